@@ -1,0 +1,109 @@
+#include "host/application.h"
+
+#include <algorithm>
+#include <iostream>
+#include <new>
+
+#include "host/convert.h"
+#include "host/err_object.h"
+
+namespace host {
+
+Result<Value> FormsCollection::Get(Member m) {
+  if (m == Member::kCount) return Value(count());
+  return Object::Get(m);
+}
+
+Result<Value> FormsCollection::Call(Member m, std::span<const Value> args) {
+  if (m != Member::kItem) return Object::Call(m, args);
+  if (args.empty()) return ErrNo::kArgumentNotOptional;
+  return GetItem(m, args[0]);
+}
+
+Result<Value> FormsCollection::GetItem(Member m, const Value& index) {
+  if (m != Member::kItem) return Object::GetItem(m, index);
+  const auto i = ToLong(index);
+  if (!i) return i.error();
+  auto item = Item(*i);
+  if (!item) return item.error();
+  return Value(*item);
+}
+
+Application::Application() : forms_(MakeRef<FormsCollection>()) {}
+
+Application& App() {
+  static Application app;
+  return app;
+}
+
+void Application::RaiseEvent(const std::function<void()>& handler) {
+  ErrNo failure = ErrNo::kNone;
+  try {
+    handler();
+  } catch (const HostError& e) {
+    failure = e.number();
+  } catch (const std::bad_alloc&) {
+    failure = ErrNo::kOutOfMemory;
+  }
+  if (failure == ErrNo::kNone) return;
+  // The runtime's handling of an error that no procedure handled: report it, carry on.
+  ++uncaught_;
+  const std::string text = UncaughtErrorText(failure);
+  if (sink_) {
+    sink_(text);
+  } else {
+    std::cerr << text << std::endl;
+  }
+}
+
+void Application::RunPosted(const std::function<bool()>& done) {
+  while (!done() && !posted_.empty()) {
+    auto action = std::move(posted_.front());
+    posted_.pop_front();
+    action();
+  }
+}
+
+void Application::RunModal(Form& f) {
+  modal_stack_.push_back(&f);
+  if (modal_loop_) {
+    modal_loop_(f);
+  } else {
+    RunPosted([&f] { return !f.loaded() || !f.visible(); });
+  }
+  modal_stack_.erase(std::remove(modal_stack_.begin(), modal_stack_.end(), &f),
+                     modal_stack_.end());
+}
+
+void Application::AddLoaded(Form& f) {
+  forms_->items_.push_back(FormRef(&f));
+  if (observer_) observer_->FormLoaded(f);
+}
+
+void Application::RemoveLoaded(Form& f) {
+  if (observer_) observer_->FormUnloaded(f);
+  auto& items = forms_->items_;
+  items.erase(std::remove(items.begin(), items.end(), FormRef(&f)), items.end());
+  if (items.empty()) {
+    quit_ = true;
+    if (on_quit_) on_quit_();
+  }
+}
+
+void Application::Reset() {
+  // Unload what is still loaded without telling a quit handler about it.
+  on_quit_ = nullptr;
+  while (forms_->count() > 0) forms_->at(forms_->count() - 1)->Unload().IgnoreError();
+  forms_ = MakeRef<FormsCollection>();
+  screen_ = Screen{};
+  observer_ = nullptr;
+  sink_ = nullptr;
+  modal_loop_ = nullptr;
+  posted_.clear();
+  modal_stack_.clear();
+  uncaught_ = 0;
+  quit_ = false;
+  Err().Clear();
+}
+
+}  // namespace host

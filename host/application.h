@@ -1,0 +1,112 @@
+// The runtime itself: the screen, the global `Forms` collection, how events are raised and what
+// becomes of an error that leaves a handler, the modal loop, and the view that mirrors the model.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/form.h"
+#include "host/object.h"
+#include "host/screen.h"
+
+namespace host {
+
+// A front end that mirrors the model implements this. The model calls it after each change and
+// never depends on what it does.
+class ViewObserver {
+ public:
+  virtual ~ViewObserver() = default;
+  virtual void FormLoaded(Form&) {}
+  virtual void FormUnloaded(Form&) {}
+  // `o` is a Form or a Control; a change of its font comes as Member::kFont.
+  virtual void Changed(Object& /*o*/, Member /*m*/) {}
+  virtual void Refreshed(Form&) {}
+};
+
+// `Forms`: every loaded form, an MDI parent form included, by position from 0.
+class FormsCollection : public Object {
+ public:
+  std::string_view TypeName() const override { return "Object"; }
+  int32_t count() const { return static_cast<int32_t>(items_.size()); }
+  Form* at(int32_t i) const {
+    return (i >= 0 && i < count()) ? items_[static_cast<size_t>(i)].get() : nullptr;
+  }
+  Result<FormRef> Item(int32_t i) const {
+    if (i < 0 || i >= count()) return ErrNo::kSubscriptOutOfRange;
+    return items_[static_cast<size_t>(i)];
+  }
+  Result<Value> Get(Member m) override;
+  Result<Value> Call(Member m, std::span<const Value> args) override;
+  Result<Value> GetItem(Member m, const Value& index) override;
+
+ private:
+  friend class Application;
+  std::vector<FormRef> items_;
+};
+
+class Application {
+ public:
+  Application();
+
+  Screen& screen() { return screen_; }
+  FormsCollection& forms() { return *forms_; }
+  const Ref<FormsCollection>& forms_ref() const { return forms_; }
+
+  // The view. Null: nobody is watching.
+  void set_observer(ViewObserver* o) { observer_ = o; }
+  ViewObserver* observer() const { return observer_; }
+  void Notify(Object& o, Member m) {
+    if (observer_) observer_->Changed(o, m);
+  }
+
+  // Runs an event handler. An error that leaves it (a HostError, or memory running out) is
+  // reported as the runtime's "Run-time error 'N': text" and the program goes on.
+  void RaiseEvent(const std::function<void()>& handler);
+  // Where uncaught errors are reported; standard error unless a test or a front end says else.
+  void set_error_sink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
+  int32_t uncaught_errors() const { return uncaught_; }
+
+  // How a modal Show waits for its form to close. The front end runs a nested event loop; the
+  // model on its own runs posted user actions until the form is gone or none are left.
+  void set_modal_loop(std::function<void(Form&)> loop) { modal_loop_ = std::move(loop); }
+  void Post(std::function<void()> action) { posted_.push_back(std::move(action)); }
+  // Runs the posted actions one by one until `done` holds or none are left.
+  void RunPosted(const std::function<bool()>& done = [] { return false; });
+
+  // Called when the last loaded form unloads: the program ends.
+  void set_on_quit(std::function<void()> f) { on_quit_ = std::move(f); }
+  bool quit() const { return quit_; }
+
+  // Forms shown modally, innermost last; only the innermost takes user input.
+  const std::vector<Form*>& modal_stack() const { return modal_stack_; }
+
+  // Back to the state of a new process (for tests): no forms, no observer, default screen.
+  void Reset();
+
+ private:
+  friend class Form;
+  void AddLoaded(Form& f);
+  void RemoveLoaded(Form& f);
+  void RunModal(Form& f);
+
+  Screen screen_;
+  Ref<FormsCollection> forms_;
+  ViewObserver* observer_ = nullptr;
+  std::function<void(const std::string&)> sink_;
+  std::function<void(Form&)> modal_loop_;
+  std::function<void()> on_quit_;
+  std::deque<std::function<void()>> posted_;
+  std::vector<Form*> modal_stack_;
+  int32_t uncaught_ = 0;
+  bool quit_ = false;
+};
+
+// The runtime of this process (one user-interface thread).
+Application& App();
+// The global `Forms` collection.
+inline FormsCollection& Forms() { return App().forms(); }
+
+}  // namespace host

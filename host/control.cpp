@@ -1,0 +1,202 @@
+#include "host/control.h"
+
+#include <cmath>
+#include <limits>
+
+#include "host/application.h"
+#include "host/controls/caption_controls.h"
+#include "host/controls/file_list_box.h"
+#include "host/controls/image.h"
+#include "host/controls/line.h"
+#include "host/controls/list_controls.h"
+#include "host/controls/tab_dialog.h"
+#include "host/controls/text_box.h"
+#include "host/convert.h"
+#include "host/form.h"
+
+namespace host {
+namespace {
+
+bool HasFont(ControlKind k) { return k != ControlKind::kLine && k != ControlKind::kImage; }
+bool HasTabIndex(ControlKind k) { return k != ControlKind::kLine && k != ControlKind::kImage; }
+
+}  // namespace
+
+Control::Control(Form& form, const ControlDesign& d)
+    : kind_(d.kind),
+      name_(d.name),
+      index_(d.index),
+      tag_(d.tag),
+      tab_index_(d.tab_index),
+      tab_(d.tab),
+      form_(&form) {
+  if (HasFont(kind_)) {
+    // Either its own font or a copy of the form's: never the form's font object itself.
+    font_ = MakeRef<Font>(d.font ? *d.font : form.font().design());
+    font_->set_owner(this);
+  }
+  const Screen& s = App().screen();
+  box_[0] = static_cast<int32_t>(s.ToPixels(d.left));
+  box_[1] = static_cast<int32_t>(s.ToPixels(d.top));
+  box_[2] = static_cast<int32_t>(std::max(0.0, s.ToPixels(d.width)));
+  box_[3] = static_cast<int32_t>(std::max(0.0, s.ToPixels(d.height)));
+}
+
+Control::~Control() {
+  if (font_) font_->set_owner(nullptr);
+}
+
+std::string_view Control::TypeName() const {
+  switch (kind_) {
+    case ControlKind::kCommandButton: return "CommandButton";
+    case ControlKind::kTextBox: return "TextBox";
+    case ControlKind::kCheckBox: return "CheckBox";
+    case ControlKind::kListBox: return "ListBox";
+    case ControlKind::kComboBox: return "ComboBox";
+    case ControlKind::kFrame: return "Frame";
+    case ControlKind::kLabel: return "Label";
+    case ControlKind::kLine: return "Line";
+    case ControlKind::kImage: return "Image";
+    case ControlKind::kFileListBox: return "FileListBox";
+    case ControlKind::kTabDialog: return "SSTab";
+  }
+  return "Control";
+}
+
+void Control::Detach() {
+  form_ = nullptr;
+  container_ = nullptr;
+}
+
+void Control::Changed(Member m) {
+  if (form_) App().Notify(*this, m);
+}
+
+Status Control::TwipsToPx(const Value& v, bool is_size, double& px) const {
+  const auto d = ToDouble(v);
+  if (!d) return d.error();
+  if (!std::isfinite(*d)) return ErrNo::kInvalidPropertyValue;
+  if (is_size && *d < 0) return ErrNo::kInvalidPropertyValue;
+  px = App().screen().ToPixels(*d);
+  if (px < std::numeric_limits<int32_t>::min() || px > std::numeric_limits<int32_t>::max()) {
+    return ErrNo::kOverflow;
+  }
+  return kOk;
+}
+
+Status Control::SetBoxPx(Box b, double px) {
+  const auto v = static_cast<int32_t>(px);
+  int32_t& slot = box_[static_cast<int>(b)];
+  if (slot == v) return kOk;
+  slot = v;
+  static constexpr Member kMembers[] = {Member::kLeft, Member::kTop, Member::kWidth,
+                                        Member::kHeight};
+  Changed(kMembers[static_cast<int>(b)]);
+  return kOk;
+}
+
+Result<Value> Control::Get(Member m) {
+  const Screen& s = App().screen();
+  switch (m) {
+    case Member::kName: return Value(name_);
+    case Member::kTag: return Value(tag_);
+    case Member::kVisible: return Value(visible_);
+    case Member::kEnabled: return Value(enabled_);
+    case Member::kIndex:
+      if (index_ < 0) return ErrNo::kNotSupported;
+      return Value(index_);
+    case Member::kTabIndex:
+      if (!HasTabIndex(kind_)) return ErrNo::kNotSupported;
+      return Value(tab_index_);
+    case Member::kContainer:
+      if (container_) return Value(ControlRef(container_));
+      if (form_) return Value(Ref<Form>(form_));
+      return ErrNo::kObjectUnloaded;
+    case Member::kLeft:
+    case Member::kTop:
+    case Member::kWidth:
+    case Member::kHeight: {
+      if (!has_box()) return ErrNo::kNotSupported;
+      const int i = static_cast<int>(m) - static_cast<int>(Member::kLeft);
+      return Value(static_cast<float>(s.ToTwips(box_[i])));
+    }
+    case Member::kFont:
+      if (!font_) return ErrNo::kNotSupported;
+      return Value(font_);
+    default: return ErrNo::kNotSupported;
+  }
+}
+
+Status Control::Set(Member m, const Value& v) {
+  switch (m) {
+    case Member::kTag: {
+      const auto t = ToText(v);
+      if (!t) return t.error();
+      tag_ = *t;
+      return kOk;
+    }
+    case Member::kVisible:
+    case Member::kEnabled: {
+      const auto b = ToBoolean(v);
+      if (!b) return b.error();
+      bool& field = (m == Member::kVisible) ? visible_ : enabled_;
+      if (field == *b) return kOk;
+      field = *b;
+      Changed(m);
+      return kOk;
+    }
+    case Member::kTabIndex: {
+      if (!HasTabIndex(kind_)) return ErrNo::kNotSupported;
+      const auto i = ToInteger(v);
+      if (!i) return i.error();
+      if (*i < 0) return ErrNo::kInvalidPropertyValue;
+      tab_index_ = *i;
+      return kOk;
+    }
+    case Member::kLeft:
+    case Member::kTop:
+    case Member::kWidth:
+    case Member::kHeight: {
+      if (!has_box()) return ErrNo::kNotSupported;
+      const bool is_size = (m == Member::kWidth || m == Member::kHeight);
+      double px = 0;
+      if (Status st = TwipsToPx(v, is_size, px); !st) return st;
+      return SetBoxPx(static_cast<Box>(static_cast<int>(m) - static_cast<int>(Member::kLeft)), px);
+    }
+    case Member::kFont: {
+      // `Set ctl.Font = other`: the control takes the other font's settings, not the object.
+      if (!font_) return ErrNo::kNotSupported;
+      auto* other = dynamic_cast<Font*>(v.object());
+      if (!other) return v.type() == VarType::kObject ? ErrNo::kObjectNotSet : ErrNo::kTypeMismatch;
+      font_ = MakeRef<Font>(other->design());
+      font_->set_owner(this);
+      Changed(Member::kFont);
+      return kOk;
+    }
+    default: return Object::Set(m, v);
+  }
+}
+
+bool IsLine(const Object* o) {
+  const Control* c = o ? o->AsControl() : nullptr;
+  return c && c->kind() == ControlKind::kLine;
+}
+
+ControlRef CreateControl(Form& form, const ControlDesign& d) {
+  switch (d.kind) {
+    case ControlKind::kCommandButton: return MakeRef<CommandButton>(form, d);
+    case ControlKind::kCheckBox: return MakeRef<CheckBox>(form, d);
+    case ControlKind::kLabel: return MakeRef<Label>(form, d);
+    case ControlKind::kFrame: return MakeRef<Frame>(form, d);
+    case ControlKind::kTextBox: return MakeRef<TextBox>(form, d);
+    case ControlKind::kListBox: return MakeRef<ListBox>(form, d);
+    case ControlKind::kComboBox: return MakeRef<ComboBox>(form, d);
+    case ControlKind::kLine: return MakeRef<Line>(form, d);
+    case ControlKind::kImage: return MakeRef<Image>(form, d);
+    case ControlKind::kFileListBox: return MakeRef<FileListBox>(form, d);
+    case ControlKind::kTabDialog: return MakeRef<TabDialog>(form, d);
+  }
+  return MakeRef<Label>(form, d);
+}
+
+}  // namespace host

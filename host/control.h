@@ -1,0 +1,91 @@
+// The base of the intrinsic controls: what every control of a form offers.
+#pragma once
+
+#include <cstdint>
+
+#include "host/design.h"
+#include "host/font.h"
+#include "host/object.h"
+#include "host/value.h"
+
+namespace host {
+
+class Form;
+
+// Which of the four box sides or sizes a geometry call means: one accessor serves all four.
+enum class Box : uint8_t { kLeft, kTop, kWidth, kHeight };
+
+class Control : public Object {
+ public:
+  Control(Form& form, const ControlDesign& d);
+  ~Control() override;
+
+  ControlKind kind() const { return kind_; }
+  std::string_view TypeName() const override;
+  const Control* AsControl() const override { return this; }
+  Control* AsControl() override { return this; }
+  const Text& name() const { return name_; }
+  int16_t index() const { return index_; }  // -1 outside a control array
+  const Text& tag() const { return tag_; }
+  bool visible() const { return visible_; }
+  bool enabled() const { return enabled_; }
+  int16_t tab_index() const { return tab_index_; }
+
+  // The form that holds the control; null once the form has unloaded it.
+  Form* form() const { return form_; }
+  // The containing control (a frame or the tabbed-dialog control); null for the form itself.
+  Control* container() const { return container_; }
+  // For a control on the tabbed-dialog control: the tab that holds it, else -1.
+  int16_t tab() const { return tab_; }
+
+  // Every control but a Line has a box, kept in whole pixels relative to its container.
+  bool has_box() const { return kind_ != ControlKind::kLine; }
+  int32_t box_px(Box b) const { return box_[static_cast<int>(b)]; }
+  // Null for the controls that have no font (Line, Image).
+  Font* font() const { return font_.get(); }
+
+  Result<Value> Get(Member m) override;
+  Status Set(Member m, const Value& v) override;
+
+  // Sets one side or size in pixels, as the window system would take it. A control whose size
+  // follows its contents (a list box's whole rows, a combo box's font) adjusts the value here.
+  virtual Status SetBoxPx(Box b, double px);
+
+  // Called after the control's font changed, before the view hears of it.
+  virtual void FontChanged() {}
+
+  // Called by the form when it unloads: the control no longer belongs to any form.
+  void Detach();
+  // Called once the form has created every control, so containers can be resolved.
+  void set_container(Control* c) { container_ = c; }
+
+ protected:
+  // Tells the view that a member changed.
+  void Changed(Member m);
+  // Pixel value from a twips value for a side or size; refuses what no window could take.
+  Status TwipsToPx(const Value& v, bool is_size, double& px) const;
+  int32_t box_[4] = {0, 0, 0, 0};
+
+ private:
+  ControlKind kind_;
+  Text name_;
+  int16_t index_;
+  Text tag_;
+  bool visible_ = true;
+  bool enabled_ = true;
+  int16_t tab_index_;
+  int16_t tab_;
+  Form* form_;
+  Control* container_ = nullptr;
+  Ref<Font> font_;
+};
+
+using ControlRef = Ref<Control>;
+
+// The type test that tells a Line from every other object.
+bool IsLine(const Object* o);
+
+// Creates the control that `d` describes, of its kind, on `form`.
+ControlRef CreateControl(Form& form, const ControlDesign& d);
+
+}  // namespace host

@@ -1,0 +1,39 @@
+#include "host/controls/caption_controls.h"
+
+#include "host/convert.h"
+
+namespace host {
+
+Result<Value> CaptionControl::Get(Member m) {
+  if (m == Member::kCaption) return Value(caption_);
+  return Control::Get(m);
+}
+
+Status CaptionControl::Set(Member m, const Value& v) {
+  if (m != Member::kCaption) return Control::Set(m, v);
+  const auto t = ToText(v);
+  if (!t) return t.error();
+  caption_ = *t;
+  Changed(Member::kCaption);
+  return kOk;
+}
+
+Result<Value> CheckBox::Get(Member m) {
+  if (m == Member::kValue) return Value(value_);
+  return CaptionControl::Get(m);
+}
+
+Status CheckBox::Set(Member m, const Value& v) {
+  if (m != Member::kValue) return CaptionControl::Set(m, v);
+  const auto i = ToInteger(v);
+  if (!i) return i.error();
+  if (*i < 0 || *i > 2) return ErrNo::kInvalidPropertyValue;
+  if (*i == value_) return kOk;
+  value_ = *i;
+  Changed(Member::kValue);
+  return kOk;
+}
+
+void CheckBox::Toggle() { Set(Member::kValue, Value(static_cast<int16_t>(value_ == 0 ? 1 : 0))).IgnoreError(); }
+
+}  // namespace host

@@ -1,0 +1,49 @@
+// The controls whose text is a Caption: command buttons, check boxes, labels and frames.
+#pragma once
+
+#include "host/control.h"
+
+namespace host {
+
+class CaptionControl : public Control {
+ public:
+  CaptionControl(Form& form, const ControlDesign& d) : Control(form, d), caption_(d.caption) {}
+  const Text& caption() const { return caption_; }
+  Result<Value> Get(Member m) override;
+  Status Set(Member m, const Value& v) override;
+
+ private:
+  Text caption_;
+};
+
+class CommandButton : public CaptionControl {
+ public:
+  using CaptionControl::CaptionControl;
+};
+
+class Label : public CaptionControl {
+ public:
+  using CaptionControl::CaptionControl;
+};
+
+// A container: the controls whose container is a frame are placed in its client area.
+class Frame : public CaptionControl {
+ public:
+  using CaptionControl::CaptionControl;
+};
+
+class CheckBox : public CaptionControl {
+ public:
+  using CaptionControl::CaptionControl;
+  // 0 unchecked, 1 checked, 2 grayed.
+  int16_t value() const { return value_; }
+  Result<Value> Get(Member m) override;
+  Status Set(Member m, const Value& v) override;
+  // What a click does before the Click event: unchecked becomes checked, anything else clear.
+  void Toggle();
+
+ private:
+  int16_t value_ = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,102 @@
+#include "host/controls/file_list_box.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "host/convert.h"
+#include "host/text_compare.h"
+
+namespace host {
+namespace {
+
+char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+bool Match(std::string_view n, std::string_view p) {
+  // Iterative wildcard match with one backtrack point.
+  size_t i = 0, j = 0, star = std::string_view::npos, mark = 0;
+  while (i < n.size()) {
+    if (j < p.size() && (p[j] == '?' || Fold(p[j]) == Fold(n[i]))) {
+      ++i;
+      ++j;
+    } else if (j < p.size() && p[j] == '*') {
+      star = j++;
+      mark = i;
+    } else if (star != std::string_view::npos) {
+      j = star + 1;
+      i = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (j < p.size() && p[j] == '*') ++j;
+  return j == p.size();
+}
+
+}  // namespace
+
+bool MatchesPattern(std::string_view name, std::string_view pattern) {
+  while (!pattern.empty()) {
+    const size_t semi = pattern.find(';');
+    std::string_view one = pattern.substr(0, semi);
+    if (one == "*.*" || Match(name, one)) return true;
+    if (semi == std::string_view::npos) break;
+    pattern.remove_prefix(semi + 1);
+  }
+  return false;
+}
+
+FileListBox::FileListBox(Form& form, const ControlDesign& d) : ListBox(form, d) {
+  std::error_code ec;
+  path_ = std::filesystem::current_path(ec).string();
+  Reread().IgnoreError();  // an unreadable current directory lists nothing
+}
+
+Status FileListBox::Reread() {
+  std::error_code ec;
+  std::filesystem::directory_iterator it(path_, ec);
+  if (ec) {
+    ReplaceItems({});
+    return ErrNo::kPathNotFound;
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : it) {
+    std::error_code fec;
+    if (!entry.is_regular_file(fec)) continue;
+    std::string name = entry.path().filename().string();
+    if (MatchesPattern(name, pattern_)) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return Fold(x) < Fold(y); });
+  });
+  std::vector<Text> items;
+  items.reserve(names.size());
+  for (const auto& n : names) items.emplace_back(n);
+  ReplaceItems(std::move(items));
+  return kOk;
+}
+
+Result<Value> FileListBox::Get(Member m) {
+  if (m == Member::kPath) return Value(std::string_view(path_));
+  if (m == Member::kPattern) return Value(std::string_view(pattern_));
+  return ListBox::Get(m);
+}
+
+Status FileListBox::Set(Member m, const Value& v) {
+  if (m != Member::kPath && m != Member::kPattern) return ListBox::Set(m, v);
+  const auto t = ToText(v);
+  if (!t) return t.error();
+  if (m == Member::kPattern) {
+    pattern_ = t->empty() ? "*.*" : t->str();
+    return Reread();
+  }
+  std::error_code ec;
+  if (!std::filesystem::is_directory(t->str(), ec)) return ErrNo::kPathNotFound;
+  path_ = t->str();
+  Changed(Member::kPath);
+  return Reread();
+}
+
+}  // namespace host

@@ -1,0 +1,34 @@
+// A file list box: the names of the files in a directory (`Path`, the current directory unless
+// set) that match `Pattern` ("*.*" unless set; several patterns separated by ';'). Names only.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/controls/list_controls.h"
+
+namespace host {
+
+class FileListBox : public ListBox {
+ public:
+  FileListBox(Form& form, const ControlDesign& d);
+  const std::string& path() const { return path_; }
+  const std::string& pattern() const { return pattern_; }
+  Result<Value> Get(Member m) override;
+  Status Set(Member m, const Value& v) override;
+  // Reads the directory again.
+  Status Reread();
+
+ protected:
+  bool entries_by_code() const override { return false; }
+
+ private:
+  std::string path_;
+  std::string pattern_ = "*.*";
+};
+
+// Whether `name` matches a wildcard pattern ('*' any run, '?' one character), case ignored.
+// "*.*" matches every name, with or without a dot, as it does on the runtime's platform.
+bool MatchesPattern(std::string_view name, std::string_view pattern);
+
+}  // namespace host

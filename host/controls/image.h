@@ -1,0 +1,28 @@
+// An image control: draws its picture, stretched to its box when Stretch is on. It has no font.
+#pragma once
+
+#include "host/control.h"
+
+namespace host {
+
+class Image : public Control {
+ public:
+  Image(Form& form, const ControlDesign& d)
+      : Control(form, d),
+        picture_(d.picture),
+        stretch_(d.stretch),
+        border_style_(d.border_style) {}
+  const PictureData& picture() const { return picture_; }
+  bool stretch() const { return stretch_; }
+  // 0 none, 1 a fixed single border.
+  int16_t border_style() const { return border_style_; }
+  Result<Value> Get(Member m) override;
+  Status Set(Member m, const Value& v) override;
+
+ private:
+  PictureData picture_;
+  bool stretch_;
+  int16_t border_style_;
+};
+
+}  // namespace host

@@ -1,0 +1,59 @@
+#include "host/controls/line.h"
+
+#include "host/application.h"
+#include "host/convert.h"
+
+namespace host {
+namespace {
+
+int PointOf(Member m) { return static_cast<int>(m) - static_cast<int>(Member::kX1); }
+
+}  // namespace
+
+Line::Line(Form& form, const ControlDesign& d) : Control(form, d), border_width_(d.border_width) {
+  const Screen& s = App().screen();
+  points_[0] = static_cast<int32_t>(s.ToPixels(d.x1));
+  points_[1] = static_cast<int32_t>(s.ToPixels(d.y1));
+  points_[2] = static_cast<int32_t>(s.ToPixels(d.x2));
+  points_[3] = static_cast<int32_t>(s.ToPixels(d.y2));
+}
+
+Result<Value> Line::Get(Member m) {
+  switch (m) {
+    case Member::kX1:
+    case Member::kY1:
+    case Member::kX2:
+    case Member::kY2:
+      return Value(static_cast<float>(App().screen().ToTwips(points_[PointOf(m)])));
+    case Member::kBorderWidth: return Value(border_width_);
+    default: return Control::Get(m);
+  }
+}
+
+Status Line::Set(Member m, const Value& v) {
+  switch (m) {
+    case Member::kX1:
+    case Member::kY1:
+    case Member::kX2:
+    case Member::kY2: {
+      double px = 0;
+      if (Status s = TwipsToPx(v, /*is_size=*/false, px); !s) return s;
+      int32_t& p = points_[PointOf(m)];
+      if (p == static_cast<int32_t>(px)) return kOk;
+      p = static_cast<int32_t>(px);
+      Changed(m);
+      return kOk;
+    }
+    case Member::kBorderWidth: {
+      const auto w = ToInteger(v);
+      if (!w) return w.error();
+      if (*w < 1 || *w > 8192) return ErrNo::kInvalidPropertyValue;
+      border_width_ = *w;
+      Changed(m);
+      return kOk;
+    }
+    default: return Control::Set(m, v);
+  }
+}
+
+}  // namespace host

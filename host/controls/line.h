@@ -1,0 +1,22 @@
+// A line drawn on its container between two end points. It has no box and no font.
+#pragma once
+
+#include "host/control.h"
+
+namespace host {
+
+class Line : public Control {
+ public:
+  Line(Form& form, const ControlDesign& d);
+  // End points in whole pixels: 0 and 1 are X1 and Y1, 2 and 3 are X2 and Y2.
+  int32_t point_px(int i) const { return points_[i]; }
+  int16_t border_width() const { return border_width_; }
+  Result<Value> Get(Member m) override;
+  Status Set(Member m, const Value& v) override;
+
+ private:
+  int32_t points_[4];
+  int16_t border_width_;
+};
+
+}  // namespace host

@@ -1,0 +1,22 @@
+#include "host/controls/text_box.h"
+
+#include "host/convert.h"
+
+namespace host {
+
+Result<Value> TextBox::Get(Member m) {
+  if (m == Member::kText) return Value(text_);
+  if (m == Member::kMultiLine) return Value(multi_line_);
+  return Control::Get(m);
+}
+
+Status TextBox::Set(Member m, const Value& v) {
+  if (m != Member::kText) return Control::Set(m, v);
+  const auto t = ToText(v);
+  if (!t) return t.error();
+  text_ = *t;
+  Changed(Member::kText);
+  return kOk;
+}
+
+}  // namespace host

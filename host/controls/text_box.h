@@ -1,0 +1,23 @@
+// The text box: one line, or several when MultiLine was set at design time.
+#pragma once
+
+#include "host/control.h"
+
+namespace host {
+
+class TextBox : public Control {
+ public:
+  TextBox(Form& form, const ControlDesign& d)
+      : Control(form, d), text_(d.caption), multi_line_(d.multi_line) {}
+  const Text& text() const { return text_; }
+  bool multi_line() const { return multi_line_; }
+  Result<Value> Get(Member m) override;
+  // MultiLine is fixed at design time: setting it while running is refused as read-only.
+  Status Set(Member m, const Value& v) override;
+
+ private:
+  Text text_;
+  bool multi_line_;
+};
+
+}  // namespace host

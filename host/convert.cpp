@@ -1,0 +1,172 @@
+#include "host/convert.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace host {
+
+double RoundHalfEven(double d) { return std::nearbyint(d); }  // the default mode rounds to even
+
+bool Value::IsNumeric() const {
+  switch (type_) {
+    case VarType::kBoolean:
+    case VarType::kInteger:
+    case VarType::kLong:
+    case VarType::kSingle:
+    case VarType::kDouble:
+    case VarType::kCurrency:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::optional<double> ParseNumber(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  if (s.empty()) return std::nullopt;
+  if (s.front() == '+') s.remove_prefix(1);
+  double d = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
+  if (end != s.data() + s.size()) return std::nullopt;
+  if (ec == std::errc::result_out_of_range) return std::nullopt;
+  if (ec != std::errc()) return std::nullopt;
+  if (!std::isfinite(d)) return std::nullopt;  // "inf" and "nan" are no numbers to the runtime
+  return d;
+}
+
+Result<double> ToDouble(const Value& v) {
+  switch (v.type()) {
+    case VarType::kEmpty: return 0.0;
+    case VarType::kNull: return ErrNo::kInvalidUseOfNull;
+    case VarType::kBoolean: return v.boolean() ? -1.0 : 0.0;
+    case VarType::kInteger: return static_cast<double>(v.integer());
+    case VarType::kLong: return static_cast<double>(v.long_value());
+    case VarType::kSingle: return static_cast<double>(v.single());
+    case VarType::kDouble: return v.dbl();
+    case VarType::kCurrency: return v.currency().ToDouble();
+    case VarType::kString: {
+      const auto d = ParseNumber(v.text().view());
+      if (!d) return ErrNo::kTypeMismatch;
+      return *d;
+    }
+    case VarType::kObject: return v.object() ? ErrNo::kTypeMismatch : ErrNo::kObjectNotSet;
+  }
+  return ErrNo::kTypeMismatch;
+}
+
+Result<int32_t> ToLong(double d) {
+  if (std::isnan(d)) return ErrNo::kOverflow;
+  const double r = RoundHalfEven(d);
+  if (r < -2147483648.0 || r > 2147483647.0) return ErrNo::kOverflow;
+  return static_cast<int32_t>(r);
+}
+
+Result<int32_t> ToLong(const Value& v) {
+  switch (v.type()) {
+    case VarType::kLong: return v.long_value();
+    case VarType::kInteger: return static_cast<int32_t>(v.integer());
+    case VarType::kCurrency: {
+      // Exact: round the ten-thousandths to a whole number, halves to even.
+      const int64_t t = v.currency().ticks;
+      int64_t q = t / Currency::kScale;
+      const int64_t rem = t % Currency::kScale;
+      const int64_t twice = 2 * (rem < 0 ? -rem : rem);
+      if (twice > Currency::kScale || (twice == Currency::kScale && (q % 2 != 0))) {
+        q += (t < 0 ? -1 : 1);
+      }
+      if (q < std::numeric_limits<int32_t>::min() || q > std::numeric_limits<int32_t>::max()) {
+        return ErrNo::kOverflow;
+      }
+      return static_cast<int32_t>(q);
+    }
+    default: {
+      const auto d = ToDouble(v);
+      if (!d) return d.error();
+      return ToLong(*d);
+    }
+  }
+}
+
+Result<int16_t> ToInteger(const Value& v) {
+  const auto l = ToLong(v);
+  if (!l) return l.error();
+  if (*l < -32768 || *l > 32767) return ErrNo::kOverflow;
+  return static_cast<int16_t>(*l);
+}
+
+Result<float> ToSingle(const Value& v) {
+  if (v.type() == VarType::kSingle) return v.single();
+  const auto d = ToDouble(v);
+  if (!d) return d.error();
+  if (std::isnan(*d)) return std::numeric_limits<float>::quiet_NaN();
+  if (std::fabs(*d) > std::numeric_limits<float>::max()) return ErrNo::kOverflow;
+  return static_cast<float>(*d);
+}
+
+Result<Currency> ToCurrency(double d) {
+  if (std::isnan(d)) return ErrNo::kOverflow;
+  const double ticks = RoundHalfEven(d * Currency::kScale);
+  // The last double below 2^63 in either direction.
+  if (ticks < -9.2233720368547748e18 || ticks > 9.2233720368547748e18) return ErrNo::kOverflow;
+  return Currency{static_cast<int64_t>(ticks)};
+}
+
+Result<Currency> ToCurrency(const Value& v) {
+  switch (v.type()) {
+    case VarType::kCurrency: return v.currency();
+    case VarType::kLong: return Currency{int64_t{v.long_value()} * Currency::kScale};
+    case VarType::kInteger: return Currency{int64_t{v.integer()} * Currency::kScale};
+    default: {
+      const auto d = ToDouble(v);
+      if (!d) return d.error();
+      return ToCurrency(*d);
+    }
+  }
+}
+
+Result<bool> ToBoolean(const Value& v) {
+  if (v.type() == VarType::kBoolean) return v.boolean();
+  if (v.type() == VarType::kString) {
+    const std::string_view s = v.text().view();
+    if (s == "True" || s == "true" || s == "TRUE") return true;
+    if (s == "False" || s == "false" || s == "FALSE") return false;
+  }
+  const auto d = ToDouble(v);
+  if (!d) return d.error();
+  return *d != 0.0;
+}
+
+Result<Text> ToText(const Value& v) {
+  char buf[64];
+  switch (v.type()) {
+    case VarType::kEmpty: return Text();
+    case VarType::kNull: return ErrNo::kInvalidUseOfNull;
+    case VarType::kString: return v.text();
+    case VarType::kBoolean: return Text(v.boolean() ? "True" : "False");
+    case VarType::kInteger: return Text(std::to_string(v.integer()));
+    case VarType::kLong: return Text(std::to_string(v.long_value()));
+    case VarType::kSingle:
+      std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v.single()));
+      return Text(std::string_view(buf));
+    case VarType::kDouble:
+      std::snprintf(buf, sizeof buf, "%.15g", v.dbl());
+      return Text(std::string_view(buf));
+    case VarType::kCurrency:
+      std::snprintf(buf, sizeof buf, "%.4f", v.currency().ToDouble());
+      {
+        std::string s(buf);
+        while (!s.empty() && s.back() == '0') s.pop_back();
+        if (!s.empty() && s.back() == '.') s.pop_back();
+        return Text(s);
+      }
+    case VarType::kObject: return v.object() ? ErrNo::kTypeMismatch : ErrNo::kObjectNotSet;
+  }
+  return ErrNo::kTypeMismatch;
+}
+
+}  // namespace host

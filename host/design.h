@@ -1,0 +1,75 @@
+// Design data: what a form and its controls look like before the program changes anything.
+// Forms are built from these plain tables when they load, and again each time they load anew.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/font.h"
+#include "host/text.h"
+
+namespace host {
+
+enum class ControlKind : uint8_t {
+  kCommandButton,
+  kTextBox,
+  kCheckBox,
+  kListBox,
+  kComboBox,
+  kFrame,
+  kLabel,
+  kLine,
+  kImage,
+  kFileListBox,
+  kTabDialog,  // the tabbed-dialog control
+};
+
+enum class FormKind : uint8_t { kPlain, kMDIChild, kMDIParent };
+
+// Picture data as a file holds it (a Windows bitmap), shared by every image that shows it.
+using PictureData = std::shared_ptr<const std::vector<uint8_t>>;
+
+struct ControlDesign {
+  ControlKind kind = ControlKind::kLabel;
+  Text name;
+  int16_t index = -1;  // the element's index in a control array, -1 for none
+  Text container;      // the containing control's name; empty for the form
+  int16_t tab = -1;    // for a control on the tabbed-dialog control: the tab that holds it
+
+  // Position and size in twips, relative to the container's client area (a Line uses x1..y2).
+  double left = 0, top = 0, width = 0, height = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+
+  Text caption;  // Caption, or Text for a text box or combo box
+  std::optional<FontDesign> font;  // none: the form's font (for controls that have one)
+  int16_t tab_index = -1;
+  Text tag;
+  bool multi_line = false;
+  int16_t border_width = 1;
+  int16_t border_style = 0;
+  bool stretch = false;
+  PictureData picture;
+
+  // The tabbed-dialog control's settings.
+  int16_t tabs = 3;
+  int16_t tabs_per_row = 3;
+  int16_t current_tab = 0;
+  std::vector<Text> tab_captions;
+  double tab_height = 0;  // hundredths of a millimetre
+};
+
+struct FormDesign {
+  Text name;
+  Text caption;
+  Text tag;
+  FormKind kind = FormKind::kPlain;
+  double client_width = 4800;   // twips
+  double client_height = 3600;  // twips
+  FontDesign font;              // the host's default form font unless set
+  std::vector<ControlDesign> controls;  // in creation order
+};
+
+}  // namespace host

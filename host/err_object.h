@@ -1,0 +1,46 @@
+// The runtime's error object and the exception that carries an error out of a procedure.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "host/result.h"
+
+namespace host {
+
+// `Err`: the number of the last failure and its description. One per user-interface thread.
+class ErrObject {
+ public:
+  int32_t Number() const { return number_; }
+  // Setting 0 clears the error; any other number takes the runtime's text for it.
+  void SetNumber(int32_t n);
+  const std::string& Description() const { return description_; }
+  void Raise(ErrNo n) { SetNumber(static_cast<int32_t>(n)); }
+  void Clear() { SetNumber(0); }
+
+ private:
+  int32_t number_ = 0;
+  std::string description_;
+};
+
+// The error object of the user-interface thread.
+ErrObject& Err();
+
+// Thrown only when an error passes out of a procedure whose error mode is off. Inside the
+// scaler's control loops the mode is resume-next, so nothing is thrown there.
+class HostError : public std::exception {
+ public:
+  explicit HostError(ErrNo n) : number_(n) {}
+  ErrNo number() const { return number_; }
+  const char* what() const noexcept override;
+
+ private:
+  ErrNo number_;
+};
+
+// The text the host prints for an error that left an event handler.
+std::string UncaughtErrorText(ErrNo n);
+
+}  // namespace host

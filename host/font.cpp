@@ -1,0 +1,134 @@
+#include "host/font.h"
+
+#include <cmath>
+
+#include "host/application.h"
+#include "host/control.h"
+#include "host/convert.h"
+#include "host/text_compare.h"
+
+namespace host {
+namespace {
+
+// The pixel heights that a bitmap face such as "MS Sans Serif" is drawn at (8.25, 9.75, 12, 13.5,
+// 18 and 24 points at 96 dpi). Asking for another size gives the nearest of these, which is why a
+// text in such a face does not follow a resized form smoothly.
+constexpr int32_t kBitmapHeights[] = {11, 13, 16, 18, 24, 32};
+
+constexpr double kMaxPoints = 2160.0;
+
+}  // namespace
+
+Font::Font(const FontDesign& d)
+    : name_(d.name),
+      weight_(d.weight),
+      italic_(d.italic),
+      underline_(d.underline),
+      strikethrough_(d.strikethrough),
+      charset_(d.charset) {
+  SetSize(d.size).IgnoreError();  // design sizes are valid; a bad one keeps 0
+}
+
+FontDesign Font::design() const {
+  return FontDesign{name_, size_points(), weight_, italic_, underline_, strikethrough_, charset_};
+}
+
+bool Font::is_bitmap_face() const {
+  return TextEqualsIgnoringCase(name_.view(), "MS Sans Serif") ||
+         TextEqualsIgnoringCase(name_.view(), "MS Serif");
+}
+
+int32_t Font::pixel_height() const { return App().screen().FontPixels(size_points()); }
+
+Status Font::SetSize(double points) {
+  if (!std::isfinite(points) || points <= 0.0 || points > kMaxPoints) {
+    return ErrNo::kInvalidPropertyValue;
+  }
+  const Screen& screen = App().screen();
+  int32_t px = std::max<int32_t>(1, screen.FontPixels(points));
+  if (is_bitmap_face()) {
+    int32_t best = kBitmapHeights[0];
+    for (int32_t h : kBitmapHeights) {
+      if (std::abs(h - px) < std::abs(best - px)) best = h;
+    }
+    px = best;
+  }
+  const auto size = ToCurrency(px * 72.0 / screen.dpi);
+  if (!size) return size.error();
+  if (*size == size_) return kOk;
+  size_ = *size;
+  Changed();
+  return kOk;
+}
+
+void Font::Changed() {
+  if (!owner_) return;
+  if (Control* c = owner_->AsControl()) c->FontChanged();
+  App().Notify(*owner_, Member::kFont);
+}
+
+Result<Value> Font::Get(Member m) {
+  switch (m) {
+    case Member::kName: return Value(name_);
+    case Member::kSize: return Value(size_);
+    case Member::kBold: return Value(bold());
+    case Member::kItalic: return Value(italic_);
+    case Member::kUnderline: return Value(underline_);
+    case Member::kStrikethrough: return Value(strikethrough_);
+    case Member::kWeight: return Value(weight_);
+    case Member::kCharset: return Value(charset_);
+    default: return ErrNo::kNotSupported;
+  }
+}
+
+Status Font::Set(Member m, const Value& v) {
+  switch (m) {
+    case Member::kSize: {
+      const auto d = ToDouble(v);
+      if (!d) return d.error();
+      return SetSize(*d);
+    }
+    case Member::kName: {
+      const auto t = ToText(v);
+      if (!t) return t.error();
+      if (t->empty()) return ErrNo::kInvalidPropertyValue;
+      name_ = *t;
+      // The new face may not have the old size; keep the nearest it has.
+      const double points = size_points();
+      size_ = Currency{};
+      SetSize(points).IgnoreError();
+      Changed();
+      return kOk;
+    }
+    case Member::kBold:
+    case Member::kItalic:
+    case Member::kUnderline:
+    case Member::kStrikethrough: {
+      const auto b = ToBoolean(v);
+      if (!b) return b.error();
+      if (m == Member::kBold) weight_ = *b ? 700 : 400;
+      if (m == Member::kItalic) italic_ = *b;
+      if (m == Member::kUnderline) underline_ = *b;
+      if (m == Member::kStrikethrough) strikethrough_ = *b;
+      Changed();
+      return kOk;
+    }
+    case Member::kWeight: {
+      const auto w = ToInteger(v);
+      if (!w) return w.error();
+      if (*w < 0 || *w > 1000) return ErrNo::kInvalidPropertyValue;
+      weight_ = *w;
+      Changed();
+      return kOk;
+    }
+    case Member::kCharset: {
+      const auto c = ToInteger(v);
+      if (!c) return c.error();
+      charset_ = *c;
+      return kOk;
+    }
+    default: return Object::Set(m, v);
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,363 @@
+#include "host/form.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "host/application.h"
+#include "host/controls/caption_controls.h"
+#include "host/controls/tab_dialog.h"
+#include "host/convert.h"
+
+namespace host {
+namespace {
+
+std::string HandlerKey(std::string_view name, int16_t index) {
+  std::string key(name);
+  if (index >= 0) key += "(" + std::to_string(index) + ")";
+  return key;
+}
+
+// Where a window system puts a new window when the program leaves the choice to it: a little
+// further down and to the right for each window already open.
+constexpr int32_t kCascadeStep = 26;
+
+}  // namespace
+
+Form::Form(FormDesign design)
+    : design_(std::move(design)),
+      name_(design_.name),
+      caption_(design_.caption),
+      tag_(design_.tag),
+      font_(MakeRef<Font>(design_.font)),
+      controls_(MakeRef<ControlsCollection>()) {
+  font_->set_owner(this);
+  const Screen& s = App().screen();
+  normal_w_ = static_cast<int32_t>(s.ToPixels(design_.client_width)) + WindowFrame::kExtraWidth;
+  normal_h_ = static_cast<int32_t>(s.ToPixels(design_.client_height)) + WindowFrame::kExtraHeight;
+}
+
+Form::~Form() {
+  font_->set_owner(nullptr);
+  for (const ControlRef& c : controls_->items()) c->Detach();
+}
+
+std::string_view Form::TypeName() const {
+  return kind() == FormKind::kMDIParent ? "MDIForm" : "Form";
+}
+
+int32_t Form::width_px() const {
+  switch (state_) {
+    case kMinimized: return WindowFrame::kIconicWidth;
+    case kMaximized:
+      return max_w_ > 0 ? max_w_ : App().screen().width_px + WindowFrame::kExtraWidth;
+    default: return normal_w_;
+  }
+}
+
+int32_t Form::height_px() const {
+  switch (state_) {
+    case kMinimized: return WindowFrame::kIconicHeight;
+    case kMaximized:
+      return max_h_ > 0 ? max_h_ : App().screen().height_px + 2 * WindowFrame::kBorder;
+    default: return normal_h_;
+  }
+}
+
+Control* Form::control(std::string_view name, int16_t index) const {
+  for (const ControlRef& c : controls_->items()) {
+    if (c->name().view() == name && c->index() == index) return c.get();
+  }
+  return nullptr;
+}
+
+void Form::Changed(Member m) {
+  if (loaded_) App().Notify(*this, m);
+}
+
+Status Form::Load() {
+  if (loaded_) return kOk;
+  FormRef keep(this);
+  loaded_ = true;
+  visible_ = false;
+  shown_since_load_ = false;
+  state_ = kNormal;
+  max_w_ = max_h_ = 0;
+  // Every load starts from the design data: a form closed and loaded again looks as designed.
+  name_ = design_.name;
+  caption_ = design_.caption;
+  tag_ = design_.tag;
+  font_->set_owner(nullptr);
+  font_ = MakeRef<Font>(design_.font);
+  font_->set_owner(this);
+  const Screen& s = App().screen();
+  normal_w_ = static_cast<int32_t>(s.ToPixels(design_.client_width)) + WindowFrame::kExtraWidth;
+  normal_h_ = static_cast<int32_t>(s.ToPixels(design_.client_height)) + WindowFrame::kExtraHeight;
+  left_ = top_ = kCascadeStep * (1 + App().forms().count() % 10);
+
+  auto controls = MakeRef<ControlsCollection>();
+  controls->items_.reserve(design_.controls.size());
+  for (const ControlDesign& d : design_.controls) controls->items_.push_back(CreateControl(*this, d));
+  for (size_t i = 0; i < design_.controls.size(); ++i) {
+    const Text& container = design_.controls[i].container;
+    if (container.empty()) continue;
+    for (const ControlRef& c : controls->items_) {
+      if (c->name() == container) {
+        controls->items_[i]->set_container(c.get());
+        break;
+      }
+    }
+  }
+  controls_ = controls;
+
+  App().AddLoaded(*this);
+  if (on_load_) App().RaiseEvent([this] { on_load_(*this); });
+  return kOk;
+}
+
+void Form::DestroyControls() {
+  for (const ControlRef& c : controls_->items()) c->Detach();
+  // Whoever still holds a control or the old collection keeps a detached object, never a
+  // dangling one; the form itself starts its next load with new controls.
+  controls_ = MakeRef<ControlsCollection>();
+}
+
+Status Form::Unload() {
+  if (!loaded_) return kOk;
+  FormRef keep(this);
+  visible_ = false;
+  App().RemoveLoaded(*this);  // the view lets go of its windows here
+  loaded_ = false;
+  DestroyControls();
+  return kOk;
+}
+
+Status Form::Show(int16_t style) {
+  if (style != 0 && style != 1) return ErrNo::kInvalidPropertyValue;
+  if (style == 1 && visible_) return ErrNo::kFormAlreadyDisplayed;
+  const auto& modal = App().modal_stack();
+  if (style == 0 && !visible_ && !modal.empty()) return ErrNo::kCantShowNonModal;
+  FormRef keep(this);
+  if (!loaded_) {
+    if (Status s = Load(); !s) return s;
+    if (!loaded_) return kOk;  // its Load handler unloaded it again
+  }
+  if (!visible_) {
+    visible_ = true;
+    Changed(Member::kVisible);
+    if (!shown_since_load_) {
+      shown_since_load_ = true;
+      RaiseResize();
+    }
+  }
+  if (style == 1 && loaded_ && visible_) {
+    modal_ = true;
+    App().RunModal(*this);
+    modal_ = false;
+  }
+  return kOk;
+}
+
+Status Form::Hide() {
+  if (!visible_) return kOk;
+  visible_ = false;
+  Changed(Member::kVisible);
+  return kOk;
+}
+
+void Form::Refresh() {
+  if (loaded_ && App().observer()) App().observer()->Refreshed(*this);
+}
+
+Status Form::SetSize(int32_t* side, double twips, int32_t min_px) {
+  if (!std::isfinite(twips) || twips < 0) return ErrNo::kInvalidPropertyValue;
+  const double px = App().screen().ToPixels(twips);
+  if (px > std::numeric_limits<int32_t>::max()) return ErrNo::kOverflow;
+  if (state_ != kNormal) return ErrNo::kCantSizeMinimizedOrMaximized;
+  // The window system keeps a window between its smallest and largest size.
+  const auto v = static_cast<int32_t>(std::clamp<double>(px, min_px, WindowFrame::kMaxExtent));
+  if (*side == v) return kOk;
+  *side = v;
+  Changed(side == &normal_w_ ? Member::kWidth : Member::kHeight);
+  RaiseResize();
+  return kOk;
+}
+
+Status Form::SetWindowState(int32_t state) {
+  if (state < kNormal || state > kMaximized) return ErrNo::kInvalidPropertyValue;
+  if (state == state_) return kOk;
+  state_ = static_cast<int16_t>(state);
+  Changed(Member::kWindowState);
+  RaiseResize();
+  return kOk;
+}
+
+void Form::RaiseResize() {
+  if (!loaded_ || !on_resize_) return;
+  FormRef keep(this);
+  App().RaiseEvent([this] { on_resize_(*this); });
+}
+
+void Form::set_on_click(std::string_view control, ControlHandler h) {
+  click_handlers_[std::string(control)] = std::move(h);
+}
+
+void Form::RaiseClick(Control& c) {
+  auto it = click_handlers_.find(HandlerKey(c.name().view(), c.index()));
+  if (it == click_handlers_.end()) it = click_handlers_.find(std::string(c.name().view()));
+  if (it == click_handlers_.end()) return;
+  FormRef keep(this);
+  ControlRef keep_control(&c);
+  const ControlHandler& handler = it->second;
+  App().RaiseEvent([&] { handler(*this, c); });
+}
+
+bool Form::accepts_input() const {
+  if (!loaded_ || !visible_) return false;
+  const auto& modal = App().modal_stack();
+  return modal.empty() || modal.back() == this;
+}
+
+bool Form::UserResize(double width_twips, double height_twips) {
+  if (!accepts_input() || state_ != kNormal) return false;
+  if (!std::isfinite(width_twips) || !std::isfinite(height_twips)) return false;
+  const Screen& s = App().screen();
+  const auto w = static_cast<int32_t>(std::clamp<double>(
+      s.ToPixels(width_twips), WindowFrame::kMinWidth, WindowFrame::kMaxExtent));
+  const auto h = static_cast<int32_t>(std::clamp<double>(
+      s.ToPixels(height_twips), WindowFrame::kMinHeight, WindowFrame::kMaxExtent));
+  if (w == normal_w_ && h == normal_h_) return true;
+  normal_w_ = w;
+  normal_h_ = h;
+  Changed(Member::kWidth);
+  Changed(Member::kHeight);
+  RaiseResize();
+  return true;
+}
+
+bool Form::UserSetWindowState(int16_t state, int32_t max_width_px, int32_t max_height_px) {
+  if (!accepts_input()) return false;
+  if (state == kMaximized && max_width_px > 0 && max_height_px > 0) {
+    max_w_ = max_width_px;
+    max_h_ = max_height_px;
+  }
+  return SetWindowState(state).ok();
+}
+
+bool Form::UserClick(Control& c) {
+  if (!accepts_input() || c.form() != this || !c.enabled() || !c.visible()) return false;
+  if (c.kind() == ControlKind::kCheckBox) static_cast<CheckBox&>(c).Toggle();
+  RaiseClick(c);
+  return true;
+}
+
+bool Form::UserSelectTab(Control& tab_dialog, int16_t tab) {
+  if (!accepts_input() || tab_dialog.form() != this) return false;
+  if (tab_dialog.kind() != ControlKind::kTabDialog) return false;
+  return static_cast<TabDialog&>(tab_dialog).SetTab(tab).ok();
+}
+
+bool Form::UserClose() {
+  if (!accepts_input()) return false;
+  return Unload().ok();
+}
+
+Result<Value> Form::Get(Member m) {
+  const Screen& s = App().screen();
+  switch (m) {
+    case Member::kName: return Value(name_);
+    case Member::kCaption: return Value(caption_);
+    case Member::kTag: return Value(tag_);
+    case Member::kVisible: return Value(visible_);
+    case Member::kWindowState: return Value(state_);
+    case Member::kLeft: return Value(static_cast<float>(s.ToTwips(left_)));
+    case Member::kTop: return Value(static_cast<float>(s.ToTwips(top_)));
+    case Member::kWidth: return Value(static_cast<float>(s.ToTwips(width_px())));
+    case Member::kHeight: return Value(static_cast<float>(s.ToTwips(height_px())));
+    case Member::kScaleWidth: return Value(static_cast<float>(s.ToTwips(client_width_px())));
+    case Member::kScaleHeight: return Value(static_cast<float>(s.ToTwips(client_height_px())));
+    case Member::kFont: return Value(font_);
+    case Member::kControls: return Value(controls_);
+    case Member::kMDIChild:
+      // An MDI parent form has no such property: this is how code tells it from other forms.
+      if (kind() == FormKind::kMDIParent) return ErrNo::kNotSupported;
+      return Value(kind() == FormKind::kMDIChild);
+    case Member::kStartUpPosition: return Value(int16_t{3});
+    default: return ErrNo::kNotSupported;
+  }
+}
+
+Status Form::Set(Member m, const Value& v) {
+  switch (m) {
+    case Member::kCaption:
+    case Member::kTag: {
+      const auto t = ToText(v);
+      if (!t) return t.error();
+      (m == Member::kCaption ? caption_ : tag_) = *t;
+      Changed(m);
+      return kOk;
+    }
+    case Member::kVisible: {
+      const auto b = ToBoolean(v);
+      if (!b) return b.error();
+      return *b ? Show(0) : Hide();
+    }
+    case Member::kWindowState: {
+      const auto i = ToLong(v);
+      if (!i) return i.error();
+      return SetWindowState(*i);
+    }
+    case Member::kWidth:
+    case Member::kHeight: {
+      const auto d = ToDouble(v);
+      if (!d) return d.error();
+      return m == Member::kWidth ? SetWidth(*d) : SetHeight(*d);
+    }
+    case Member::kLeft:
+    case Member::kTop: {
+      const auto d = ToDouble(v);
+      if (!d) return d.error();
+      if (!std::isfinite(*d)) return ErrNo::kInvalidPropertyValue;
+      if (state_ != kNormal) return ErrNo::kCantSizeMinimizedOrMaximized;
+      const double px = App().screen().ToPixels(*d);
+      if (std::fabs(px) > WindowFrame::kMaxExtent) return ErrNo::kInvalidPropertyValue;
+      (m == Member::kLeft ? left_ : top_) = static_cast<int32_t>(px);
+      Changed(m);
+      return kOk;
+    }
+    case Member::kFont: {
+      auto* other = dynamic_cast<Font*>(v.object());
+      if (!other) return v.type() == VarType::kObject ? ErrNo::kObjectNotSet : ErrNo::kTypeMismatch;
+      font_->set_owner(nullptr);
+      font_ = MakeRef<Font>(other->design());
+      font_->set_owner(this);
+      Changed(Member::kFont);
+      return kOk;
+    }
+    default: return Object::Set(m, v);
+  }
+}
+
+Result<Value> Form::Call(Member m, std::span<const Value> args) {
+  switch (m) {
+    case Member::kRefresh: Refresh(); return Value();
+    case Member::kHide: {
+      if (Status s = Hide(); !s) return s;
+      return Value();
+    }
+    case Member::kShow: {
+      int16_t style = 0;
+      if (!args.empty() && !args[0].IsEmpty()) {
+        const auto i = ToInteger(args[0]);
+        if (!i) return i.error();
+        style = *i;
+      }
+      if (Status s = Show(style); !s) return s;
+      return Value();
+    }
+    default: return Object::Call(m, args);
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,128 @@
+// Forms: windows with a frame, a client area holding controls, and the events Load, Resize and
+// (for their buttons) Click.
+//
+// Setting Width, Height or WindowState raises Resize before the assignment returns, so handlers
+// re-enter: a handler that sets the size again runs a nested Resize inside the outer one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "host/controls_collection.h"
+#include "host/design.h"
+#include "host/font.h"
+#include "host/object.h"
+#include "host/screen.h"
+
+namespace host {
+
+enum WindowState : int16_t { kNormal = 0, kMinimized = 1, kMaximized = 2 };
+
+class Form : public Object {
+ public:
+  using FormHandler = std::function<void(Form&)>;
+  using ControlHandler = std::function<void(Form&, Control&)>;
+
+  // A form object that is not loaded yet; Load or Show builds it from `design`.
+  explicit Form(FormDesign design);
+  ~Form() override;
+
+  std::string_view TypeName() const override;
+  const FormDesign& design() const { return design_; }
+  const Text& name() const { return name_; }
+  FormKind kind() const { return design_.kind; }
+  bool loaded() const { return loaded_; }
+  bool visible() const { return visible_; }
+  int16_t window_state() const { return state_; }
+  const Text& caption() const { return caption_; }
+  const Text& tag() const { return tag_; }
+
+  // Outer size as the window system reports it for the current state, in pixels.
+  int32_t width_px() const;
+  int32_t height_px() const;
+  // The size the window has when it is in the normal state.
+  int32_t normal_width_px() const { return normal_w_; }
+  int32_t normal_height_px() const { return normal_h_; }
+  int32_t client_width_px() const { return std::max(0, width_px() - WindowFrame::kExtraWidth); }
+  int32_t client_height_px() const {
+    return std::max(0, height_px() - WindowFrame::kExtraHeight);
+  }
+  int32_t left_px() const { return left_; }
+  int32_t top_px() const { return top_; }
+
+  Font& font() { return *font_; }
+  ControlsCollection& controls() { return *controls_; }
+  const Ref<ControlsCollection>& controls_ref() const { return controls_; }
+  // The control of that name (and index, for an element of a control array), or null.
+  Control* control(std::string_view name, int16_t index = -1) const;
+
+  // The runtime's statements on a form.
+  Status Load();
+  Status Unload();
+  // Style 1 shows the form modally: the call returns when the form is closed or hidden.
+  Status Show(int16_t style = 0);
+  Status Hide();
+  void Refresh();
+  Status SetWidth(double twips) { return SetSize(&normal_w_, twips, WindowFrame::kMinWidth); }
+  Status SetHeight(double twips) { return SetSize(&normal_h_, twips, WindowFrame::kMinHeight); }
+  Status SetWindowState(int32_t state);
+
+  // Event handlers. Click handlers are kept by control name, so they outlive a reload.
+  void set_on_load(FormHandler h) { on_load_ = std::move(h); }
+  void set_on_resize(FormHandler h) { on_resize_ = std::move(h); }
+  void set_on_click(std::string_view control, ControlHandler h);
+
+  // What a user does through the window system. Each is refused while a modal form is above
+  // this one (accepts_input() false).
+  bool accepts_input() const;
+  // A border drag to an outer size, in twips: one Resize for both sides.
+  bool UserResize(double width_twips, double height_twips);
+  // Minimise, maximise or restore by the window system. A maximised size may be given by a
+  // window system that knows better than the model's screen.
+  bool UserSetWindowState(int16_t state, int32_t max_width_px = 0, int32_t max_height_px = 0);
+  bool UserClick(Control& c);
+  bool UserSelectTab(Control& tab_dialog, int16_t tab);
+  bool UserClose();
+
+  // Runs the Click handler of `c`, as a click or code does.
+  void RaiseClick(Control& c);
+
+  Result<Value> Get(Member m) override;
+  Status Set(Member m, const Value& v) override;
+  Result<Value> Call(Member m, std::span<const Value> args) override;
+
+ private:
+  Status SetSize(int32_t* side, double twips, int32_t min_px);
+  void RaiseResize();
+  void Changed(Member m);
+  void DestroyControls();
+
+  FormDesign design_;
+  Text name_;
+  Text caption_;
+  Text tag_;
+  Ref<Font> font_;
+  Ref<ControlsCollection> controls_;
+  std::unordered_map<std::string, ControlHandler> click_handlers_;
+  FormHandler on_load_;
+  FormHandler on_resize_;
+
+  bool loaded_ = false;
+  bool visible_ = false;
+  bool shown_since_load_ = false;
+  bool modal_ = false;
+  int16_t state_ = kNormal;
+  int32_t normal_w_ = 0;
+  int32_t normal_h_ = 0;
+  int32_t left_ = 0;
+  int32_t top_ = 0;
+  int32_t max_w_ = 0;  // a maximised size that the window system told us, or 0
+  int32_t max_h_ = 0;
+};
+
+using FormRef = Ref<Form>;
+
+}  // namespace host

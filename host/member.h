@@ -1,0 +1,79 @@
+// Members that host objects offer by name.
+//
+// A name read or set at run time becomes a small id once (MemberByName); the hot paths pass the
+// id, so asking a control for a member it lacks costs one switch and no string comparison.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace host {
+
+enum class Member : uint8_t {
+  kName,
+  kCaption,
+  kText,
+  kTag,
+  kVisible,
+  kEnabled,
+  kWindowState,
+  kLeft,
+  kTop,
+  kWidth,
+  kHeight,
+  kScaleWidth,
+  kScaleHeight,
+  kX1,
+  kY1,
+  kX2,
+  kY2,
+  kBorderWidth,
+  kBorderStyle,
+  kFont,
+  kSize,
+  kBold,
+  kItalic,
+  kUnderline,
+  kStrikethrough,
+  kWeight,
+  kCharset,
+  kControls,
+  kCount,
+  kItem,
+  kMDIChild,
+  kRefresh,
+  kShow,
+  kHide,
+  kIndex,
+  kTabIndex,
+  kMultiLine,
+  kValue,
+  kAddItem,
+  kRemoveItem,
+  kClear,
+  kListCount,
+  kList,
+  kListIndex,
+  kStretch,
+  kPicture,
+  kPath,
+  kPattern,
+  kTabs,
+  kTabsPerRow,
+  kTab,
+  kTabCaption,
+  kTabHeight,
+  kContainer,
+  kStartUpPosition,
+  kCOUNT,  // not a member: the number of members
+};
+
+// The member's name as the runtime spells it ("Left", "MDIChild").
+std::string_view MemberName(Member m);
+
+// The member whose name is `name`, ignoring case as the runtime does; nullopt for a name that no
+// host object has (every object answers such a member with error 438).
+std::optional<Member> MemberByName(std::string_view name);
+
+}  // namespace host

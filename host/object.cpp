@@ -1,0 +1,51 @@
+#include "host/object.h"
+
+#include "host/value.h"
+
+namespace host {
+
+Result<Value> Object::Get(Member) { return ErrNo::kNotSupported; }
+
+Status Object::Set(Member m, const Value&) {
+  // A member that can be read but that this object does not let anyone set is read-only.
+  return Get(m).ok() ? ErrNo::kReadOnlyProperty : ErrNo::kNotSupported;
+}
+
+Result<Value> Object::Call(Member, std::span<const Value>) { return ErrNo::kNotSupported; }
+
+Result<Value> Object::GetItem(Member, const Value&) { return ErrNo::kNotSupported; }
+
+Status Object::SetItem(Member, const Value&, const Value&) { return ErrNo::kNotSupported; }
+
+Result<Value> GetMember(Object* o, Member m) {
+  if (!o) return ErrNo::kObjectNotSet;
+  return o->Get(m);
+}
+
+Status SetMember(Object* o, Member m, const Value& v) {
+  if (!o) return ErrNo::kObjectNotSet;
+  return o->Set(m, v);
+}
+
+Result<Value> GetByName(Object* o, std::string_view name) {
+  if (!o) return ErrNo::kObjectNotSet;
+  const auto m = MemberByName(name);
+  if (!m) return ErrNo::kNotSupported;
+  return o->Get(*m);
+}
+
+Status SetByName(Object* o, std::string_view name, const Value& v) {
+  if (!o) return ErrNo::kObjectNotSet;
+  const auto m = MemberByName(name);
+  if (!m) return ErrNo::kNotSupported;
+  return o->Set(*m, v);
+}
+
+Result<Value> CallByName(Object* o, std::string_view name, std::span<const Value> args) {
+  if (!o) return ErrNo::kObjectNotSet;
+  const auto m = MemberByName(name);
+  if (!m) return ErrNo::kNotSupported;
+  return o->Call(*m, args);
+}
+
+}  // namespace host

@@ -1,0 +1,47 @@
+// The base of every host object: members read, set and called by id or by name.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "host/member.h"
+#include "host/ref.h"
+#include "host/result.h"
+
+namespace host {
+
+class Value;
+class Control;
+
+class Object : public RefCounted {
+ public:
+  // The control this object is, or null: a type test without a dynamic_cast.
+  virtual const Control* AsControl() const { return nullptr; }
+  virtual Control* AsControl() { return nullptr; }
+
+  // The runtime's type name ("CommandButton", "Line", "Form", "Font").
+  virtual std::string_view TypeName() const = 0;
+
+  // A member the object lacks answers kNotSupported (438); one it has but will not change while
+  // the program runs answers kReadOnlyProperty (383); a value it refuses kInvalidPropertyValue.
+  virtual Result<Value> Get(Member m);
+  virtual Status Set(Member m, const Value& v);
+  virtual Result<Value> Call(Member m, std::span<const Value> args);
+  // Property arrays such as List(i) and TabCaption(i).
+  virtual Result<Value> GetItem(Member m, const Value& index);
+  virtual Status SetItem(Member m, const Value& index, const Value& v);
+};
+
+using ObjectRef = Ref<Object>;
+
+// Members by name at run time. An empty reference fails with kObjectNotSet (91), a name that no
+// object has with kNotSupported (438).
+Result<Value> GetByName(Object* o, std::string_view name);
+Status SetByName(Object* o, std::string_view name, const Value& v);
+Result<Value> CallByName(Object* o, std::string_view name, std::span<const Value> args = {});
+
+// The same by id, with the empty-reference check.
+Result<Value> GetMember(Object* o, Member m);
+Status SetMember(Object* o, Member m, const Value& v);
+
+}  // namespace host

@@ -1,0 +1,44 @@
+// The screen that the model's windows live on: its size and how many twips make a pixel.
+//
+// The model keeps every position and size in whole pixels, as a window system does, and reports
+// them in twips; a front end sets the real screen's figures before it creates any form.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+namespace host {
+
+struct Screen {
+  int32_t width_px = 1920;
+  int32_t height_px = 1080;
+  double dpi = 96.0;  // logical dots per inch; 15 twips to the pixel at 96
+
+  double TwipsPerPixel() const { return 1440.0 / dpi; }
+  double ToTwips(int32_t px) const { return px * TwipsPerPixel(); }
+  // The nearest whole pixel, halves to even.
+  double ToPixels(double twips) const { return std::nearbyint(twips / TwipsPerPixel()); }
+  // The pixel height of a font of `points` points.
+  int32_t FontPixels(double points) const {
+    return static_cast<int32_t>(std::nearbyint(points * dpi / 72.0));
+  }
+};
+
+// The window frame of a sizable form with a title bar, in pixels: a 4-pixel border on every side
+// and a 23-pixel caption above the client area (60 twips left, 405 twips top at 96 dpi).
+struct WindowFrame {
+  static constexpr int32_t kBorder = 4;
+  static constexpr int32_t kCaption = 23;
+  static constexpr int32_t kExtraWidth = 2 * kBorder;
+  static constexpr int32_t kExtraHeight = 2 * kBorder + kCaption;
+  // The smallest outer size that the window system lets a sizable window take.
+  static constexpr int32_t kMinWidth = 112;
+  static constexpr int32_t kMinHeight = kExtraHeight;
+  // The largest: the classic coordinate limit of window systems.
+  static constexpr int32_t kMaxExtent = 32767;
+  // A minimised window's outer size.
+  static constexpr int32_t kIconicWidth = 160;
+  static constexpr int32_t kIconicHeight = kExtraHeight;
+};
+
+}  // namespace host

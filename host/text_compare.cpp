@@ -1,0 +1,40 @@
+#include "host/text_compare.h"
+
+namespace host {
+namespace {
+
+constexpr char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+}  // namespace
+
+int32_t InStr(int32_t start, std::string_view haystack, std::string_view needle,
+              CompareMode mode) {
+  if (start < 1) return 0;
+  const size_t from = static_cast<size_t>(start - 1);
+  if (from > haystack.size()) return 0;
+  if (needle.empty()) return start;
+  if (mode == CompareMode::kBinary) {
+    const size_t at = haystack.find(needle, from);
+    return at == std::string_view::npos ? 0 : static_cast<int32_t>(at + 1);
+  }
+  if (needle.size() > haystack.size()) return 0;
+  const char first = Fold(needle[0]);
+  const size_t last = haystack.size() - needle.size();
+  for (size_t i = from; i <= last; ++i) {
+    if (Fold(haystack[i]) != first) continue;
+    size_t k = 1;
+    while (k < needle.size() && Fold(haystack[i + k]) == Fold(needle[k])) ++k;
+    if (k == needle.size()) return static_cast<int32_t>(i + 1);
+  }
+  return 0;
+}
+
+bool TextEqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (Fold(a[i]) != Fold(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace host
