@@ -36,10 +36,10 @@ Control::Control(Form& form, const ControlDesign& d)
     font_->set_owner(this);
   }
   const Screen& s = App().screen();
-  box_[0] = static_cast<int32_t>(s.ToPixels(d.left));
-  box_[1] = static_cast<int32_t>(s.ToPixels(d.top));
-  box_[2] = static_cast<int32_t>(std::max(0.0, s.ToPixels(d.width)));
-  box_[3] = static_cast<int32_t>(std::max(0.0, s.ToPixels(d.height)));
+  box_[0] = s.DesignPixels(d.left);
+  box_[1] = s.DesignPixels(d.top);
+  box_[2] = std::max(0, s.DesignPixels(d.width));
+  box_[3] = std::max(0, s.DesignPixels(d.height));
 }
 
 Control::~Control() {
@@ -183,6 +183,7 @@ bool IsLine(const Object* o) {
 }
 
 ControlRef CreateControl(Form& form, const ControlDesign& d) {
+  if (d.create) return d.create(form, d);
   switch (d.kind) {
     case ControlKind::kCommandButton: return MakeRef<CommandButton>(form, d);
     case ControlKind::kCheckBox: return MakeRef<CheckBox>(form, d);

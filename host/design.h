@@ -3,15 +3,20 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "host/font.h"
+#include "host/ref.h"
 #include "host/text.h"
 
 namespace host {
+
+class Control;
+class Form;
 
 enum class ControlKind : uint8_t {
   kCommandButton,
@@ -59,6 +64,10 @@ struct ControlDesign {
   int16_t current_tab = 0;
   std::vector<Text> tab_captions;
   double tab_height = 0;  // hundredths of a millimetre
+
+  // A custom control, of a kind the runtime does not know itself, brings its own constructor;
+  // `kind` then only says which intrinsic control it resembles (a Line, or one with a box).
+  std::function<Ref<Control>(Form&, const ControlDesign&)> create;
 };
 
 struct FormDesign {

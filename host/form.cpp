@@ -23,6 +23,13 @@ std::string HandlerKey(std::string_view name, int16_t index) {
 // further down and to the right for each window already open.
 constexpr int32_t kCascadeStep = 26;
 
+// The outer size of a window whose client area the design gives: a client area is never
+// negative, and the whole window stays within the largest extent a window can have.
+int32_t DesignOuterPx(double client_twips, int32_t frame_px) {
+  const int32_t client = App().screen().DesignPixels(client_twips);
+  return std::clamp(client, 0, WindowFrame::kMaxExtent - frame_px) + frame_px;
+}
+
 }  // namespace
 
 Form::Form(FormDesign design)
@@ -33,9 +40,8 @@ Form::Form(FormDesign design)
       font_(MakeRef<Font>(design_.font)),
       controls_(MakeRef<ControlsCollection>()) {
   font_->set_owner(this);
-  const Screen& s = App().screen();
-  normal_w_ = static_cast<int32_t>(s.ToPixels(design_.client_width)) + WindowFrame::kExtraWidth;
-  normal_h_ = static_cast<int32_t>(s.ToPixels(design_.client_height)) + WindowFrame::kExtraHeight;
+  normal_w_ = DesignOuterPx(design_.client_width, WindowFrame::kExtraWidth);
+  normal_h_ = DesignOuterPx(design_.client_height, WindowFrame::kExtraHeight);
 }
 
 Form::~Form() {
@@ -91,9 +97,8 @@ Status Form::Load() {
   font_->set_owner(nullptr);
   font_ = MakeRef<Font>(design_.font);
   font_->set_owner(this);
-  const Screen& s = App().screen();
-  normal_w_ = static_cast<int32_t>(s.ToPixels(design_.client_width)) + WindowFrame::kExtraWidth;
-  normal_h_ = static_cast<int32_t>(s.ToPixels(design_.client_height)) + WindowFrame::kExtraHeight;
+  normal_w_ = DesignOuterPx(design_.client_width, WindowFrame::kExtraWidth);
+  normal_h_ = DesignOuterPx(design_.client_height, WindowFrame::kExtraHeight);
   left_ = top_ = kCascadeStep * (1 + App().forms().count() % 10);
 
   auto controls = MakeRef<ControlsCollection>();
@@ -143,6 +148,9 @@ Status Form::Show(int16_t style) {
     if (Status s = Load(); !s) return s;
     if (!loaded_) return kOk;  // its Load handler unloaded it again
   }
+  // Set before the form becomes visible, so that a view shows its window as a modal one.
+  const bool was_modal = modal_;
+  if (style == 1) modal_ = true;
   if (!visible_) {
     visible_ = true;
     Changed(Member::kVisible);
@@ -151,11 +159,8 @@ Status Form::Show(int16_t style) {
       RaiseResize();
     }
   }
-  if (style == 1 && loaded_ && visible_) {
-    modal_ = true;
-    App().RunModal(*this);
-    modal_ = false;
-  }
+  if (style == 1 && loaded_ && visible_) App().RunModal(*this);
+  modal_ = was_modal;
   return kOk;
 }
 
@@ -239,8 +244,16 @@ bool Form::UserResize(double width_twips, double height_twips) {
 bool Form::UserSetWindowState(int16_t state, int32_t max_width_px, int32_t max_height_px) {
   if (!accepts_input()) return false;
   if (state == kMaximized && max_width_px > 0 && max_height_px > 0) {
+    const bool resized =
+        state_ == kMaximized && (max_width_px != width_px() || max_height_px != height_px());
     max_w_ = max_width_px;
     max_h_ = max_height_px;
+    if (resized) {
+      Changed(Member::kWidth);
+      Changed(Member::kHeight);
+      RaiseResize();
+      return true;
+    }
   }
   return SetWindowState(state).ok();
 }

@@ -18,6 +18,16 @@ struct Screen {
   double ToTwips(int32_t px) const { return px * TwipsPerPixel(); }
   // The nearest whole pixel, halves to even.
   double ToPixels(double twips) const { return std::nearbyint(twips / TwipsPerPixel()); }
+  // The same for a value from design data, which nobody has checked: a value that is no number
+  // counts as 0 and one past what a pixel coordinate can hold stops at that end, so a bad design
+  // loads as some window instead of undefined behaviour.
+  int32_t DesignPixels(double twips) const {
+    const double px = ToPixels(twips);
+    if (std::isnan(px)) return 0;
+    if (px <= -2147483648.0) return INT32_MIN;
+    if (px >= 2147483647.0) return INT32_MAX;
+    return static_cast<int32_t>(px);
+  }
   // The pixel height of a font of `points` points.
   int32_t FontPixels(double points) const {
     return static_cast<int32_t>(std::nearbyint(points * dpi / 72.0));

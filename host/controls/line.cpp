@@ -12,10 +12,10 @@ int PointOf(Member m) { return static_cast<int>(m) - static_cast<int>(Member::kX
 
 Line::Line(Form& form, const ControlDesign& d) : Control(form, d), border_width_(d.border_width) {
   const Screen& s = App().screen();
-  points_[0] = static_cast<int32_t>(s.ToPixels(d.x1));
-  points_[1] = static_cast<int32_t>(s.ToPixels(d.y1));
-  points_[2] = static_cast<int32_t>(s.ToPixels(d.x2));
-  points_[3] = static_cast<int32_t>(s.ToPixels(d.y2));
+  points_[0] = s.DesignPixels(d.x1);
+  points_[1] = s.DesignPixels(d.y1);
+  points_[2] = s.DesignPixels(d.x2);
+  points_[3] = s.DesignPixels(d.y2);
 }
 
 Result<Value> Line::Get(Member m) {
