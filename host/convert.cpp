@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+#include "host/text_compare.h"
+
 namespace host {
 
 double RoundHalfEven(double d) { return std::nearbyint(d); }  // the default mode rounds to even
@@ -29,7 +31,12 @@ std::optional<double> ParseNumber(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
   if (s.empty()) return std::nullopt;
-  if (s.front() == '+') s.remove_prefix(1);
+  // One sign at most: from_chars takes only '-', so a '+' is stripped here, and "+-5" must not
+  // pass as -5 once it is.
+  if (s.front() == '+') {
+    s.remove_prefix(1);
+    if (s.empty() || s.front() == '-') return std::nullopt;
+  }
   double d = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
   if (end != s.data() + s.size()) return std::nullopt;
@@ -133,8 +140,8 @@ Result<bool> ToBoolean(const Value& v) {
   if (v.type() == VarType::kBoolean) return v.boolean();
   if (v.type() == VarType::kString) {
     const std::string_view s = v.text().view();
-    if (s == "True" || s == "true" || s == "TRUE") return true;
-    if (s == "False" || s == "false" || s == "FALSE") return false;
+    if (TextEqualsIgnoringCase(s, "True")) return true;
+    if (TextEqualsIgnoringCase(s, "False")) return false;
   }
   const auto d = ToDouble(v);
   if (!d) return d.error();
@@ -156,14 +163,20 @@ Result<Text> ToText(const Value& v) {
     case VarType::kDouble:
       std::snprintf(buf, sizeof buf, "%.15g", v.dbl());
       return Text(std::string_view(buf));
-    case VarType::kCurrency:
-      std::snprintf(buf, sizeof buf, "%.4f", v.currency().ToDouble());
-      {
-        std::string s(buf);
-        while (!s.empty() && s.back() == '0') s.pop_back();
-        if (!s.empty() && s.back() == '.') s.pop_back();
-        return Text(s);
+    case VarType::kCurrency: {
+      // From the ticks themselves: a double has too few digits for the largest amounts.
+      const int64_t t = v.currency().ticks;
+      const uint64_t mag = t < 0 ? 0 - static_cast<uint64_t>(t) : static_cast<uint64_t>(t);
+      std::string s = std::to_string(mag / Currency::kScale);
+      const auto frac = static_cast<unsigned>(mag % Currency::kScale);
+      if (frac != 0) {
+        std::snprintf(buf, sizeof buf, ".%04u", frac);
+        s += buf;
+        while (s.back() == '0') s.pop_back();
       }
+      if (t < 0) s.insert(s.begin(), '-');
+      return Text(s);
+    }
     case VarType::kObject: return v.object() ? ErrNo::kTypeMismatch : ErrNo::kObjectNotSet;
   }
   return ErrNo::kTypeMismatch;
