@@ -11,7 +11,9 @@
 
 namespace host {
 
-double RoundHalfEven(double d) { return std::nearbyint(d); }  // the default mode rounds to even
+double RoundHalfEven(double d) {
+  return std::nearbyint(d);
+}  // the default mode rounds to even
 
 bool Value::IsNumeric() const {
   switch (type_) {
@@ -48,20 +50,29 @@ std::optional<double> ParseNumber(std::string_view s) {
 
 Result<double> ToDouble(const Value& v) {
   switch (v.type()) {
-    case VarType::kEmpty: return 0.0;
-    case VarType::kNull: return ErrNo::kInvalidUseOfNull;
-    case VarType::kBoolean: return v.boolean() ? -1.0 : 0.0;
-    case VarType::kInteger: return static_cast<double>(v.integer());
-    case VarType::kLong: return static_cast<double>(v.long_value());
-    case VarType::kSingle: return static_cast<double>(v.single());
-    case VarType::kDouble: return v.dbl();
-    case VarType::kCurrency: return v.currency().ToDouble();
+    case VarType::kEmpty:
+      return 0.0;
+    case VarType::kNull:
+      return ErrNo::kInvalidUseOfNull;
+    case VarType::kBoolean:
+      return v.boolean() ? -1.0 : 0.0;
+    case VarType::kInteger:
+      return static_cast<double>(v.integer());
+    case VarType::kLong:
+      return static_cast<double>(v.long_value());
+    case VarType::kSingle:
+      return static_cast<double>(v.single());
+    case VarType::kDouble:
+      return v.dbl();
+    case VarType::kCurrency:
+      return v.currency().ToDouble();
     case VarType::kString: {
       const auto d = ParseNumber(v.text().view());
       if (!d) return ErrNo::kTypeMismatch;
       return *d;
     }
-    case VarType::kObject: return v.object() ? ErrNo::kTypeMismatch : ErrNo::kObjectNotSet;
+    case VarType::kObject:
+      return v.object() ? ErrNo::kTypeMismatch : ErrNo::kObjectNotSet;
   }
   return ErrNo::kTypeMismatch;
 }
@@ -75,8 +86,10 @@ Result<int32_t> ToLong(double d) {
 
 Result<int32_t> ToLong(const Value& v) {
   switch (v.type()) {
-    case VarType::kLong: return v.long_value();
-    case VarType::kInteger: return static_cast<int32_t>(v.integer());
+    case VarType::kLong:
+      return v.long_value();
+    case VarType::kInteger:
+      return static_cast<int32_t>(v.integer());
     case VarType::kCurrency: {
       // Exact: round the ten-thousandths to a whole number, halves to even.
       const int64_t t = v.currency().ticks;
@@ -125,9 +138,12 @@ Result<Currency> ToCurrency(double d) {
 
 Result<Currency> ToCurrency(const Value& v) {
   switch (v.type()) {
-    case VarType::kCurrency: return v.currency();
-    case VarType::kLong: return Currency{int64_t{v.long_value()} * Currency::kScale};
-    case VarType::kInteger: return Currency{int64_t{v.integer()} * Currency::kScale};
+    case VarType::kCurrency:
+      return v.currency();
+    case VarType::kLong:
+      return Currency{int64_t{v.long_value()} * Currency::kScale};
+    case VarType::kInteger:
+      return Currency{int64_t{v.integer()} * Currency::kScale};
     default: {
       const auto d = ToDouble(v);
       if (!d) return d.error();
@@ -151,12 +167,18 @@ Result<bool> ToBoolean(const Value& v) {
 Result<Text> ToText(const Value& v) {
   char buf[64];
   switch (v.type()) {
-    case VarType::kEmpty: return Text();
-    case VarType::kNull: return ErrNo::kInvalidUseOfNull;
-    case VarType::kString: return v.text();
-    case VarType::kBoolean: return Text(v.boolean() ? "True" : "False");
-    case VarType::kInteger: return Text(std::to_string(v.integer()));
-    case VarType::kLong: return Text(std::to_string(v.long_value()));
+    case VarType::kEmpty:
+      return Text();
+    case VarType::kNull:
+      return ErrNo::kInvalidUseOfNull;
+    case VarType::kString:
+      return v.text();
+    case VarType::kBoolean:
+      return Text(v.boolean() ? "True" : "False");
+    case VarType::kInteger:
+      return Text(std::to_string(v.integer()));
+    case VarType::kLong:
+      return Text(std::to_string(v.long_value()));
     case VarType::kSingle:
       std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v.single()));
       return Text(std::string_view(buf));
@@ -177,7 +199,8 @@ Result<Text> ToText(const Value& v) {
       if (t < 0) s.insert(s.begin(), '-');
       return Text(s);
     }
-    case VarType::kObject: return v.object() ? ErrNo::kTypeMismatch : ErrNo::kObjectNotSet;
+    case VarType::kObject:
+      return v.object() ? ErrNo::kTypeMismatch : ErrNo::kObjectNotSet;
   }
   return ErrNo::kTypeMismatch;
 }
