@@ -1,0 +1,4 @@
+#include "scaler/modMorvane.h"
+#include "scaler/registry.h"
+
+namespace modMorvane {}  // namespace modMorvane
