@@ -63,7 +63,13 @@ Status Font::SetSize(double points) {
 
 void Font::Changed() {
   if (!owner_) return;
-  if (Control* c = owner_->AsControl()) c->FontChanged();
+  if (Control* c = owner_->AsControl()) {
+    c->FontChanged();
+    // A control that its form has unloaded has no window left: the view must not hear of it.
+    if (!c->form()) return;
+  } else if (const auto* f = dynamic_cast<const Form*>(owner_); f && !f->loaded()) {
+    return;
+  }
   App().Notify(*owner_, Member::kFont);
 }
 

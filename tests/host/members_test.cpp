@@ -1,0 +1,160 @@
+// Members read, set and called by name at run time, and the error each kind of failure gives.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "host/control.h"
+#include "host/member.h"
+#include "host/object.h"
+#include "host_test_support.h"
+
+// Counts allocations on this thread, so that a test can show an access allocates nothing. The
+// replacement only counts; it changes no behaviour of the other tests in this executable.
+namespace {
+thread_local long g_allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t n) {
+  ++g_allocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace host {
+namespace {
+
+using testing::Ctl;
+using testing::LineCtl;
+using testing::Num;
+
+class MembersTest : public testing::HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    ControlDesign text = Ctl(ControlKind::kTextBox, "Text1", 840, 180, 4935, 675);
+    text.multi_line = true;
+    ControlDesign image = Ctl(ControlKind::kImage, "Image1", 240, 540, 960, 480);
+    form = testing::ShownForm("Form1", {text, Ctl(ControlKind::kComboBox, "Combo1", 180, 4380),
+                                        LineCtl("Line1", 0, 180, 4980, 5580, 5880), image});
+  }
+  Object* ctl(std::string_view name, int16_t index = -1) { return form->control(name, index); }
+
+  FormRef form;
+};
+
+TEST_F(MembersTest, NamesAreFoundWhateverTheirCase) {
+  EXPECT_EQ(MemberByName("left"), Member::kLeft);
+  EXPECT_EQ(MemberByName("MDICHILD"), Member::kMDIChild);
+  EXPECT_EQ(MemberByName("Lefty"), std::nullopt);
+  EXPECT_EQ(MemberByName(""), std::nullopt);
+  for (int i = 0; i < static_cast<int>(Member::kCOUNT); ++i) {
+    const auto m = static_cast<Member>(i);
+    EXPECT_EQ(MemberByName(MemberName(m)), m) << MemberName(m);
+  }
+  EXPECT_EQ(Num(ctl("Text1"), "wIdTh"), 4935);
+}
+
+TEST_F(MembersTest, ReadsAndWritesByName) {
+  Object* text = ctl("Text1");
+  ASSERT_TRUE(SetByName(text, "Left", Value(1234.4)).ok());
+  EXPECT_EQ(Num(text, "Left"), 1230);  // whole pixels at 15 twips each
+  ASSERT_TRUE(SetByName(text, "Tag", Value("AutoResize")).ok());
+  EXPECT_EQ(GetByName(text, "Tag")->text().view(), "AutoResize");
+  // A position reads as a single-precision number, as the scaler expects.
+  EXPECT_EQ(GetByName(text, "Top")->type(), VarType::kSingle);
+
+  const auto font = GetByName(text, "Font");
+  ASSERT_TRUE(font.ok());
+  ASSERT_EQ(font->type(), VarType::kObject);
+  EXPECT_EQ(GetByName(font->object(), "Size")->type(), VarType::kCurrency);
+  EXPECT_TRUE(SetByName(font->object(), "Size", Value(12.0)).ok());
+  EXPECT_EQ(Num(font->object(), "Size"), 12);
+
+  const Value item[] = {Value("entry")};
+  EXPECT_TRUE(CallByName(ctl("Combo1"), "AddItem", item).ok());
+  EXPECT_EQ(Num(ctl("Combo1"), "ListCount"), 1);
+}
+
+TEST_F(MembersTest, EachKindOfFailureGivesItsOwnNumber) {
+  const struct {
+    const char* what;
+    Object* obj;
+    const char* member;
+    bool set;
+    Value value;
+    ErrNo want;
+  } cases[] = {
+      // A member the object lacks: a Line has no box and no font, an Image no font.
+      {"Line Left", ctl("Line1", 0), "Left", false, {}, ErrNo::kNotSupported},
+      {"Line Font", ctl("Line1", 0), "Font", false, {}, ErrNo::kNotSupported},
+      {"set Line Width", ctl("Line1", 0), "Width", true, Value(10.0), ErrNo::kNotSupported},
+      {"Image Font", ctl("Image1"), "Font", false, {}, ErrNo::kNotSupported},
+      {"TextBox X1", ctl("Text1"), "X1", false, {}, ErrNo::kNotSupported},
+      {"no such name", ctl("Text1"), "Colour", false, {}, ErrNo::kNotSupported},
+      {"form MDIChild set", form.get(), "MDIChild", true, Value(true), ErrNo::kReadOnlyProperty},
+      // A value the object refuses.
+      {"negative Width", ctl("Text1"), "Width", true, Value(-15.0), ErrNo::kInvalidPropertyValue},
+      {"ListIndex past end", ctl("Combo1"), "ListIndex", true, Value(int32_t{3}),
+       ErrNo::kInvalidPropertyValue},
+      {"text for Left", ctl("Text1"), "Left", true, Value("left"), ErrNo::kTypeMismatch},
+      {"huge Left", ctl("Text1"), "Left", true, Value(1e300), ErrNo::kOverflow},
+      // Read-only while the program runs.
+      {"TextBox MultiLine", ctl("Text1"), "MultiLine", true, Value(false),
+       ErrNo::kReadOnlyProperty},
+      {"ComboBox Height", ctl("Combo1"), "Height", true, Value(600.0), ErrNo::kReadOnlyProperty},
+      {"Controls", form.get(), "Controls", true, Value(int32_t{0}), ErrNo::kReadOnlyProperty},
+      // An empty reference.
+      {"empty get", nullptr, "Left", false, {}, ErrNo::kObjectNotSet},
+      {"empty set", nullptr, "Left", true, Value(0.0), ErrNo::kObjectNotSet},
+      {"empty unknown", nullptr, "Colour", false, {}, ErrNo::kObjectNotSet},
+  };
+  for (const auto& c : cases) {
+    const ErrNo got =
+        c.set ? SetByName(c.obj, c.member, c.value).error() : GetByName(c.obj, c.member).error();
+    EXPECT_EQ(got, c.want) << c.what;
+  }
+  EXPECT_EQ(CallByName(nullptr, "Refresh").error(), ErrNo::kObjectNotSet);
+  EXPECT_EQ(CallByName(ctl("Text1"), "Frobnicate").error(), ErrNo::kNotSupported);
+  EXPECT_EQ(GetMember(nullptr, Member::kFont).error(), ErrNo::kObjectNotSet);
+  EXPECT_EQ(SetMember(nullptr, Member::kLeft, Value(0.0)).error(), ErrNo::kObjectNotSet);
+}
+
+TEST_F(MembersTest, RefusedValueLeavesThePropertyAsItWas) {
+  Object* text = ctl("Text1");
+  EXPECT_FALSE(SetByName(text, "Width", Value(-15.0)).ok());
+  EXPECT_FALSE(SetByName(text, "Width", Value("wide")).ok());
+  EXPECT_EQ(Num(text, "Width"), 4935);
+  EXPECT_FALSE(SetByName(ctl("Combo1"), "Height", Value(600.0)).ok());
+  EXPECT_EQ(Num(ctl("Combo1"), "Height"), 330);
+  EXPECT_EQ(GetByName(text, "MultiLine")->boolean(), true);
+}
+
+// The scaler asks every Line and Image for a font it does not have, on every pass: that answer
+// must come without an allocation (and without an exception, which would allocate).
+TEST_F(MembersTest, MissingMemberAndPlainReadsAllocateNothing) {
+  Object* line = ctl("Line1", 0);
+  Object* text = ctl("Text1");
+  int wrong = 0;
+  const long before = g_allocations;
+  for (int i = 0; i < 100; ++i) {
+    wrong += GetMember(line, Member::kFont).error() != ErrNo::kNotSupported;
+    wrong += GetByName(line, "Left").error() != ErrNo::kNotSupported;
+    wrong += SetMember(line, Member::kHeight, Value(1.0)).error() != ErrNo::kNotSupported;
+    wrong += !GetMember(text, Member::kTag).ok();
+    wrong += !GetMember(text, Member::kFont).ok();
+    wrong += !GetMember(line, Member::kX1).ok();
+  }
+  const long allocations = g_allocations - before;
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(allocations, 0);
+}
+
+}  // namespace
+}  // namespace host
