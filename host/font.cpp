@@ -38,7 +38,9 @@ bool Font::is_bitmap_face() const {
          TextEqualsIgnoringCase(name_.view(), "MS Serif");
 }
 
-int32_t Font::pixel_height() const { return App().screen().FontPixels(size_points()); }
+int32_t Font::pixel_height() const {
+  return App().screen().FontPixels(size_points());
+}
 
 Status Font::SetSize(double points) {
   if (!std::isfinite(points) || points <= 0.0 || points > kMaxPoints) {
@@ -75,15 +77,24 @@ void Font::Changed() {
 
 Result<Value> Font::Get(Member m) {
   switch (m) {
-    case Member::kName: return Value(name_);
-    case Member::kSize: return Value(size_);
-    case Member::kBold: return Value(bold());
-    case Member::kItalic: return Value(italic_);
-    case Member::kUnderline: return Value(underline_);
-    case Member::kStrikethrough: return Value(strikethrough_);
-    case Member::kWeight: return Value(weight_);
-    case Member::kCharset: return Value(charset_);
-    default: return ErrNo::kNotSupported;
+    case Member::kName:
+      return Value(name_);
+    case Member::kSize:
+      return Value(size_);
+    case Member::kBold:
+      return Value(bold());
+    case Member::kItalic:
+      return Value(italic_);
+    case Member::kUnderline:
+      return Value(underline_);
+    case Member::kStrikethrough:
+      return Value(strikethrough_);
+    case Member::kWeight:
+      return Value(weight_);
+    case Member::kCharset:
+      return Value(charset_);
+    default:
+      return ErrNo::kNotSupported;
   }
 }
 
@@ -133,7 +144,8 @@ Status Font::Set(Member m, const Value& v) {
       charset_ = *c;
       return kOk;
     }
-    default: return Object::Set(m, v);
+    default:
+      return Object::Set(m, v);
   }
 }
 
