@@ -36,6 +36,9 @@ class Form : public Object {
   FormKind kind() const { return design_.kind; }
   bool loaded() const { return loaded_; }
   bool visible() const { return visible_; }
+  // True from the moment a modal Show begins, before the window appears, until it returns; a
+  // view reads it to make the window modal when it shows it.
+  bool modal() const { return modal_; }
   int16_t window_state() const { return state_; }
   const Text& caption() const { return caption_; }
   const Text& tag() const { return tag_; }
@@ -81,7 +84,8 @@ class Form : public Object {
   // A border drag to an outer size, in twips: one Resize for both sides.
   bool UserResize(double width_twips, double height_twips);
   // Minimise, maximise or restore by the window system. A maximised size may be given by a
-  // window system that knows better than the model's screen.
+  // window system that knows better than the model's screen; a maximised window that the window
+  // system gives another size raises Resize as any other change of size does.
   bool UserSetWindowState(int16_t state, int32_t max_width_px = 0, int32_t max_height_px = 0);
   bool UserClick(Control& c);
   bool UserSelectTab(Control& tab_dialog, int16_t tab);
