@@ -17,8 +17,12 @@
 namespace host {
 namespace {
 
-bool HasFont(ControlKind k) { return k != ControlKind::kLine && k != ControlKind::kImage; }
-bool HasTabIndex(ControlKind k) { return k != ControlKind::kLine && k != ControlKind::kImage; }
+bool HasFont(ControlKind k) {
+  return k != ControlKind::kLine && k != ControlKind::kImage;
+}
+bool HasTabIndex(ControlKind k) {
+  return k != ControlKind::kLine && k != ControlKind::kImage;
+}
 
 }  // namespace
 
@@ -48,17 +52,28 @@ Control::~Control() {
 
 std::string_view Control::TypeName() const {
   switch (kind_) {
-    case ControlKind::kCommandButton: return "CommandButton";
-    case ControlKind::kTextBox: return "TextBox";
-    case ControlKind::kCheckBox: return "CheckBox";
-    case ControlKind::kListBox: return "ListBox";
-    case ControlKind::kComboBox: return "ComboBox";
-    case ControlKind::kFrame: return "Frame";
-    case ControlKind::kLabel: return "Label";
-    case ControlKind::kLine: return "Line";
-    case ControlKind::kImage: return "Image";
-    case ControlKind::kFileListBox: return "FileListBox";
-    case ControlKind::kTabDialog: return "SSTab";
+    case ControlKind::kCommandButton:
+      return "CommandButton";
+    case ControlKind::kTextBox:
+      return "TextBox";
+    case ControlKind::kCheckBox:
+      return "CheckBox";
+    case ControlKind::kListBox:
+      return "ListBox";
+    case ControlKind::kComboBox:
+      return "ComboBox";
+    case ControlKind::kFrame:
+      return "Frame";
+    case ControlKind::kLabel:
+      return "Label";
+    case ControlKind::kLine:
+      return "Line";
+    case ControlKind::kImage:
+      return "Image";
+    case ControlKind::kFileListBox:
+      return "FileListBox";
+    case ControlKind::kTabDialog:
+      return "SSTab";
   }
   return "Control";
 }
@@ -98,10 +113,14 @@ Status Control::SetBoxPx(Box b, double px) {
 Result<Value> Control::Get(Member m) {
   const Screen& s = App().screen();
   switch (m) {
-    case Member::kName: return Value(name_);
-    case Member::kTag: return Value(tag_);
-    case Member::kVisible: return Value(visible_);
-    case Member::kEnabled: return Value(enabled_);
+    case Member::kName:
+      return Value(name_);
+    case Member::kTag:
+      return Value(tag_);
+    case Member::kVisible:
+      return Value(visible_);
+    case Member::kEnabled:
+      return Value(enabled_);
     case Member::kIndex:
       if (index_ < 0) return ErrNo::kNotSupported;
       return Value(index_);
@@ -123,7 +142,8 @@ Result<Value> Control::Get(Member m) {
     case Member::kFont:
       if (!font_) return ErrNo::kNotSupported;
       return Value(font_);
-    default: return ErrNo::kNotSupported;
+    default:
+      return ErrNo::kNotSupported;
   }
 }
 
@@ -168,12 +188,17 @@ Status Control::Set(Member m, const Value& v) {
       if (!font_) return ErrNo::kNotSupported;
       auto* other = dynamic_cast<Font*>(v.object());
       if (!other) return v.type() == VarType::kObject ? ErrNo::kObjectNotSet : ErrNo::kTypeMismatch;
+      // Whoever still holds the old font holds an object that is no longer this control's: it
+      // must not call back into the control, which may be gone by then.
+      font_->set_owner(nullptr);
       font_ = MakeRef<Font>(other->design());
       font_->set_owner(this);
+      FontChanged();
       Changed(Member::kFont);
       return kOk;
     }
-    default: return Object::Set(m, v);
+    default:
+      return Object::Set(m, v);
   }
 }
 
@@ -185,17 +210,28 @@ bool IsLine(const Object* o) {
 ControlRef CreateControl(Form& form, const ControlDesign& d) {
   if (d.create) return d.create(form, d);
   switch (d.kind) {
-    case ControlKind::kCommandButton: return MakeRef<CommandButton>(form, d);
-    case ControlKind::kCheckBox: return MakeRef<CheckBox>(form, d);
-    case ControlKind::kLabel: return MakeRef<Label>(form, d);
-    case ControlKind::kFrame: return MakeRef<Frame>(form, d);
-    case ControlKind::kTextBox: return MakeRef<TextBox>(form, d);
-    case ControlKind::kListBox: return MakeRef<ListBox>(form, d);
-    case ControlKind::kComboBox: return MakeRef<ComboBox>(form, d);
-    case ControlKind::kLine: return MakeRef<Line>(form, d);
-    case ControlKind::kImage: return MakeRef<Image>(form, d);
-    case ControlKind::kFileListBox: return MakeRef<FileListBox>(form, d);
-    case ControlKind::kTabDialog: return MakeRef<TabDialog>(form, d);
+    case ControlKind::kCommandButton:
+      return MakeRef<CommandButton>(form, d);
+    case ControlKind::kCheckBox:
+      return MakeRef<CheckBox>(form, d);
+    case ControlKind::kLabel:
+      return MakeRef<Label>(form, d);
+    case ControlKind::kFrame:
+      return MakeRef<Frame>(form, d);
+    case ControlKind::kTextBox:
+      return MakeRef<TextBox>(form, d);
+    case ControlKind::kListBox:
+      return MakeRef<ListBox>(form, d);
+    case ControlKind::kComboBox:
+      return MakeRef<ComboBox>(form, d);
+    case ControlKind::kLine:
+      return MakeRef<Line>(form, d);
+    case ControlKind::kImage:
+      return MakeRef<Image>(form, d);
+    case ControlKind::kFileListBox:
+      return MakeRef<FileListBox>(form, d);
+    case ControlKind::kTabDialog:
+      return MakeRef<TabDialog>(form, d);
   }
   return MakeRef<Label>(form, d);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "host/object.h"
@@ -39,15 +40,16 @@ class Value {
     v.type_ = VarType::kNull;
     return v;
   }
-  Value(bool b) : type_(VarType::kBoolean), b_(b) {}          // NOLINT
-  Value(int16_t i) : type_(VarType::kInteger), i16_(i) {}     // NOLINT
-  Value(int32_t i) : type_(VarType::kLong), i32_(i) {}        // NOLINT
-  Value(float f) : type_(VarType::kSingle), f_(f) {}          // NOLINT
-  Value(double d) : type_(VarType::kDouble), d_(d) {}         // NOLINT
-  Value(Currency c) : type_(VarType::kCurrency), cy_(c.ticks) {}  // NOLINT
-  Value(Text s) : type_(VarType::kString), s_(std::move(s)) {}    // NOLINT
-  Value(const char* s) : Value(Text(s)) {}                        // NOLINT
-  Value(std::string_view s) : Value(Text(s)) {}                   // NOLINT
+  Value(bool b) : type_(VarType::kBoolean), b_(b) {}                 // NOLINT
+  Value(int16_t i) : type_(VarType::kInteger), i16_(i) {}            // NOLINT
+  Value(int32_t i) : type_(VarType::kLong), i32_(i) {}               // NOLINT
+  Value(float f) : type_(VarType::kSingle), f_(f) {}                 // NOLINT
+  Value(double d) : type_(VarType::kDouble), d_(d) {}                // NOLINT
+  Value(Currency c) : type_(VarType::kCurrency), cy_(c.ticks) {}     // NOLINT
+  Value(Text s) : type_(VarType::kString), s_(std::move(s)) {}       // NOLINT
+  Value(const char* s) : Value(Text(s)) {}                           // NOLINT
+  Value(std::string_view s) : Value(Text(s)) {}                      // NOLINT
+  Value(const std::string& s) : Value(Text(s)) {}                    // NOLINT: else ambiguous
   Value(ObjectRef o) : type_(VarType::kObject), o_(std::move(o)) {}  // NOLINT
   template <class T>
   Value(const Ref<T>& o) : Value(ObjectRef(o)) {}  // NOLINT
