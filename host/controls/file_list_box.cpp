@@ -11,7 +11,9 @@
 namespace host {
 namespace {
 
-char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+char Fold(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 
 bool Match(std::string_view n, std::string_view p) {
   // Iterative wildcard match with one backtrack point.
@@ -61,10 +63,12 @@ Status FileListBox::Reread() {
     return ErrNo::kPathNotFound;
   }
   std::vector<std::string> names;
-  for (const auto& entry : it) {
+  // Stepping with an error code: a directory that changes or turns unreadable while it is read
+  // ends the list there instead of throwing out of the runtime.
+  for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
     std::error_code fec;
-    if (!entry.is_regular_file(fec)) continue;
-    std::string name = entry.path().filename().string();
+    if (!it->is_regular_file(fec)) continue;
+    std::string name = it->path().filename().string();
     if (MatchesPattern(name, pattern_)) names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
