@@ -1,0 +1,99 @@
+// One binary for every case, so that every ratio below comes from one run on one machine.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "host/qt/qt_fonts.h"
+
+namespace {
+
+// Keeps what the console shows, to compare the cases with their targets at the end.
+class TargetReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) {
+      if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
+      Figures& f = figures_[r.benchmark_name()];
+      f.seconds_per_pass = r.GetAdjustedRealTime() / 1e6;  // every case reports microseconds
+      auto get = [&r](const char* name) {
+        auto it = r.counters.find(name);
+        return it == r.counters.end() ? -1.0 : static_cast<double>(it->second);
+      };
+      f.per_control = get("time_per_control");
+      f.allocs = get("allocs_per_pass");
+      f.exceptions = get("exceptions_per_pass");
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void Summary() const {
+    std::printf("\nTargets\n");
+    const Figures* scale10k = Find("BM_ScaleFormLayout/controls:10000/ResizeAll:-1");
+    const Figures* scale100k = Find("BM_ScaleFormLayout/controls:100000/ResizeAll:-1");
+    const Figures* qt10k = Find("BM_QtSetGeometryAndFont/widgets:10000");
+    const Figures* e2e = Find("BM_Form1EndToEndResize");
+    const Figures* bare = Find("BM_Form1BareQtResize");
+    if (scale10k) {
+      Line("scaling pass, 10,000 controls, ns per control", scale10k->per_control * 1e9, 100.0);
+      Line("allocations per pass, 10,000 controls", scale10k->allocs, 0.0);
+      Line("exceptions per pass, 10,000 controls", scale10k->exceptions, 0.0);
+    }
+    if (scale10k && qt10k) {
+      Line("scaling pass / Qt setGeometry+setFont, 10,000",
+           scale10k->per_control / qt10k->per_control, 0.1);
+    }
+    if (scale10k && scale100k) {
+      Line("100,000 controls / 10,000 controls, time per pass",
+           scale100k->seconds_per_pass / scale10k->seconds_per_pass, 12.0);
+    }
+    if (e2e && bare) {
+      Line("Form1 resize, front end / bare Qt", e2e->seconds_per_pass / bare->seconds_per_pass,
+           1.5);
+    }
+  }
+
+ private:
+  struct Figures {
+    double seconds_per_pass = 0, per_control = 0, allocs = 0, exceptions = 0;
+  };
+  const Figures* Find(const std::string& name) const {
+    auto it = figures_.find(name);
+    return it == figures_.end() ? nullptr : &it->second;
+  }
+  static void Line(const char* what, double value, double limit) {
+    // Counts per pass are averages that include the framework's own first pass: below half an
+    // allocation per pass is none in the steady state.
+    const bool met = limit == 0.0 ? value < 0.5 : value <= limit;
+    std::printf("  %-52s %12.3f  (target %s %g)  %s\n", what, value,
+                limit == 0.0 ? "=" : "<=", limit, met ? "met" : "MISSED");
+  }
+  std::map<std::string, Figures> figures_;
+};
+
+}  // namespace
+
+QtMessageHandler g_previous_handler = nullptr;
+
+// The offscreen platform warns about every layout that asks the window for a size hint.
+void DropPlatformChatter(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
+  if (msg.contains("propagateSizeHints")) return;
+  if (g_previous_handler) g_previous_handler(type, context, msg);
+}
+
+int main(int argc, char** argv) {
+  // The toolkit cases run on real widgets without a display.
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  g_previous_handler = qInstallMessageHandler(DropPlatformChatter);
+  host::qt::InstallFontSubstitutes();
+  benchmark::Initialize(&argc, argv);
+  TargetReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.Summary();
+  benchmark::Shutdown();
+  return 0;
+}

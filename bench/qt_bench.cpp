@@ -1,0 +1,193 @@
+// What the toolkit itself spends: the same geometry and fonts applied to real widgets, a grid
+// layout laying out as many, and Form1 resized for real through the front end.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFont>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "app/forms.h"
+#include "bench/pass_counter.h"
+#include "host/application.h"
+#include "host/controls/line.h"
+#include "host/qt/qt_fonts.h"
+#include "host/qt/qt_view.h"
+#include "scaler/modMorvane.h"
+#include "scaler/registry.h"
+
+namespace bench {
+namespace {
+
+// Processes what the window system and Qt queued, as the event loop would between two inputs.
+void Settle() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+// N plain widgets on a shown window; every pass gives each a new geometry and font.
+void BM_QtSetGeometryAndFont(benchmark::State& state) {
+  const auto n = static_cast<int>(state.range(0));
+  QWidget top;
+  top.resize(1600, 900);
+  std::vector<QWidget*> widgets;
+  widgets.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    QWidget* w = (i % 2) ? static_cast<QWidget*>(new QLabel("Label", &top))
+                         : static_cast<QWidget*>(new QPushButton("Button", &top));
+    w->setGeometry(i % 700, (i / 7) % 400, 85, 21);
+    widgets.push_back(w);
+  }
+  top.show();
+  Settle();
+  QFont small("Liberation Sans"), big("Liberation Sans");
+  small.setPixelSize(11);
+  big.setPixelSize(16);
+  bool grow = false;
+  PassCounter counter(state);
+  for (auto _ : state) {
+    grow = !grow;
+    const double r = grow ? 1.5 : 1.25;
+    for (int i = 0; i < n; ++i) {
+      widgets[static_cast<size_t>(i)]->setGeometry(static_cast<int>((i % 700) * r),
+                                                   static_cast<int>(((i / 7) % 400) * 1.2),
+                                                   static_cast<int>(85 * r), 25);
+      widgets[static_cast<size_t>(i)]->setFont(grow ? big : small);
+    }
+  }
+  counter.Finish(n);
+}
+BENCHMARK(BM_QtSetGeometryAndFont)
+    ->Arg(19)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->ArgName("widgets")
+    ->Unit(benchmark::kMicrosecond);
+
+// A grid layout of N widgets laid out again at a new size on every pass.
+void BM_QtGridLayout(benchmark::State& state) {
+  const auto n = static_cast<int>(state.range(0));
+  QWidget top;
+  auto* grid = new QGridLayout(&top);
+  const int columns = 50;
+  for (int i = 0; i < n; ++i) grid->addWidget(new QLabel("x"), i / columns, i % columns);
+  top.resize(1600, 900);
+  top.show();
+  Settle();
+  bool grow = false;
+  PassCounter counter(state);
+  for (auto _ : state) {
+    grow = !grow;
+    grid->setGeometry(QRect(0, 0, grow ? 2400 : 1600, grow ? 1080 : 900));
+  }
+  counter.Finish(n);
+}
+BENCHMARK(BM_QtGridLayout)
+    ->Arg(19)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->ArgName("widgets")
+    ->Unit(benchmark::kMicrosecond);
+
+// Form1 on a real window through the front end: the window is resized, the model hears of it,
+// the scaler lays the form out, and the view puts every widget in its new place.
+void BM_Form1EndToEndResize(benchmark::State& state) {
+  host::App().Reset();
+  modMorvane::ResetRegistry();
+  auto view = std::make_unique<host::qt::QtView>();
+  app::Demo demo;
+  demo.Start().IgnoreError();
+  Settle();
+  host::qt::FormWindow* window = view->window(demo.form1());
+  const QSize design = window->size();
+  const QSize large(design.width() * 3 / 2, design.height() * 6 / 5);
+  bool grow = false;
+  PassCounter counter(state);
+  for (auto _ : state) {
+    grow = !grow;
+    window->resize(grow ? large : design);
+    Settle();
+  }
+  counter.Finish(19);
+  if (demo.form1().client_width_px() != window->width()) state.SkipWithError("model not in step");
+  demo.form1().Unload().IgnoreError();
+  view.reset();
+  host::App().Reset();
+}
+BENCHMARK(BM_Form1EndToEndResize)->Unit(benchmark::kMicrosecond);
+
+// The same window resizes with the same 19 widgets given the same geometry and fonts directly:
+// what the toolkit spends on its own, the floor for the front end.
+class BareForm1 : public QWidget {
+ public:
+  struct Place {
+    QRect rect;
+    QFont font;
+  };
+  std::vector<QWidget*> widgets;
+  std::vector<Place> design, large;
+  QSize large_size;
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    const auto& places = size() == large_size ? large : design;
+    for (size_t i = 0; i < widgets.size(); ++i) {
+      widgets[i]->setGeometry(places[i].rect);
+      widgets[i]->setFont(places[i].font);
+    }
+  }
+};
+
+void BM_Form1BareQtResize(benchmark::State& state) {
+  // Take the places that the front end gives Form1's widgets at both sizes.
+  host::App().Reset();
+  modMorvane::ResetRegistry();
+  auto view = std::make_unique<host::qt::QtView>();
+  app::Demo demo;
+  demo.Start().IgnoreError();
+  Settle();
+  host::qt::FormWindow* window = view->window(demo.form1());
+  const QSize design = window->size();
+  const QSize large(design.width() * 3 / 2, design.height() * 6 / 5);
+  BareForm1 bare;
+  auto take = [&](std::vector<BareForm1::Place>& out) {
+    for (const host::ControlRef& c : demo.form1().controls().items()) {
+      QWidget* w = window->widget(*c);
+      if (!w || w->parentWidget() != window) continue;
+      out.push_back({w->geometry(), w->font()});
+    }
+  };
+  take(bare.design);
+  window->resize(large);
+  Settle();
+  take(bare.large);
+  for (size_t i = 0; i < bare.design.size(); ++i) {
+    auto* w = new QPushButton("Control", &bare);
+    w->setGeometry(bare.design[i].rect);
+    bare.widgets.push_back(w);
+  }
+  demo.form1().Unload().IgnoreError();
+  view.reset();
+  host::App().Reset();
+
+  bare.large_size = large;
+  bare.resize(design);
+  bare.show();
+  Settle();
+  bool grow = false;
+  PassCounter counter(state);
+  for (auto _ : state) {
+    grow = !grow;
+    bare.resize(grow ? large : design);
+    Settle();
+  }
+  counter.Finish(19);
+}
+BENCHMARK(BM_Form1BareQtResize)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace bench
