@@ -55,19 +55,23 @@ std::string_view Form::TypeName() const {
 
 int32_t Form::width_px() const {
   switch (state_) {
-    case kMinimized: return WindowFrame::kIconicWidth;
+    case kMinimized:
+      return WindowFrame::kIconicWidth;
     case kMaximized:
       return max_w_ > 0 ? max_w_ : App().screen().width_px + WindowFrame::kExtraWidth;
-    default: return normal_w_;
+    default:
+      return normal_w_;
   }
 }
 
 int32_t Form::height_px() const {
   switch (state_) {
-    case kMinimized: return WindowFrame::kIconicHeight;
+    case kMinimized:
+      return WindowFrame::kIconicHeight;
     case kMaximized:
       return max_h_ > 0 ? max_h_ : App().screen().height_px + 2 * WindowFrame::kBorder;
-    default: return normal_h_;
+    default:
+      return normal_h_;
   }
 }
 
@@ -103,7 +107,8 @@ Status Form::Load() {
 
   auto controls = MakeRef<ControlsCollection>();
   controls->items_.reserve(design_.controls.size());
-  for (const ControlDesign& d : design_.controls) controls->items_.push_back(CreateControl(*this, d));
+  for (const ControlDesign& d : design_.controls)
+    controls->items_.push_back(CreateControl(*this, d));
   for (size_t i = 0; i < design_.controls.size(); ++i) {
     const Text& container = design_.controls[i].container;
     if (container.empty()) continue;
@@ -205,6 +210,11 @@ void Form::RaiseResize() {
 }
 
 void Form::set_on_click(std::string_view control, ControlHandler h) {
+  // No handler is no entry: an empty one would be called, and throw, on the next click.
+  if (!h) {
+    click_handlers_.erase(std::string(control));
+    return;
+  }
   click_handlers_[std::string(control)] = std::move(h);
 }
 
@@ -214,7 +224,8 @@ void Form::RaiseClick(Control& c) {
   if (it == click_handlers_.end()) return;
   FormRef keep(this);
   ControlRef keep_control(&c);
-  const ControlHandler& handler = it->second;
+  // A copy: the handler may set another handler for its own control while it runs.
+  const ControlHandler handler = it->second;
   App().RaiseEvent([&] { handler(*this, c); });
 }
 
@@ -228,8 +239,8 @@ bool Form::UserResize(double width_twips, double height_twips) {
   if (!accepts_input() || state_ != kNormal) return false;
   if (!std::isfinite(width_twips) || !std::isfinite(height_twips)) return false;
   const Screen& s = App().screen();
-  const auto w = static_cast<int32_t>(std::clamp<double>(
-      s.ToPixels(width_twips), WindowFrame::kMinWidth, WindowFrame::kMaxExtent));
+  const auto w = static_cast<int32_t>(
+      std::clamp<double>(s.ToPixels(width_twips), WindowFrame::kMinWidth, WindowFrame::kMaxExtent));
   const auto h = static_cast<int32_t>(std::clamp<double>(
       s.ToPixels(height_twips), WindowFrame::kMinHeight, WindowFrame::kMaxExtent));
   if (w == normal_w_ && h == normal_h_) return true;
@@ -279,25 +290,40 @@ bool Form::UserClose() {
 Result<Value> Form::Get(Member m) {
   const Screen& s = App().screen();
   switch (m) {
-    case Member::kName: return Value(name_);
-    case Member::kCaption: return Value(caption_);
-    case Member::kTag: return Value(tag_);
-    case Member::kVisible: return Value(visible_);
-    case Member::kWindowState: return Value(state_);
-    case Member::kLeft: return Value(static_cast<float>(s.ToTwips(left_)));
-    case Member::kTop: return Value(static_cast<float>(s.ToTwips(top_)));
-    case Member::kWidth: return Value(static_cast<float>(s.ToTwips(width_px())));
-    case Member::kHeight: return Value(static_cast<float>(s.ToTwips(height_px())));
-    case Member::kScaleWidth: return Value(static_cast<float>(s.ToTwips(client_width_px())));
-    case Member::kScaleHeight: return Value(static_cast<float>(s.ToTwips(client_height_px())));
-    case Member::kFont: return Value(font_);
-    case Member::kControls: return Value(controls_);
+    case Member::kName:
+      return Value(name_);
+    case Member::kCaption:
+      return Value(caption_);
+    case Member::kTag:
+      return Value(tag_);
+    case Member::kVisible:
+      return Value(visible_);
+    case Member::kWindowState:
+      return Value(state_);
+    case Member::kLeft:
+      return Value(static_cast<float>(s.ToTwips(left_)));
+    case Member::kTop:
+      return Value(static_cast<float>(s.ToTwips(top_)));
+    case Member::kWidth:
+      return Value(static_cast<float>(s.ToTwips(width_px())));
+    case Member::kHeight:
+      return Value(static_cast<float>(s.ToTwips(height_px())));
+    case Member::kScaleWidth:
+      return Value(static_cast<float>(s.ToTwips(client_width_px())));
+    case Member::kScaleHeight:
+      return Value(static_cast<float>(s.ToTwips(client_height_px())));
+    case Member::kFont:
+      return Value(font_);
+    case Member::kControls:
+      return Value(controls_);
     case Member::kMDIChild:
       // An MDI parent form has no such property: this is how code tells it from other forms.
       if (kind() == FormKind::kMDIParent) return ErrNo::kNotSupported;
       return Value(kind() == FormKind::kMDIChild);
-    case Member::kStartUpPosition: return Value(int16_t{3});
-    default: return ErrNo::kNotSupported;
+    case Member::kStartUpPosition:
+      return Value(int16_t{3});
+    default:
+      return ErrNo::kNotSupported;
   }
 }
 
@@ -348,13 +374,16 @@ Status Form::Set(Member m, const Value& v) {
       Changed(Member::kFont);
       return kOk;
     }
-    default: return Object::Set(m, v);
+    default:
+      return Object::Set(m, v);
   }
 }
 
 Result<Value> Form::Call(Member m, std::span<const Value> args) {
   switch (m) {
-    case Member::kRefresh: Refresh(); return Value();
+    case Member::kRefresh:
+      Refresh();
+      return Value();
     case Member::kHide: {
       if (Status s = Hide(); !s) return s;
       return Value();
@@ -369,7 +398,8 @@ Result<Value> Form::Call(Member m, std::span<const Value> args) {
       if (Status s = Show(style); !s) return s;
       return Value();
     }
-    default: return Object::Call(m, args);
+    default:
+      return Object::Call(m, args);
   }
 }
 

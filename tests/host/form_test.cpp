@@ -295,6 +295,43 @@ TEST_F(FormTest, ErrorLeavingAHandlerIsReportedAndTheProgramGoesOn) {
   EXPECT_TRUE(f->loaded());
 }
 
+TEST_F(FormTest, UncaughtErrorGoesToStandardErrorWithoutASink) {
+  App().set_error_sink(nullptr);
+  FormRef f = ShownForm("Form1");
+  f->set_on_resize([](Form&) { FailingHandler(ErrNo::kOverflow); });
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(SetByName(f.get(), "Width", Value(6000.0)).ok());
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Run-time error '6': Overflow\n");
+}
+
+TEST_F(FormTest, ClickHandlersByElementThenByArrayName) {
+  auto button = [](int16_t index) {
+    ControlDesign d = Ctl(ControlKind::kCommandButton, "Command1");
+    d.index = index;
+    return d;
+  };
+  FormRef f = ShownForm("Form1", {button(0), button(1), Ctl(ControlKind::kLabel, "Label1")});
+  std::vector<std::string> log;
+  f->set_on_click("Command1",
+                  [&](Form&, Control& c) { log.push_back("array " + std::to_string(c.index())); });
+  f->set_on_click("Command1(1)", [&](Form& form, Control&) {
+    log.push_back("element 1");
+    // Replacing its own handler while it runs is safe; the new one serves the next click.
+    form.set_on_click("Command1(1)", [&](Form&, Control&) { log.push_back("replaced"); });
+  });
+  f->set_on_click("Label1", nullptr);  // no handler: a click does nothing
+  EXPECT_TRUE(f->UserClick(*f->control("Command1", 0)));
+  EXPECT_TRUE(f->UserClick(*f->control("Command1", 1)));
+  EXPECT_TRUE(f->UserClick(*f->control("Command1", 1)));
+  EXPECT_TRUE(f->UserClick(*f->control("Label1")));
+  EXPECT_EQ(log, (std::vector<std::string>{"array 0", "element 1", "replaced"}));
+
+  // Disabled or hidden controls take no clicks.
+  ASSERT_TRUE(SetByName(f->control("Command1", 0), "Enabled", Value(false)).ok());
+  EXPECT_FALSE(f->UserClick(*f->control("Command1", 0)));
+  EXPECT_EQ(log.size(), 3u);
+}
+
 TEST_F(FormTest, ErrorInLoadHandlerStillShowsTheForm) {
   FormRef f = NewForm("Form1");
   f->set_on_load([](Form&) { FailingHandler(ErrNo::kSubscriptOutOfRange); });
