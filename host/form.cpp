@@ -15,7 +15,11 @@ namespace {
 
 std::string HandlerKey(std::string_view name, int16_t index) {
   std::string key(name);
-  if (index >= 0) key += "(" + std::to_string(index) + ")";
+  if (index >= 0) {
+    key.push_back('(');
+    key.append(std::to_string(index));
+    key.push_back(')');
+  }
   return key;
 }
 
