@@ -1,6 +1,7 @@
 #include "bench/synthetic_form.h"
 
-#include <string>
+#include <cstdio>
+#include <string_view>
 
 namespace bench {
 namespace {
@@ -33,8 +34,9 @@ host::FormDesign SyntheticForm(int32_t controls) {
   form.controls.reserve(static_cast<size_t>(controls));
   for (int32_t i = 0; i < controls; ++i) {
     host::ControlDesign c;
-    const std::string name = "C" + std::to_string(i);
-    c.name = name;
+    char name[16];
+    std::snprintf(name, sizeof name, "C%d", static_cast<int>(i));
+    c.name = std::string_view(name);
     if (i == 0) {
       c.kind = host::ControlKind::kTabDialog;
       c.left = 5940;
