@@ -1,0 +1,120 @@
+// A randomized stress driver for the scaler and the form runtime beneath it.
+//
+// Each sequence builds a fresh set of forms (up to twenty, past the scaler's twelve slots) with
+// up to three hundred controls of every kind, odd tags, odd sizes and custom controls that lack
+// members or refuse values; gives them Resize handlers that call the scaler and, now and then,
+// resize or unload other forms; then runs random user and code actions over them. After every
+// step it checks what must always hold:
+//   - the registry's rules (slots, names, sizes, table shape, growth only);
+//   - an error leaves the scaler only from the steps that let errors pass to the caller, never
+//     from a control loop;
+// and at the end of the sequence, with the handlers calmed down:
+//   - the restore command puts every recorded form back to exactly its recorded geometry, where
+//     the runtime takes the sizes;
+//   - a thousand random resizes and one restore give back exactly the recorded values (no drift).
+//
+//   morvane::stress::SeededEntropy e(42);
+//   morvane::stress::Driver d(e);
+//   if (!d.RunSequence()) std::cerr << d.failure();
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <span>
+#include <string>
+
+namespace morvane::stress {
+
+// Where the driver's choices come from: a seeded generator, or the bytes of a fuzzer's input.
+class Entropy {
+ public:
+  virtual ~Entropy() = default;
+  // A number from 0 to n - 1; 0 when n is 0 or 1.
+  virtual uint64_t Below(uint64_t n) = 0;
+  // A fuzzer's input that is used up answers 0 from then on; the driver then ends its sequence.
+  virtual bool exhausted() const { return false; }
+
+  bool Percent(uint64_t p) { return Below(100) < p; }
+  // From lo to hi, both included.
+  int64_t Between(int64_t lo, int64_t hi) {
+    return lo + static_cast<int64_t>(Below(static_cast<uint64_t>(hi - lo) + 1));
+  }
+};
+
+class SeededEntropy : public Entropy {
+ public:
+  explicit SeededEntropy(uint64_t seed) : gen_(seed) {}
+  uint64_t Below(uint64_t n) override { return n <= 1 ? 0 : gen_() % n; }
+
+ private:
+  std::mt19937_64 gen_;
+};
+
+class ByteEntropy : public Entropy {
+ public:
+  explicit ByteEntropy(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+  uint64_t Below(uint64_t n) override;
+  bool exhausted() const override { return pos_ >= bytes_.size(); }
+
+ private:
+  std::span<const uint8_t> bytes_;
+  size_t pos_ = 0;
+};
+
+struct Options {
+  int max_forms = 20;
+  int max_controls = 300;
+  int max_steps = 60;
+  // Random resizes before the restore that must give back the recorded values exactly.
+  int drift_resizes = 1000;
+};
+
+// What the runs did, summed over every sequence of one driver.
+struct Figures {
+  uint64_t sequences = 0;
+  uint64_t steps = 0;  // top-level actions
+  uint64_t forms = 0;  // form objects created
+  uint64_t controls = 0;
+  uint64_t resize_events = 0;     // Resize handlers run, nested ones included
+  uint64_t faults_injected = 0;   // odd members, odd values set, odd sizes, interfering handlers
+  uint64_t errors_out = 0;        // errors that left the scaler, each where they may
+  uint64_t restores_checked = 0;  // forms checked against their recorded geometry
+  uint64_t drift_runs = 0;
+};
+
+class Driver {
+ public:
+  explicit Driver(Entropy& entropy, Options options = {});
+  ~Driver();
+
+  // Builds a new set of forms and runs one sequence over it, starting from an empty runtime and
+  // an empty registry. False when a check failed; failure() then says what and where.
+  bool RunSequence();
+
+  const Figures& figures() const { return figures_; }
+  const std::string& failure() const { return failure_; }
+
+ private:
+  Entropy& entropy_;
+  Options options_;
+  Figures figures_;
+  std::string failure_;
+};
+
+// The registry's rules, checked against what the registry held at the previous check. Empty when
+// all hold, else what broke. The driver calls this after every step; it is public so that a test
+// can show that it notices a broken registry.
+class RegistryWatch {
+ public:
+  RegistryWatch();
+  ~RegistryWatch();
+  // `captured_max`: the largest control count of a form that was captured so far.
+  std::string Check(int32_t captured_max);
+
+ private:
+  struct Last;
+  std::unique_ptr<Last> last_;
+};
+
+}  // namespace morvane::stress

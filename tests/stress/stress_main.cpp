@@ -1,0 +1,62 @@
+// morvane-stress: runs the stress driver for any seed by hand.
+//
+//   morvane-stress --seed 7 --sequences 500 [--steps 60] [--drift 1000]
+//
+// Prints the figures; on a failed check prints what failed and exits with 1.
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "tests/stress/stress_driver.h"
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: morvane-stress --seed N --sequences K [--steps S] [--drift R]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  uint64_t seed = 1;
+  uint64_t sequences = 100;
+  morvane::stress::Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (i + 1 >= argc) return Usage();
+    char* end = nullptr;
+    const unsigned long long v = std::strtoull(argv[++i], &end, 10);
+    if (end == argv[i] || *end != '\0') return Usage();
+    if (arg == "--seed") {
+      seed = v;
+    } else if (arg == "--sequences") {
+      sequences = v;
+    } else if (arg == "--steps") {
+      options.max_steps = static_cast<int>(v);
+    } else if (arg == "--drift") {
+      options.drift_resizes = static_cast<int>(v);
+    } else {
+      return Usage();
+    }
+  }
+
+  morvane::stress::SeededEntropy entropy(seed);
+  morvane::stress::Driver driver(entropy, options);
+  bool ok = true;
+  for (uint64_t k = 0; k < sequences && ok; ++k) ok = driver.RunSequence();
+
+  const auto& f = driver.figures();
+  std::cout << "seed " << seed << ": " << f.sequences << " sequences, " << f.steps << " steps, "
+            << f.forms << " forms, " << f.controls << " controls designed, " << f.resize_events
+            << " Resize events, " << f.faults_injected << " faults injected, " << f.errors_out
+            << " errors out (all where allowed), " << f.restores_checked << " restores checked, "
+            << f.drift_runs << " drift runs\n";
+  if (!ok) {
+    std::cout << "FAILED (seed " << seed << "): " << driver.failure() << "\n";
+    return 1;
+  }
+  return 0;
+}
