@@ -1,21 +1,36 @@
+// What forms call: the resize hook and the restore command.
+#include "host/procedure.h"
 #include "scaler/modMorvane.h"
 #include "scaler/registry.h"
+#include "scaler/statements.h"
 
 namespace modMorvane {
 
-// Placeholders so the target links; the real passes follow.
-void ResizeForm(host::Form&, int32_t) {}
-void RestoreOriginalSize(host::Form&) {}
-void StoreOriginalLayout(host::Form&) {}
-void ScaleFormLayout(host::Form&, int32_t, const host::Value&) {}
-bool IsForm(host::Object*) {
-  return false;
+using host::Member;
+using namespace stmt;
+
+void ResizeForm(host::Form& frm, int32_t ResizeAll) {
+  host::Procedure proc;
+  host::Object* const form = &frm;
+  bool visible = false;
+  proc.Let(visible, Flag(form, Member::kVisible));
+  if (!visible) return;
+  host::Text name;
+  proc.Let(name, TextOf(form, Member::kName));
+  // The first resize seen while visible records the design layout and leaves the controls be.
+  if (!IsRegistered(name.view())) {
+    StoreOriginalLayout(frm);
+    return;
+  }
+  int32_t state = 0;
+  proc.Let(state, Whole(form, Member::kWindowState));
+  if (state == host::kMinimized) return;
+  ScaleFormLayout(frm, ResizeAll);
 }
-bool IsMDIForm(host::Object*) {
-  return false;
-}
-bool HasPosition(host::Object*) {
-  return false;
+
+void RestoreOriginalSize(host::Form& frm) {
+  // Every control, whatever flag the form's own Resize handler passes, and no test first.
+  ScaleFormLayout(frm, -1, host::Value(true));
 }
 
 }  // namespace modMorvane

@@ -1,4 +1,39 @@
+// The probes learn what an object is by trying to read one member: the runtime offers no other
+// way to tell an MDI parent form from other forms, or a control with a position from one without.
+#include "host/err_object.h"
+#include "host/procedure.h"
 #include "scaler/modMorvane.h"
-#include "scaler/registry.h"
+#include "scaler/statements.h"
 
-namespace modMorvane {}  // namespace modMorvane
+namespace modMorvane {
+
+using host::Member;
+
+bool IsForm(host::Object* frm) {
+  host::Procedure proc;
+  // Switching the mode clears whatever number an earlier absorbed failure left behind.
+  proc.OnErrorResumeNext();
+  proc.Do(host::GetMember(frm, Member::kMDIChild).status());
+  const bool is_form = host::Err().Number() == 0;
+  proc.OnErrorGoTo0();
+  return is_form;
+}
+
+bool IsMDIForm(host::Object* frm) {
+  return !IsForm(frm);
+}
+
+bool HasPosition(host::Object* ctl) {
+  host::Procedure proc;
+  proc.OnErrorResumeNext();
+  host::Err().Clear();
+  // A value that does not convert to a whole number counts as no position.
+  proc.Do(stmt::Whole(ctl, Member::kLeft).status());
+  if (host::Err().Number() == 0) return true;
+  // A Line has its end points instead.
+  host::Err().Clear();
+  proc.Do(stmt::Whole(ctl, Member::kX1).status());
+  return host::Err().Number() == 0;
+}
+
+}  // namespace modMorvane

@@ -1,5 +1,10 @@
 #include "scaler/registry.h"
 
+#include <new>
+#include <utility>
+
+#include "host/text_compare.h"
+
 namespace modMorvane {
 
 std::string FormNames[kSlotCount];
@@ -18,25 +23,87 @@ int32_t FormIndex = 0;
 int32_t MaxControls = 0;
 int32_t FormCount = 0;
 
-host::Status ControlTable::Redim(int32_t max_control) {
+namespace {
+
+// More cells than a form could ever need, and more than the 32-bit runtimes that forms like
+// these grew up on could hold: asking for them is answered as memory running out, before the
+// machine is asked for gigabytes it may pretend to have.
+constexpr int64_t kMaxCells = int64_t{1} << 26;
+
+}  // namespace
+
+host::Result<ControlTable> ControlTable::Grown(int32_t max_control) const {
   if (max_control < 0) return host::ErrNo::kSubscriptOutOfRange;
-  const int32_t new_columns = max_control + 1;
-  std::vector<int32_t> grown(static_cast<size_t>(kSlotCount) * static_cast<size_t>(new_columns));
+  const int64_t columns = int64_t{max_control} + 1;
+  if (columns * kSlotCount > kMaxCells) return host::ErrNo::kOutOfMemory;
+  ControlTable grown;
+  try {
+    grown.cells_.resize(static_cast<size_t>(columns * kSlotCount));
+  } catch (const std::bad_alloc&) {
+    return host::ErrNo::kOutOfMemory;
+  }
+  grown.columns_ = static_cast<int32_t>(columns);
+  const int32_t kept = std::min(columns_, grown.columns_);
   for (int32_t s = 0; s < kSlotCount; ++s) {
-    for (int32_t c = 0; c < columns_ && c < new_columns; ++c) {
-      grown[static_cast<size_t>(s) * new_columns + c] =
-          cells_[static_cast<size_t>(s) * columns_ + c];
+    for (int32_t c = 0; c < kept; ++c) {
+      grown.cells_[static_cast<size_t>(s) * static_cast<size_t>(grown.columns_) +
+                   static_cast<size_t>(c)] =
+          cells_[static_cast<size_t>(s) * static_cast<size_t>(columns_) + static_cast<size_t>(c)];
     }
   }
-  cells_ = std::move(grown);
-  columns_ = new_columns;
+  return grown;
+}
+
+host::Status ControlTable::Redim(int32_t max_control) {
+  host::Result<ControlTable> grown = Grown(max_control);
+  if (!grown) return grown.status();
+  *this = std::move(*grown);
   return host::kOk;
 }
 
-bool IsRegistered(std::string_view) {
+host::Status GrowControlTables(int32_t max_control) {
+  // Every table is grown aside first, so that running out of memory half-way leaves five tables
+  // of one shape whose bound is still MaxControls.
+  ControlTable grown[std::size(kControlTables)];
+  for (size_t t = 0; t < std::size(kControlTables); ++t) {
+    host::Result<ControlTable> g = kControlTables[t]->Grown(max_control);
+    if (!g) return g.status();
+    grown[t] = std::move(*g);
+  }
+  MaxControls = max_control;
+  for (size_t t = 0; t < std::size(kControlTables); ++t) {
+    *kControlTables[t] = std::move(grown[t]);
+  }
+  return host::kOk;
+}
+
+bool IsRegistered(std::string_view name) {
+  // The same as looking for " " + name + " " in the list, case ignored, without building it.
+  const std::string_view list = RegisteredForms;
+  if (list.size() < name.size() + 2) return false;
+  for (size_t at = 0; at + name.size() + 2 <= list.size(); ++at) {
+    if (list[at] == ' ' && list[at + name.size() + 1] == ' ' &&
+        host::TextEqualsIgnoringCase(list.substr(at + 1, name.size()), name)) {
+      return true;
+    }
+  }
   return false;
 }
 
-void ResetRegistry() {}
+void ResetRegistry() {
+  for (int32_t s = 0; s < kSlotCount; ++s) {
+    FormNames[s].clear();
+    FormWidths[s] = 0;
+    FormHeights[s] = 0;
+    FormFontSizes[s].reset();
+  }
+  RegisteredForms.clear();
+  MDIWidth = 0;
+  MDIHeight = 0;
+  for (ControlTable* t : kControlTables) t->Clear();
+  FormIndex = 0;
+  MaxControls = 0;
+  FormCount = 0;
+}
 
 }  // namespace modMorvane

@@ -41,8 +41,11 @@ class ControlTable {
            static_cast<size_t>(control)] = v;
     return host::kOk;
   }
-  // Re-dimensions to control 0 to `max_control`, keeping values; kOutOfMemory if that fails.
+  // Re-dimensions to control 0 to `max_control`, keeping values; kOutOfMemory if that fails, and
+  // then the table is as it was.
   host::Status Redim(int32_t max_control);
+  // A copy re-dimensioned that way, or kOutOfMemory.
+  host::Result<ControlTable> Grown(int32_t max_control) const;
   void Clear() {
     cells_.clear();
     cells_.shrink_to_fit();
@@ -71,6 +74,15 @@ extern ControlTable CtlFontSize;
 extern int32_t FormIndex;
 extern int32_t MaxControls;
 extern int32_t FormCount;
+
+// The five control tables, in the order the capture records a control's cells.
+inline ControlTable* const kControlTables[] = {&CtlLeft, &CtlTop, &CtlHeight, &CtlWidth,
+                                               &CtlFontSize};
+
+// Sets MaxControls to `max_control` and re-dimensions all five control tables to it, keeping
+// every value at its place. When memory runs out for any of them (kOutOfMemory), nothing has
+// changed: the five tables keep one shape, and MaxControls stays their bound.
+host::Status GrowControlTables(int32_t max_control);
 
 // Whether `name` is registered: RegisteredForms holds a blank, the name and a blank, case ignored.
 bool IsRegistered(std::string_view name);

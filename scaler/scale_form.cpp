@@ -1,4 +1,108 @@
+// Scaling a registered form: its controls and fonts follow the ratio of its size now to the
+// size recorded at its capture.
+//
+// Setting the form's size raises its Resize event at once, and its handler scales the form again
+// for the size of that moment; so every working value here (slot, ratios, loop position) is local
+// to the call, and the registry is only read. An outer call measures the form after the nested
+// ones have finished, which makes its own pass over the controls the one that stays.
+#include "host/err_object.h"
+#include "host/procedure.h"
 #include "scaler/modMorvane.h"
 #include "scaler/registry.h"
+#include "scaler/statements.h"
 
-namespace modMorvane {}  // namespace modMorvane
+namespace modMorvane {
+
+using host::Member;
+using namespace stmt;
+
+namespace {
+
+// One pass over control i. Every statement runs under resume-next: a control that lacks a
+// member, or refuses a value, keeps that one property and the pass goes on; a test that fails
+// runs the statements it guards, as if it had held.
+void ScaleControl(host::Procedure& proc, host::Object* controls, int32_t i, int32_t slot,
+                  int32_t ResizeAll, double RatioX, double RatioY) {
+  host::Value item;
+  proc.Let(item, ItemOf(controls, i));
+  host::Object* ctl = item.object();
+  if (!proc.Test(Selected(ResizeAll, ctl))) return;
+  if (!proc.Test(HasPosition(ctl))) return;
+  // Fonts follow the width alone: a form made only taller keeps its text size.
+  const double FontRatio = RatioX;
+  if (proc.Test(Lacks(TextOf(ctl, Member::kTag), kNoFontResize))) {
+    proc.Do(SetFontSize(ctl, Times(CtlFontSize.At(slot, i), FontRatio)));
+  }
+  if (proc.Test(host::IsLine(ctl))) {
+    proc.Do(SetNumber(ctl, Member::kX1, Times(CtlLeft.At(slot, i), RatioX)));
+    proc.Do(SetNumber(ctl, Member::kY1, Times(CtlTop.At(slot, i), RatioY)));
+    // The far end from the near one as the host now holds it, so that the extent, not the
+    // rounding of both ends, decides the line's length and direction.
+    proc.Do(SetNumber(ctl, Member::kX2,
+                      Plus(Number(ctl, Member::kX1), Times(CtlWidth.At(slot, i), RatioX))));
+    proc.Do(SetNumber(ctl, Member::kY2,
+                      Plus(Number(ctl, Member::kY1), Times(CtlHeight.At(slot, i), RatioY))));
+    return;
+  }
+  proc.Do(SetNumber(ctl, Member::kHeight, Times(CtlHeight.At(slot, i), RatioY)));
+  proc.Do(SetNumber(ctl, Member::kWidth, Times(CtlWidth.At(slot, i), RatioX)));
+  // A tabbed dialog parks the controls of its hidden tabs far to the left and brings them back
+  // by its own offset when their tab is shown; a scaled Left would send them somewhere else.
+  if (proc.Test(AtLeastZero(Number(ctl, Member::kLeft)))) {
+    proc.Do(SetNumber(ctl, Member::kLeft, Times(CtlLeft.At(slot, i), RatioX)));
+  }
+  proc.Do(SetNumber(ctl, Member::kTop, Times(CtlTop.At(slot, i), RatioY)));
+}
+
+}  // namespace
+
+void ScaleFormLayout(host::Form& frm, int32_t ResizeAll, const host::Value& RestoreSize) {
+  host::Procedure proc;
+  host::Object* const form = &frm;
+
+  if (proc.Test(IsMDIForm(form))) {
+    ScaleMDIForms(ResizeAll, RestoreSize);
+    return;
+  }
+
+  // A form in no slot keeps its size and font; in the loop every recorded cell is then missing,
+  // so no control changes either.
+  double RatioX = 0;
+  double RatioY = 0;
+  host::Text name;
+  proc.Let(name, TextOf(form, Member::kName));
+  const int32_t slot = FindSlot(name.view());
+  if (slot <= kMaxSlot) {
+    if (proc.Test(Truth(RestoreSize))) {
+      if (proc.Test(NotZero(Whole(form, Member::kWindowState)))) {
+        proc.Do(host::SetMember(form, Member::kWindowState, host::Value(int16_t{0})));
+      }
+      proc.Do(
+          host::SetMember(form, Member::kWidth, host::Value(static_cast<float>(FormWidths[slot]))));
+      proc.Do(host::SetMember(form, Member::kHeight,
+                              host::Value(static_cast<float>(FormHeights[slot]))));
+    }
+    // Measured now, after the nested passes that the size just set has run: the window system
+    // may not have given the form exactly what was asked.
+    proc.Let(RatioX, Quotient(Number(form, Member::kWidth), FormWidths[slot]));
+    proc.Let(RatioY, Quotient(Number(form, Member::kHeight), FormHeights[slot]));
+    const double FontRatio = RatioX;
+    if (proc.Test(Lacks(TextOf(form, Member::kTag), kNoFontResize))) {
+      proc.Do(SetFontSize(form, Times(FormFontSizes[slot], FontRatio)));
+    }
+  }
+
+  host::ObjectRef controls;
+  proc.Let(controls, ObjectOf(form, Member::kControls));
+  int32_t count = 0;
+  proc.Let(count, Whole(controls.get(), Member::kCount));
+
+  proc.OnErrorResumeNext();
+  for (int32_t i = 0; i < count; ++i) {
+    ScaleControl(proc, controls.get(), i, slot, ResizeAll, RatioX, RatioY);
+  }
+  proc.Do(form->Call(Member::kRefresh, {}).status());
+  proc.OnErrorGoTo0();
+}
+
+}  // namespace modMorvane

@@ -1,4 +1,71 @@
+// An MDI parent form does not scale controls of its own: when it is resized, the other loaded
+// forms are resized in proportion, and their own Resize events make their controls follow.
+#include "host/application.h"
+#include "host/procedure.h"
 #include "scaler/modMorvane.h"
 #include "scaler/registry.h"
+#include "scaler/statements.h"
 
-namespace modMorvane {}  // namespace modMorvane
+namespace modMorvane {
+
+using host::Member;
+using namespace stmt;
+
+void ScaleMDIForms(int32_t ResizeAll, const host::Value& RestoreSize) {
+  host::Procedure proc;
+  // A parent never captured has no size to compare with: every form stays as it is.
+  if (MDIWidth == 0 || MDIHeight == 0) return;
+
+  const host::ObjectRef forms = host::App().forms_ref();
+  int32_t count = 0;
+  proc.Let(count, Whole(forms.get(), Member::kCount));
+
+  // The parent is looked for among all loaded forms, wherever it sits.
+  double RatioX = 0;
+  double RatioY = 0;
+  bool measured = false;
+  for (int32_t i = 0; i < count && !measured; ++i) {
+    host::Value item;
+    proc.Let(item, ItemOf(forms.get(), i));
+    host::Object* parent = item.object();
+    if (!proc.Test(IsMDIForm(parent))) continue;
+    if (proc.Test(Truth(RestoreSize))) {
+      if (proc.Test(NotZero(Whole(parent, Member::kWindowState)))) {
+        proc.Do(host::SetMember(parent, Member::kWindowState, host::Value(int16_t{0})));
+      }
+      proc.Do(host::SetMember(parent, Member::kWidth, host::Value(static_cast<float>(MDIWidth))));
+      proc.Do(host::SetMember(parent, Member::kHeight, host::Value(static_cast<float>(MDIHeight))));
+    }
+    proc.Let(RatioX, Quotient(Number(parent, Member::kWidth), MDIWidth));
+    proc.Let(RatioY, Quotient(Number(parent, Member::kHeight), MDIHeight));
+    measured = true;
+  }
+  // Without a loaded parent there is nothing to measure, and no size to give the others.
+  if (!measured) return;
+
+  // Resizing a form runs its Resize handler, which may load or unload forms: the count read here
+  // stays, and a position that is gone by then fails as any missing item does.
+  proc.Let(count, Whole(forms.get(), Member::kCount));
+  for (int32_t i = 0; i < count; ++i) {
+    host::Value item;
+    proc.Let(item, ItemOf(forms.get(), i));
+    host::Object* F = item.object();
+    if (!proc.Test(IsForm(F))) continue;
+    if (!proc.Test(Selected(ResizeAll, F))) continue;
+    // A selected form that is minimised or maximised ends the pass.
+    if (proc.Test(NotZero(Whole(F, Member::kWindowState)))) return;
+    // Each form's own recorded values, found by its Name as the form's own scaling finds them;
+    // a form never recorded has nothing to be scaled from.
+    host::Text name;
+    proc.Let(name, TextOf(F, Member::kName));
+    const int32_t slot = FindSlot(name.view());
+    if (slot > kMaxSlot) continue;
+    if (proc.Test(Lacks(TextOf(F, Member::kTag), kNoFontResize))) {
+      proc.Do(SetFontSize(F, Times(FormFontSizes[slot], RatioY)));
+    }
+    proc.Do(SetNumber(F, Member::kHeight, Single(Times(FormHeights[slot], RatioY))));
+    proc.Do(SetNumber(F, Member::kWidth, Single(Times(FormWidths[slot], RatioX))));
+  }
+}
+
+}  // namespace modMorvane

@@ -1,0 +1,223 @@
+// The operations that the scaler's statements are written with.
+//
+// Each takes the outcomes of the operations it depends on and yields its own, so one statement of
+// a procedure reads as one line (`proc.Do(SetNumber(ctl, Member::kHeight, Times(cell, RatioY)))`)
+// and stops at its first failing operation without a branch at every step. They are inline and
+// allocate nothing: a scaling pass runs them for every control of a form.
+//
+// Internal to the scaler.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+#include "host/convert.h"
+#include "host/object.h"
+#include "host/result.h"
+#include "host/text.h"
+#include "host/text_compare.h"
+#include "host/value.h"
+#include "scaler/registry.h"
+
+namespace modMorvane::stmt {
+
+using host::ErrNo;
+using host::Member;
+using host::Object;
+using host::Result;
+using host::Status;
+using host::Value;
+
+// The tag keywords.
+inline constexpr std::string_view kAutoResize = "AutoResize";
+inline constexpr std::string_view kNoResize = "NoResize";
+inline constexpr std::string_view kNoFontResize = "NoFontResize";
+
+// A member read as a number, as a whole number (halves to even) and as text.
+inline Result<double> Number(Object* o, Member m) {
+  const Result<Value> v = host::GetMember(o, m);
+  if (!v) return v.error();
+  return host::ToDouble(*v);
+}
+
+inline Result<int32_t> Whole(Object* o, Member m) {
+  const Result<Value> v = host::GetMember(o, m);
+  if (!v) return v.error();
+  return host::ToLong(*v);
+}
+
+inline Result<bool> Flag(Object* o, Member m) {
+  const Result<Value> v = host::GetMember(o, m);
+  if (!v) return v.error();
+  return host::ToBoolean(*v);
+}
+
+// A Tag or a Name shares the characters the object holds; only a value of another type is
+// converted. Null converts to nothing, so a Null Tag is a failed read.
+inline Result<host::Text> TextOf(Object* o, Member m) {
+  const Result<Value> v = host::GetMember(o, m);
+  if (!v) return v.error();
+  if (v->type() == host::VarType::kString) return v->text();
+  return host::ToText(*v);
+}
+
+// The object a member holds, such as a Font; kObjectNotSet for an empty reference and
+// kTypeMismatch for a value that is no object.
+inline Result<host::ObjectRef> ObjectOf(Object* o, Member m) {
+  const Result<Value> v = host::GetMember(o, m);
+  if (!v) return v.error();
+  if (v->type() != host::VarType::kObject) return ErrNo::kTypeMismatch;
+  if (!v->object()) return ErrNo::kObjectNotSet;
+  return v->object_ref();
+}
+
+// The Size of the object's Font, as the font reports it.
+inline Result<Value> FontSize(Object* o) {
+  const Result<host::ObjectRef> font = ObjectOf(o, Member::kFont);
+  if (!font) return font.error();
+  return (*font)->Get(Member::kSize);
+}
+
+// The font size a form is recorded with, exactly, and the whole points a control is recorded
+// with (halves to even: 8.5 gives 8, 9.5 gives 10).
+inline Result<host::Currency> FontSizeExact(Object* o) {
+  const Result<Value> size = FontSize(o);
+  if (!size) return size.error();
+  return host::ToCurrency(*size);
+}
+
+inline Result<int32_t> FontSizePoints(Object* o) {
+  const Result<Value> size = FontSize(o);
+  if (!size) return size.error();
+  return host::ToLong(*size);
+}
+
+inline Status SetFontSize(Object* o, const Result<double>& points) {
+  if (!points) return points.status();
+  const Result<host::ObjectRef> font = ObjectOf(o, Member::kFont);
+  if (!font) return font.status();
+  return (*font)->Set(Member::kSize, Value(*points));
+}
+
+// Whether a keyword occurs anywhere in a text, case ignored.
+inline Result<bool> Contains(const Result<host::Text>& text, std::string_view keyword) {
+  if (!text) return text.error();
+  return host::ContainsIgnoringCase(text->view(), keyword);
+}
+
+inline Result<bool> Lacks(const Result<host::Text>& text, std::string_view keyword) {
+  if (!text) return text.error();
+  return !host::ContainsIgnoringCase(text->view(), keyword);
+}
+
+// Selection of a control, or of a form under an MDI parent: every one when ResizeAll is nonzero,
+// else those whose Tag asks for it and does not take it back.
+inline Result<bool> Selected(int32_t ResizeAll, Object* o) {
+  if (ResizeAll != 0) return true;
+  const Result<host::Text> tag = TextOf(o, Member::kTag);
+  if (!tag) return tag.error();
+  return host::ContainsIgnoringCase(tag->view(), kAutoResize) &&
+         !host::ContainsIgnoringCase(tag->view(), kNoResize);
+}
+
+// A double result out of range is an overflow, as the runtime's arithmetic reports it.
+inline Result<double> Checked(double d) {
+  if (std::isinf(d)) return ErrNo::kOverflow;
+  return d;
+}
+
+// A recorded cell times a factor. Always from the recorded value, never from the current one:
+// the host rounds every position to a whole pixel, so scaling what is on screen would let the
+// layout drift a little further with every resize.
+inline Result<double> Times(const Result<int32_t>& cell, double factor) {
+  if (!cell) return cell.error();
+  return Checked(static_cast<double>(*cell) * factor);
+}
+
+// A recorded form font size; a slot never captured holds none, which counts as 0.
+inline Result<double> Times(const std::optional<host::Currency>& size, double factor) {
+  return Checked((size ? size->ToDouble() : 0.0) * factor);
+}
+
+inline Result<double> Plus(const Result<double>& a, const Result<double>& b) {
+  if (!a) return a.error();
+  if (!b) return b.error();
+  return Checked(*a + *b);
+}
+
+// The current size over the recorded one.
+inline Result<double> Quotient(const Result<double>& now, int32_t recorded) {
+  if (!now) return now.error();
+  if (recorded == 0) return ErrNo::kDivisionByZero;
+  return Checked(*now / static_cast<double>(recorded));
+}
+
+// A Line's signed extent, `to` minus `from`: `to` is read first, and the difference is taken on
+// the values as read, before any rounding.
+inline Result<int32_t> Extent(Object* o, Member to, Member from) {
+  const Result<double> end = Number(o, to);
+  if (!end) return end.error();
+  const Result<double> start = Number(o, from);
+  if (!start) return start.error();
+  return host::ToLong(*end - *start);
+}
+
+inline Result<bool> NotZero(const Result<int32_t>& v) {
+  if (!v) return v.error();
+  return *v != 0;
+}
+
+inline Result<bool> AtLeastZero(const Result<double>& v) {
+  if (!v) return v.error();
+  return *v >= 0;
+}
+
+// A product handed to a form's Width or Height goes as a single-precision number.
+inline Result<float> Single(const Result<double>& d) {
+  if (!d) return d.error();
+  if (std::fabs(*d) > std::numeric_limits<float>::max()) return ErrNo::kOverflow;
+  return static_cast<float>(*d);
+}
+
+template <class T>
+Status SetNumber(Object* o, Member m, const Result<T>& v) {
+  if (!v) return v.status();
+  return host::SetMember(o, m, Value(*v));
+}
+
+inline Status Store(ControlTable& table, int32_t slot, int32_t control, const Result<int32_t>& v) {
+  if (!v) return v.status();
+  return table.Put(slot, control, *v);
+}
+
+// The item at a position of a collection (a form's Controls, or Forms), as a value that holds it.
+inline Result<Value> ItemOf(Object* collection, int32_t i) {
+  if (!collection) return ErrNo::kObjectNotSet;
+  return collection->GetItem(Member::kItem, Value(i));
+}
+
+// The optional truth value of ScaleFormLayout: left out or Null, it is false.
+inline Result<bool> Truth(const Value& v) {
+  if (v.IsEmpty() || v.IsNull()) return false;
+  return host::ToBoolean(v);
+}
+
+// The slot whose recorded name equals `name` exactly (case counts), lowest first; kSlotCount
+// (one past the last slot) when none does. Slot 0 is never compared.
+inline int32_t FindSlot(std::string_view name) {
+  int32_t slot = 1;
+  while (slot <= kMaxSlot && !host::TextEquals(name, FormNames[slot])) ++slot;
+  return slot;
+}
+
+}  // namespace modMorvane::stmt
+
+namespace modMorvane {
+
+// The path of ScaleFormLayout for an MDI parent form: resizes the other loaded forms.
+void ScaleMDIForms(int32_t ResizeAll, const host::Value& RestoreSize);
+
+}  // namespace modMorvane
