@@ -126,7 +126,10 @@ Status Form::Load() {
   controls_ = controls;
 
   App().AddLoaded(*this);
-  if (on_load_) App().RaiseEvent([this] { on_load_(*this); });
+  if (on_load_) {
+    const SharedHandler handler = on_load_;
+    App().RaiseEvent([&] { (*handler)(*this); });
+  }
   return kOk;
 }
 
@@ -210,7 +213,8 @@ Status Form::SetWindowState(int32_t state) {
 void Form::RaiseResize() {
   if (!loaded_ || !on_resize_) return;
   FormRef keep(this);
-  App().RaiseEvent([this] { on_resize_(*this); });
+  const SharedHandler handler = on_resize_;
+  App().RaiseEvent([&] { (*handler)(*this); });
 }
 
 void Form::set_on_click(std::string_view control, ControlHandler h) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -50,9 +51,7 @@ class Form : public Object {
   int32_t normal_width_px() const { return normal_w_; }
   int32_t normal_height_px() const { return normal_h_; }
   int32_t client_width_px() const { return std::max(0, width_px() - WindowFrame::kExtraWidth); }
-  int32_t client_height_px() const {
-    return std::max(0, height_px() - WindowFrame::kExtraHeight);
-  }
+  int32_t client_height_px() const { return std::max(0, height_px() - WindowFrame::kExtraHeight); }
   int32_t left_px() const { return left_; }
   int32_t top_px() const { return top_; }
 
@@ -74,8 +73,8 @@ class Form : public Object {
   Status SetWindowState(int32_t state);
 
   // Event handlers. Click handlers are kept by control name, so they outlive a reload.
-  void set_on_load(FormHandler h) { on_load_ = std::move(h); }
-  void set_on_resize(FormHandler h) { on_resize_ = std::move(h); }
+  void set_on_load(FormHandler h) { on_load_ = Shared(std::move(h)); }
+  void set_on_resize(FormHandler h) { on_resize_ = Shared(std::move(h)); }
   void set_on_click(std::string_view control, ControlHandler h);
 
   // What a user does through the window system. Each is refused while a modal form is above
@@ -111,8 +110,14 @@ class Form : public Object {
   Ref<Font> font_;
   Ref<ControlsCollection> controls_;
   std::unordered_map<std::string, ControlHandler> click_handlers_;
-  FormHandler on_load_;
-  FormHandler on_resize_;
+  // Shared, so that raising an event holds the handler it runs without copying it: a handler
+  // that sets a new one for its own event does not destroy itself while it runs.
+  using SharedHandler = std::shared_ptr<const FormHandler>;
+  static SharedHandler Shared(FormHandler h) {
+    return h ? std::make_shared<const FormHandler>(std::move(h)) : nullptr;
+  }
+  SharedHandler on_load_;
+  SharedHandler on_resize_;
 
   bool loaded_ = false;
   bool visible_ = false;

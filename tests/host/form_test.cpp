@@ -98,6 +98,20 @@ TEST_F(FormTest, ResizeRunsNestedBeforeTheAssignmentReturns) {
   EXPECT_EQ(resizes, 3);
 }
 
+// The sanitizer build shows the use after free that this guards against.
+TEST_F(FormTest, ResizeHandlerReplacingItselfWhileItRunsKeepsItsOwnState) {
+  FormRef f = ShownForm("Form1");
+  std::vector<std::string> log;
+  const std::string first = "the first handler, with a text long enough to live on the heap";
+  f->set_on_resize([&log, first](Form& form) {
+    form.set_on_resize([&log](Form&) { log.push_back("second"); });
+    log.push_back(first);
+  });
+  ASSERT_TRUE(SetByName(f.get(), "Width", Value(6000.0)).ok());
+  ASSERT_TRUE(SetByName(f.get(), "Width", Value(7000.0)).ok());
+  EXPECT_EQ(log, (std::vector<std::string>{first, "second"}));
+}
+
 TEST_F(FormTest, FirstResizeComesWhenTheFormIsShownAfterLoad) {
   FormRef f = NewForm("Form1");
   std::vector<std::string> log;

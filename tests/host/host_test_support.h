@@ -20,7 +20,11 @@ class HostTest : public ::testing::Test {
     App().Reset();
     App().set_error_sink([this](const std::string& text) { uncaught.push_back(text); });
   }
-  void TearDown() override { App().Reset(); }
+  // A test's view is gone by now: the forms that Reset unloads must not be reported to it.
+  void TearDown() override {
+    App().set_observer(nullptr);
+    App().Reset();
+  }
 
   std::vector<std::string> uncaught;
 };
