@@ -141,6 +141,7 @@ TEST_F(MembersTest, RefusedValueLeavesThePropertyAsItWas) {
 TEST_F(MembersTest, MissingMemberAndPlainReadsAllocateNothing) {
   Object* line = ctl("Line1", 0);
   Object* text = ctl("Text1");
+  Object* font = GetMember(text, Member::kFont)->object();
   int wrong = 0;
   const long before = g_allocations;
   for (int i = 0; i < 100; ++i) {
@@ -150,6 +151,10 @@ TEST_F(MembersTest, MissingMemberAndPlainReadsAllocateNothing) {
     wrong += !GetMember(text, Member::kTag).ok();
     wrong += !GetMember(text, Member::kFont).ok();
     wrong += !GetMember(line, Member::kX1).ok();
+    // And the assignments of a scaling pass: geometry, end points and a font's size.
+    wrong += !SetMember(text, Member::kWidth, Value(1500.0 + 15 * (i % 2))).ok();
+    wrong += !SetMember(line, Member::kX2, Value(300.0 + 15 * (i % 2))).ok();
+    wrong += !SetMember(font, Member::kSize, Value(i % 2 ? 12.0 : 9.75)).ok();
   }
   const long allocations = g_allocations - before;
   EXPECT_EQ(wrong, 0);
