@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 #include <new>
+#include <stdexcept>
 
 #include "host/convert.h"
 #include "host/err_object.h"
@@ -44,6 +45,9 @@ void Application::RaiseEvent(const std::function<void()>& handler) {
     failure = e.number();
   } catch (const std::bad_alloc&) {
     failure = ErrNo::kOutOfMemory;
+  } catch (const std::length_error&) {
+    // A table asked to grow past what a container can hold: memory has run out just the same.
+    failure = ErrNo::kOutOfMemory;
   }
   if (failure == ErrNo::kNone) return;
   // The runtime's handling of an error that no procedure handled: report it, carry on.
@@ -71,8 +75,7 @@ void Application::RunModal(Form& f) {
   } else {
     RunPosted([&f] { return !f.loaded() || !f.visible(); });
   }
-  modal_stack_.erase(std::remove(modal_stack_.begin(), modal_stack_.end(), &f),
-                     modal_stack_.end());
+  modal_stack_.erase(std::remove(modal_stack_.begin(), modal_stack_.end(), &f), modal_stack_.end());
 }
 
 void Application::AddLoaded(Form& f) {

@@ -309,6 +309,18 @@ TEST_F(FormTest, ErrorLeavingAHandlerIsReportedAndTheProgramGoesOn) {
   EXPECT_TRUE(f->loaded());
 }
 
+TEST_F(FormTest, MemoryRunningOutInAHandlerIsReportedAsError7) {
+  FormRef f = ShownForm("Form1");
+  f->set_on_resize([](Form&) {
+    std::vector<int> table;
+    table.resize(table.max_size() + 1);  // what a ReDim of an absurd size comes to
+  });
+  EXPECT_TRUE(SetByName(f.get(), "Width", Value(6000.0)).ok());
+  f->set_on_resize([](Form&) { throw std::bad_alloc(); });
+  EXPECT_TRUE(SetByName(f.get(), "Width", Value(7000.0)).ok());
+  EXPECT_EQ(uncaught, (std::vector<std::string>(2, "Run-time error '7': Out of memory")));
+}
+
 TEST_F(FormTest, UncaughtErrorGoesToStandardErrorWithoutASink) {
   App().set_error_sink(nullptr);
   FormRef f = ShownForm("Form1");
