@@ -1,0 +1,137 @@
+#include "host/qt/control_widgets.h"
+
+#include <algorithm>
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "host/qt/form_window.h"
+
+namespace host::qt {
+
+ImageWidget::ImageWidget(host::Image& image, QWidget* parent) : QWidget(parent), image_(image) {
+  setFocusPolicy(Qt::NoFocus);
+  Reload();
+}
+
+void ImageWidget::Reload() {
+  if (image_.picture() == loaded_ && !pixmap_.isNull()) return;
+  loaded_ = image_.picture();
+  pixmap_ = QPixmap();
+  if (loaded_ && !loaded_->empty()) {
+    pixmap_.loadFromData(loaded_->data(), static_cast<uint>(loaded_->size()), "BMP");
+  }
+}
+
+void ImageWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QRect inner = rect();
+  if (image_.border_style() == 1) {
+    p.setPen(Qt::black);
+    p.drawRect(inner.adjusted(0, 0, -1, -1));
+    inner.adjust(1, 1, -1, -1);
+  }
+  if (pixmap_.isNull()) return;
+  if (image_.stretch()) {
+    p.drawPixmap(inner, pixmap_);
+  } else {
+    p.setClipRect(inner);
+    p.drawPixmap(inner.topLeft(), pixmap_);
+  }
+}
+
+FrameWidget::FrameWidget(FormWindow& window, host::Control& frame, QWidget* parent)
+    : QGroupBox(parent), window_(window), frame_(frame) {
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void FrameWidget::paintEvent(QPaintEvent* e) {
+  QGroupBox::paintEvent(e);
+  QPainter p(this);
+  window_.PaintLines(p, &frame_);
+}
+
+TabDialogWidget::TabDialogWidget(FormWindow& window, host::TabDialog& tabs, QWidget* parent)
+    : QWidget(parent), window_(window), tabs_(tabs) {
+  setFocusPolicy(Qt::NoFocus);
+}
+
+int TabDialogWidget::Rows() const {
+  const int per_row = std::max<int>(1, tabs_.tabs_per_row());
+  return (tabs_.tabs() + per_row - 1) / per_row;
+}
+
+int TabDialogWidget::StripHeight() const {
+  return Rows() * tabs_.tab_height_px();
+}
+
+QRect TabDialogWidget::TabRect(int t) const {
+  const int per_row = std::max<int>(1, tabs_.tabs_per_row());
+  const int row = t / per_row;
+  const int col = t % per_row;
+  const int h = tabs_.tab_height_px();
+  // The last tab of a row takes what the division leaves over.
+  const int x0 = width() * col / per_row;
+  const int x1 = width() * (col + 1) / per_row;
+  return {x0, row * h, x1 - x0, h};
+}
+
+void TabDialogWidget::paintEvent(QPaintEvent*) {
+  // Drawn in the raised look of the classic tabbed dialog: a panel with a light upper-left and a
+  // dark lower-right edge, tabs standing on it, the shown one a little taller and open into it.
+  QPainter p(this);
+  const QPalette& pal = palette();
+  const QColor face = pal.color(QPalette::Button);
+  const QColor light = pal.color(QPalette::Light);
+  const QColor dark = pal.color(QPalette::Dark);
+  const QColor shadow = pal.color(QPalette::Shadow);
+  const int strip = StripHeight();
+  const QRect panel(0, strip, width(), height() - strip);
+  p.fillRect(panel, face);
+  p.setPen(light);
+  p.drawLine(panel.topLeft(), panel.topRight());
+  p.drawLine(panel.topLeft(), panel.bottomLeft());
+  p.setPen(shadow);
+  p.drawLine(panel.bottomLeft(), panel.bottomRight());
+  p.drawLine(panel.topRight(), panel.bottomRight());
+  p.setPen(dark);
+  p.drawLine(panel.bottomLeft() + QPoint(1, -1), panel.bottomRight() + QPoint(-1, -1));
+  p.drawLine(panel.topRight() + QPoint(-1, 1), panel.bottomRight() + QPoint(-1, -1));
+
+  for (int t = 0; t < tabs_.tabs(); ++t) {
+    const bool shown = t == tabs_.current_tab();
+    QRect r = TabRect(t);
+    if (shown) {
+      r.setBottom(r.bottom() + 1);  // covers the panel's edge: the tab opens into the panel
+    } else {
+      r.setTop(r.top() + 2);
+    }
+    p.fillRect(r, face);
+    p.setPen(light);
+    p.drawLine(r.left(), r.bottom(), r.left(), r.top() + 2);
+    p.drawLine(r.left() + 2, r.top(), r.right() - 2, r.top());
+    p.drawPoint(r.left() + 1, r.top() + 1);
+    p.setPen(shadow);
+    p.drawLine(r.right(), r.top() + 2, r.right(), r.bottom());
+    p.drawPoint(r.right() - 1, r.top() + 1);
+    p.setPen(dark);
+    p.drawLine(r.right() - 1, r.top() + 2, r.right() - 1, r.bottom());
+    p.setPen(pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine,
+               QString::fromStdString(tabs_.tab_caption(static_cast<int16_t>(t)).str()));
+  }
+  window_.PaintLines(p, &tabs_);
+}
+
+void TabDialogWidget::mousePressEvent(QMouseEvent* e) {
+  const QPoint at = e->position().toPoint();
+  for (int t = 0; t < tabs_.tabs(); ++t) {
+    if (TabRect(t).contains(at)) {
+      window_.form().UserSelectTab(tabs_, static_cast<int16_t>(t));
+      return;
+    }
+  }
+  QWidget::mousePressEvent(e);
+}
+
+}  // namespace host::qt

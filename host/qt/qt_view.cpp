@@ -1,0 +1,79 @@
+#include "host/qt/qt_view.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "host/control.h"
+
+namespace host::qt {
+
+void ConfigureScreen() {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return;
+  host::Screen& screen = host::App().screen();
+  screen.dpi = s->logicalDotsPerInch();
+  const QRect available = s->availableGeometry();
+  screen.width_px = available.width();
+  screen.height_px = available.height();
+}
+
+QtView::QtView() {
+  ConfigureScreen();
+  host::App().set_observer(this);
+  host::App().set_modal_loop([this](host::Form& f) { RunModal(f); });
+  // The program ends when its last form unloads, not when Qt sees its last window close: the
+  // model decides what closing means.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  host::App().set_on_quit([] { QCoreApplication::quit(); });
+}
+
+QtView::~QtView() {
+  if (host::App().observer() == this) host::App().set_observer(nullptr);
+  host::App().set_modal_loop(nullptr);
+  host::App().set_on_quit(nullptr);
+  for (auto& [form, w] : windows_) delete w.data();
+}
+
+FormWindow* QtView::window(const host::Form& f) const {
+  auto it = windows_.find(&f);
+  return it == windows_.end() ? nullptr : it->second.data();
+}
+
+void QtView::FormLoaded(host::Form& f) {
+  if (FormWindow* old = window(f)) old->Unloaded();
+  windows_[&f] = new FormWindow(f);
+}
+
+void QtView::FormUnloaded(host::Form& f) {
+  auto it = windows_.find(&f);
+  if (it == windows_.end()) return;
+  if (it->second) it->second->Unloaded();
+  windows_.erase(it);
+}
+
+void QtView::Changed(host::Object& o, host::Member m) {
+  if (auto* f = dynamic_cast<host::Form*>(&o)) {
+    if (FormWindow* w = window(*f)) w->ApplyForm(m);
+    return;
+  }
+  host::Control* c = o.AsControl();
+  if (!c || !c->form()) return;
+  if (FormWindow* w = window(*c->form())) w->ApplyControl(*c, m);
+}
+
+void QtView::Refreshed(host::Form& f) {
+  if (FormWindow* w = window(f)) w->update();
+}
+
+void QtView::RunModal(host::Form& f) {
+  QPointer<FormWindow> w = window(f);
+  if (!w || !f.loaded() || !f.visible()) return;
+  QEventLoop loop;
+  w->set_modal_loop(&loop);
+  loop.exec(QEventLoop::DialogExec);
+  if (w) w->set_modal_loop(nullptr);
+}
+
+}  // namespace host::qt

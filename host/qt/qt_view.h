@@ -1,0 +1,43 @@
+// The Qt front end of the form runtime: every loaded form on a top-level window, every control
+// on a real widget, the modal Show on a nested event loop.
+//
+//   QApplication app(argc, argv);
+//   host::qt::QtView view;     // before any form is created: it sets the model's screen
+//   ... create and show forms ...
+//   return app.exec();        // ends when the last form unloads
+#pragma once
+
+#include <QPointer>
+#include <unordered_map>
+
+#include "host/application.h"
+#include "host/qt/form_window.h"
+
+namespace host::qt {
+
+// Gives the model the figures of the primary screen: its logical DPI and available size.
+void ConfigureScreen();
+
+class QtView : public host::ViewObserver {
+ public:
+  // Becomes the model's view and takes over its modal loop and its end. A QApplication must exist.
+  QtView();
+  ~QtView() override;
+  QtView(const QtView&) = delete;
+  QtView& operator=(const QtView&) = delete;
+
+  // The window of a loaded form, or null.
+  FormWindow* window(const host::Form& f) const;
+
+  void FormLoaded(host::Form& f) override;
+  void FormUnloaded(host::Form& f) override;
+  void Changed(host::Object& o, host::Member m) override;
+  void Refreshed(host::Form& f) override;
+
+ private:
+  void RunModal(host::Form& f);
+
+  std::unordered_map<const host::Form*, QPointer<FormWindow>> windows_;
+};
+
+}  // namespace host::qt

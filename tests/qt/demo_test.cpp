@@ -1,0 +1,210 @@
+// The demonstration on real widgets: Form1 and Form2 follow their windows as the model says,
+// the restore buttons go back to the design, Form2 is modal, and errors do not stop the program.
+#include <cmath>
+#include <functional>
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "app/forms.h"
+#include "host/controls/image.h"
+#include "host/controls/tab_dialog.h"
+#include "host/err_object.h"
+#include "host/qt/control_widgets.h"
+#include "scaler/registry.h"
+#include "tests/qt/qt_test_support.h"
+
+namespace host::qt::testing {
+namespace {
+
+class DemoTest : public ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    modMorvane::ResetRegistry();
+    demo_ = std::make_unique<app::Demo>();
+    ASSERT_TRUE(demo_->Start().ok());
+    Settle();
+    form1_design_ = Looks(form1());
+  }
+  void TearDown() override {
+    demo_.reset();
+    ViewTest::TearDown();
+    modMorvane::ResetRegistry();
+  }
+
+  FormWindow& form1() { return window(demo_->form1()); }
+
+  // The window is given a new outer size, as a border drag does.
+  static void DragTo(FormWindow& w, double wide, double high) {
+    const host::Form& f = w.form();
+    w.resize(static_cast<int>(std::lround(wide * f.width_px())) - host::WindowFrame::kExtraWidth,
+             static_cast<int>(std::lround(high * f.height_px())) - host::WindowFrame::kExtraHeight);
+    Settle();
+  }
+
+  static void Click(FormWindow& w, const char* control) {
+    QWidget* button = w.widget(*w.form().control(control));
+    ASSERT_NE(button, nullptr) << control;
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+
+  // Clicks "Show Form2" and runs `inside` in Form2's modal loop; the click returns when Form2
+  // has been closed, which `inside` must see to.
+  void WithForm2(const std::function<void(FormWindow&)>& inside) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      ran = true;
+      ASSERT_NE(demo_->form2(), nullptr);
+      FormWindow& w = window(*demo_->form2());
+      inside(w);
+      if (demo_->form2()->loaded()) w.close();
+    });
+    Click(form1(), "Command1");
+    Settle();
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(demo_->form2()->loaded());
+  }
+
+  std::unique_ptr<app::Demo> demo_;
+  std::map<std::string, Look> form1_design_;
+};
+
+TEST_F(DemoTest, AfterARealResizeEveryWidgetShowsTheModel) {
+  const struct {
+    const char* what;
+    double wide, high;
+    bool maximise;
+  } kCases[] = {
+      {"larger", 1.5, 1.2, false}, {"smaller", 0.6, 0.6, false}, {"maximised", 1, 1, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    if (c.maximise) {
+      form1().showMaximized();
+      Settle();
+    } else {
+      DragTo(form1(), c.wide, c.high);
+    }
+    ExpectWindowShowsModel(form1());
+    // The controls did follow the window: the button in the middle moved, the fonts changed.
+    const Look now = Looks(form1())["Command1"];
+    EXPECT_NE(now.box, form1_design_["Command1"].box);
+    EXPECT_NE(Looks(form1())["Text3"].font_px, form1_design_["Text3"].font_px);
+  }
+}
+
+TEST_F(DemoTest, RestoreOriginalSizeBringsWindowAndWidgetsBackToTheDesign) {
+  const QSize design = form1().size();
+  for (bool maximise : {false, true}) {
+    SCOPED_TRACE(maximise ? "from maximised" : "from a drag");
+    if (maximise) {
+      form1().showMaximized();
+      Settle();
+    } else {
+      DragTo(form1(), 1.5, 1.2);
+    }
+    ASSERT_NE(Looks(form1()), form1_design_);
+    Click(form1(), "Command2");
+    Settle();
+    EXPECT_FALSE(form1().isMaximized());
+    EXPECT_EQ(form1().size(), design);
+    EXPECT_EQ(Looks(form1()), form1_design_);
+    ExpectWindowShowsModel(form1());
+  }
+}
+
+TEST_F(DemoTest, ATabClickMovesTheControlsOfTheTabs) {
+  auto* tabs = static_cast<host::TabDialog*>(demo_->form1().control("SSTab1"));
+  auto* strip = static_cast<TabDialogWidget*>(form1().widget(*tabs));
+  QWidget* check4 = form1().widget(*demo_->form1().control("Check4"));
+  QWidget* command3 = form1().widget(*demo_->form1().control("Command3"));
+  QWidget* text4 = form1().widget(*demo_->form1().control("Text4"));
+  EXPECT_GE(check4->x(), 0);
+  EXPECT_LT(command3->x(), 0);
+
+  DragTo(form1(), 1.3, 1.3);  // the tabs work on a scaled form too
+  QTest::mouseClick(strip, Qt::LeftButton, {}, strip->TabRect(0).center());
+  Settle();
+  EXPECT_EQ(tabs->current_tab(), 0);
+  EXPECT_LT(check4->x(), 0);
+  for (QWidget* w : {command3, text4}) {
+    EXPECT_TRUE(strip->rect().contains(w->geometry())) << w->metaObject()->className();
+  }
+  ExpectWindowShowsModel(form1());
+}
+
+TEST_F(DemoTest, Form2IsModalAndOnlyItsTaggedControlsFollowItsSize) {
+  DragTo(form1(), 1.2, 1.2);
+  const auto form1_before = Looks(form1());
+  WithForm2([&](FormWindow& w) {
+    EXPECT_EQ(QApplication::activeModalWidget(), &w);
+    EXPECT_FALSE(demo_->form1().accepts_input());
+    // Form1 takes no input: neither its restore button nor a drag of its border.
+    Click(form1(), "Command2");
+    form1().resize(300, 200);
+    Settle();
+    EXPECT_EQ(Looks(form1()), form1_before);
+
+    const auto design = Looks(w);
+    DragTo(w, 1.5, 1.4);
+    ExpectWindowShowsModel(w);
+    const auto now = Looks(w);
+    for (const auto& [name, look] : design) {
+      const bool tagged = name == "File1" || name == "Image1";
+      EXPECT_EQ(now.at(name) != look, tagged) << name;
+    }
+    // Both images draw the same picture; only Image2 has a border.
+    auto* image1 = static_cast<ImageWidget*>(w.widget(*w.form().control("Image1")));
+    auto* image2 = static_cast<ImageWidget*>(w.widget(*w.form().control("Image2")));
+    EXPECT_EQ(image1->pixmap().size(), QSize(64, 32));
+    EXPECT_EQ(image2->pixmap().size(), QSize(64, 32));
+    EXPECT_EQ(image2->grab().toImage().pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_NE(image1->grab().toImage().pixel(0, 0), qRgb(0, 0, 0));
+  });
+  EXPECT_TRUE(demo_->form1().accepts_input());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(DemoTest, Form2ShownAgainAfterClosingStartsFromItsDesign) {
+  std::map<std::string, Look> design;
+  QSize design_size;
+  WithForm2([&](FormWindow& w) {
+    design = Looks(w);
+    design_size = w.size();
+    DragTo(w, 1.5, 1.5);
+  });
+  WithForm2([&](FormWindow& w) {
+    EXPECT_EQ(w.size(), design_size);
+    EXPECT_EQ(Looks(w), design);
+    // Its restore still goes back to the size recorded the first time.
+    DragTo(w, 0.8, 1.3);
+    Click(w, "Command2");
+    Settle();
+    EXPECT_EQ(w.size(), design_size);
+    EXPECT_EQ(Looks(w), design);
+  });
+}
+
+TEST_F(DemoTest, AnErrorLeavingAHandlerIsReportedAndTheProgramGoesOn) {
+  demo_->form1().set_on_click("Command2", [](host::Form&, host::Control&) {
+    throw host::HostError(host::ErrNo::kDivisionByZero);
+  });
+  Click(form1(), "Command2");
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(errors_[0], "Run-time error '11': Division by zero");
+
+  DragTo(form1(), 1.4, 1.1);
+  ExpectWindowShowsModel(form1());
+  EXPECT_NE(Looks(form1()), form1_design_);
+}
+
+TEST_F(DemoTest, ClosingForm1EndsTheProgram) {
+  QTimer::singleShot(0, [&] { form1().close(); });
+  QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // a program that does not end
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(demo_->form1().loaded());
+}
+
+}  // namespace
+}  // namespace host::qt::testing

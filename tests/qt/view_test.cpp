@@ -1,0 +1,152 @@
+// The front end on plain forms: a window and its model agree after whatever either side does,
+// and neither echoes the other.
+#include <QImage>
+#include <QPointer>
+#include <QTest>
+
+#include "host/controls/line.h"
+#include "host/convert.h"
+#include "host/form.h"
+#include "tests/qt/qt_test_support.h"
+
+namespace host::qt::testing {
+namespace {
+
+host::FormDesign PlainForm() {
+  host::FormDesign d;
+  d.name = "Plain";
+  d.caption = "Plain";
+  d.client_width = 4800;  // 320 x 240 pixels at 96 dpi
+  d.client_height = 3600;
+  host::ControlDesign button;
+  button.kind = host::ControlKind::kCommandButton;
+  button.name = "Command1";
+  button.left = 150;
+  button.top = 150;
+  button.width = 1200;
+  button.height = 450;
+  button.caption = "OK";
+  host::ControlDesign line;
+  line.kind = host::ControlKind::kLine;
+  line.name = "Line1";
+  line.x1 = 150;
+  line.y1 = 1500;
+  line.x2 = 3150;
+  line.y2 = 1500;
+  line.border_width = 3;
+  d.controls = {button, line};
+  return d;
+}
+
+double Twips(host::Object& o, host::Member m) {
+  return *host::ToDouble(*o.Get(m));
+}
+
+class PlainFormTest : public ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    form_ = host::MakeRef<host::Form>(PlainForm());
+    form_->set_on_resize([this](host::Form&) { ++resizes_; });
+    ASSERT_TRUE(form_->Show().ok());
+    Settle();
+  }
+  host::FormRef form_;
+  int resizes_ = 0;
+};
+
+TEST_F(PlainFormTest, ABorderDragSetsTheModelAndRaisesOneResize) {
+  FormWindow& w = window(*form_);
+  EXPECT_EQ(resizes_, 1);  // the first one, from showing the form
+  ExpectWindowShowsModel(w);
+
+  w.resize(400, 300);
+  Settle();
+  EXPECT_EQ(resizes_, 2);
+  EXPECT_EQ(form_->client_width_px(), 400);
+  EXPECT_EQ(form_->client_height_px(), 300);
+  // The model's Width and Height are the outer size: the client area and the window frame.
+  EXPECT_EQ(Twips(*form_, host::Member::kWidth), 408 * 15);
+  EXPECT_EQ(Twips(*form_, host::Member::kHeight), 331 * 15);
+
+  w.resize(400, 300);
+  Settle();
+  EXPECT_EQ(resizes_, 2);
+}
+
+TEST_F(PlainFormTest, SizesSetByCodeResizeTheWindowWithoutAnEcho) {
+  FormWindow& w = window(*form_);
+  ASSERT_TRUE(form_->SetWidth(9000).ok());
+  ASSERT_TRUE(form_->SetHeight(6000).ok());
+  Settle();
+  EXPECT_EQ(resizes_, 3);  // one for each assignment, none for the window following them
+  EXPECT_EQ(w.size(), QSize(600 - 8, 400 - 31));
+  ExpectWindowShowsModel(w);
+}
+
+TEST_F(PlainFormTest, TheWindowCannotBeDraggedSmallerThanTheModelAllows) {
+  FormWindow& w = window(*form_);
+  w.setMinimumSize(1, 1);  // as a window system that ignores the hint would
+  w.resize(20, 20);
+  Settle();
+  EXPECT_EQ(form_->width_px(), host::WindowFrame::kMinWidth);
+  ExpectWindowShowsModel(w);
+}
+
+TEST_F(PlainFormTest, MaximisingAndRestoringGoThroughTheModel) {
+  FormWindow& w = window(*form_);
+  w.showMaximized();
+  Settle();
+  EXPECT_EQ(form_->window_state(), host::kMaximized);
+  EXPECT_EQ(form_->client_width_px(), w.width());
+  EXPECT_EQ(form_->client_height_px(), w.height());
+  EXPECT_EQ(resizes_, 2);
+  EXPECT_EQ(form_->SetWidth(100).error(), host::ErrNo::kCantSizeMinimizedOrMaximized);
+
+  w.showNormal();
+  Settle();
+  EXPECT_EQ(form_->window_state(), host::kNormal);
+  EXPECT_EQ(resizes_, 3);
+  ExpectWindowShowsModel(w);
+
+  // Code maximises: the window follows.
+  ASSERT_TRUE(form_->SetWindowState(host::kMaximized).ok());
+  Settle();
+  EXPECT_TRUE(w.isMaximized());
+  EXPECT_EQ(form_->client_width_px(), w.width());
+}
+
+TEST_F(PlainFormTest, ClickingTheButtonRaisesItsClick) {
+  int clicks = 0;
+  form_->set_on_click("Command1", [&](host::Form&, host::Control&) { ++clicks; });
+  auto* button = window(*form_).widget(*form_->control("Command1"));
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PlainFormTest, ClosingTheWindowUnloadsTheForm) {
+  QPointer<FormWindow> w = &window(*form_);
+  w->close();
+  Settle();
+  EXPECT_FALSE(form_->loaded());
+  EXPECT_TRUE(w.isNull());
+  EXPECT_TRUE(host::App().quit());
+}
+
+TEST_F(PlainFormTest, LinesAreDrawnOnTheirContainerWithTheirWidth) {
+  // Line1 runs from (10, 100) to (210, 100), three pixels thick.
+  auto pixel = [&](int x, int y) { return qGray(window(*form_).grab().toImage().pixel(x, y)); };
+  for (int y : {99, 100, 101}) EXPECT_LT(pixel(110, y), 64) << y;
+  for (int y : {97, 103}) EXPECT_GT(pixel(110, y), 160) << y;
+
+  // Moved by code, the line is drawn where the model has it.
+  auto* line = static_cast<host::Line*>(form_->control("Line1"));
+  ASSERT_TRUE(host::SetMember(line, host::Member::kY1, host::Value(3000.0)).ok());
+  ASSERT_TRUE(host::SetMember(line, host::Member::kY2, host::Value(3000.0)).ok());
+  EXPECT_GT(pixel(110, 100), 160);
+  EXPECT_LT(pixel(110, 200), 64);
+}
+
+}  // namespace
+}  // namespace host::qt::testing
