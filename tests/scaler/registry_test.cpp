@@ -1,0 +1,150 @@
+// The registry: how names are listed and found, and how the control tables grow.
+#include <cstdint>
+#include <limits>
+
+#include "host/err_object.h"
+#include "tests/scaler/scaler_fixture.h"
+
+namespace scaler_test {
+namespace {
+
+using modMorvane::CtlLeft;
+using modMorvane::CtlWidth;
+using modMorvane::FormCount;
+using modMorvane::FormNames;
+using modMorvane::IsRegistered;
+using modMorvane::MaxControls;
+using modMorvane::RegisteredForms;
+using modMorvane::StoreOriginalLayout;
+
+class RegistryTest : public ScalerTest {
+ protected:
+  // Loads a form with `n` labels, label i at Left 15 * (i + 1), and captures it.
+  FormRef Captured(std::string_view name, int n) {
+    std::vector<ControlDesign> controls;
+    for (int i = 0; i < n; ++i) {
+      controls.push_back(
+          Ctl(ControlKind::kLabel, "Label" + std::to_string(i), 15.0 * (i + 1), 30, 600, 300));
+    }
+    FormRef f = host::MakeRef<host::Form>(Design(name, 4800, 3600, std::move(controls)));
+    EXPECT_TRUE(f->Load().ok());
+    StoreOriginalLayout(*f);
+    return f;
+  }
+};
+
+TEST_F(RegistryTest, StartsEmpty) {
+  EXPECT_FALSE(IsRegistered("Form1"));
+  EXPECT_FALSE(IsRegistered(""));
+  EXPECT_FALSE(CtlLeft.allocated());
+  EXPECT_EQ(CtlLeft.columns(), 0);
+  EXPECT_EQ(CtlLeft.At(0, 0).error(), ErrNo::kSubscriptOutOfRange);
+  EXPECT_EQ(MaxControls, 0);
+  EXPECT_EQ(FormCount, 0);
+}
+
+TEST_F(RegistryTest, ListsNamesBetweenBlanksAndFindsThemWhateverTheirCase) {
+  Captured("Form1", 1);
+  Captured("Form2", 1);
+  EXPECT_EQ(RegisteredForms, " Form1  Form2 ");
+  EXPECT_EQ(FormCount, 2);
+  EXPECT_EQ(FormNames[0], "");
+  EXPECT_EQ(FormNames[1], "Form1");
+  EXPECT_EQ(FormNames[2], "Form2");
+
+  const struct {
+    std::string_view name;
+    bool registered;
+  } cases[] = {{"Form1", true}, {"FORM1", true},   {"form2", true},       {"Form", false},
+               {"orm1", false}, {"Form12", false}, {"Form1  Form2", true}};
+  for (const auto& c : cases) EXPECT_EQ(IsRegistered(c.name), c.registered) << c.name;
+}
+
+TEST_F(RegistryTest, BlanksKeepAShorterNameFromMatchingALongerOne) {
+  Captured("Form10", 0);
+  EXPECT_FALSE(IsRegistered("Form1"));
+  EXPECT_FALSE(IsRegistered("orm10"));
+  EXPECT_TRUE(IsRegistered("form10"));
+}
+
+TEST_F(RegistryTest, ControlTablesGrowOnlyForMoreControlsAndKeepEveryValueInPlace) {
+  Captured("A", 5);
+  EXPECT_EQ(MaxControls, 5);
+  EXPECT_EQ(CtlLeft.columns(), 6);
+  Captured("B", 3);
+  EXPECT_EQ(MaxControls, 5);
+  EXPECT_EQ(CtlLeft.columns(), 6);
+  Captured("C", 9);
+  EXPECT_EQ(MaxControls, 9);
+  for (const auto* t : modMorvane::kControlTables) EXPECT_EQ(t->columns(), 10);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(*CtlLeft.At(1, i), 15 * (i + 1)) << i;
+    EXPECT_EQ(*CtlWidth.At(1, i), 600) << i;
+  }
+  // Cells no capture wrote are 0, the slot dimension is 0 to 12 and nothing beyond.
+  EXPECT_EQ(*CtlLeft.At(1, 5), 0);
+  EXPECT_EQ(*CtlLeft.At(2, 2), 45);
+  EXPECT_EQ(*CtlLeft.At(2, 3), 0);
+  EXPECT_EQ(*CtlLeft.At(0, 9), 0);
+  EXPECT_EQ(*CtlLeft.At(12, 9), 0);
+  EXPECT_EQ(CtlLeft.At(13, 0).error(), ErrNo::kSubscriptOutOfRange);
+  EXPECT_EQ(CtlLeft.At(1, 10).error(), ErrNo::kSubscriptOutOfRange);
+}
+
+TEST_F(RegistryTest, AFormWithoutControlsAllocatesNothing) {
+  Captured("Form1", 0);
+  EXPECT_TRUE(IsRegistered("Form1"));
+  EXPECT_EQ(MaxControls, 0);
+  EXPECT_FALSE(CtlLeft.allocated());
+}
+
+// Controls whose Count no memory could hold.
+class CountOnly : public host::Object {
+ public:
+  explicit CountOnly(int32_t n) : n_(n) {}
+  std::string_view TypeName() const override { return "Object"; }
+  host::Result<Value> Get(Member m) override {
+    if (m == Member::kCount) return Value(n_);
+    return ErrNo::kNotSupported;
+  }
+
+ private:
+  int32_t n_;
+};
+
+TEST_F(RegistryTest, TablesThatCannotGrowStayAsTheyWereWithTheirBound) {
+  Captured("A", 2);
+  auto huge = host::MakeRef<OddForm>(Design("Huge", 4800, 3600));
+  ASSERT_TRUE(huge->Load().ok());
+  huge->reads[Member::kControls] =
+      Value(host::ObjectRef(host::MakeRef<CountOnly>(std::numeric_limits<int32_t>::max())));
+  try {
+    StoreOriginalLayout(*huge);
+    ADD_FAILURE() << "the capture went on";
+  } catch (const host::HostError& e) {
+    EXPECT_EQ(e.number(), ErrNo::kOutOfMemory);
+  }
+  EXPECT_EQ(MaxControls, 2);
+  for (const auto* t : modMorvane::kControlTables) EXPECT_EQ(t->columns(), 3);
+  EXPECT_EQ(*CtlLeft.At(1, 1), 30);
+  // What was done before the failure stays: the slot is taken, but the name is not registered.
+  EXPECT_EQ(FormCount, 2);
+  EXPECT_EQ(FormNames[2], "Huge");
+  EXPECT_FALSE(IsRegistered("Huge"));
+}
+
+TEST_F(RegistryTest, ResetGivesTheStartValuesBack) {
+  Captured("Form1", 3);
+  modMorvane::ResetRegistry();
+  EXPECT_EQ(RegisteredForms, "");
+  EXPECT_EQ(FormNames[1], "");
+  EXPECT_EQ(modMorvane::FormWidths[1], 0);
+  EXPECT_FALSE(modMorvane::FormFontSizes[1].has_value());
+  EXPECT_EQ(FormCount, 0);
+  EXPECT_EQ(MaxControls, 0);
+  EXPECT_EQ(modMorvane::FormIndex, 0);
+  EXPECT_FALSE(CtlLeft.allocated());
+}
+
+}  // namespace
+}  // namespace scaler_test
