@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -42,7 +43,11 @@ std::optional<double> ParseNumber(std::string_view s) {
   double d = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
   if (end != s.data() + s.size()) return std::nullopt;
-  if (ec == std::errc::result_out_of_range) return std::nullopt;
+  if (ec == std::errc::result_out_of_range) {
+    // A number all the same: too small reads as (nearly) 0, too large as infinity, which the
+    // conversions then refuse as an overflow. strtod tells the two apart.
+    return std::strtod(std::string(s).c_str(), nullptr);
+  }
   if (ec != std::errc()) return std::nullopt;
   if (!std::isfinite(d)) return std::nullopt;  // "inf" and "nan" are no numbers to the runtime
   return d;
@@ -69,6 +74,7 @@ Result<double> ToDouble(const Value& v) {
     case VarType::kString: {
       const auto d = ParseNumber(v.text().view());
       if (!d) return ErrNo::kTypeMismatch;
+      if (!std::isfinite(*d)) return ErrNo::kOverflow;
       return *d;
     }
     case VarType::kObject:

@@ -29,7 +29,8 @@ Result<Text> ToText(const Value& v);
 Result<int32_t> ToLong(double d);
 Result<Currency> ToCurrency(double d);
 
-// A number written as text (leading and trailing blanks allowed), or nullopt.
+// A number written as text (leading and trailing blanks allowed), or nullopt. One too large for
+// a double gives an infinity, one too small 0 (or the nearest tiny value).
 std::optional<double> ParseNumber(std::string_view s);
 
 }  // namespace host

@@ -46,6 +46,9 @@ TEST(ToLongTest, RoundsHalvesToEvenAndRefusesWhatIsNoWholeNumber) {
       {Value(std::numeric_limits<double>::quiet_NaN()), ErrNo::kOverflow, 0},
       {Value(Currency{int64_t{2147483648} * 10000}), ErrNo::kOverflow, 0},
       {Value("3000000000"), ErrNo::kOverflow, 0},
+      {Value("1e400"), ErrNo::kOverflow, 0},  // a number, if one no double holds
+      {Value("-1e400"), ErrNo::kOverflow, 0},
+      {Value("1e-400"), ErrNo::kNone, 0},
       {Value("Text1"), ErrNo::kTypeMismatch, 0},
       {Value(""), ErrNo::kTypeMismatch, 0},
       {Value("12abc"), ErrNo::kTypeMismatch, 0},
