@@ -366,8 +366,12 @@ TEST_F(FormTest, ErrorInLoadHandlerStillShowsTheForm) {
   EXPECT_EQ(uncaught, (std::vector<std::string>{"Run-time error '9': Subscript out of range"}));
 }
 
-TEST_F(FormTest, FormLoadedAgainStartsFromItsDesign) {
-  FormRef f = ShownForm("Form2", {Ctl(ControlKind::kTextBox, "Text1", 240, 2040, 1215, 795)});
+TEST_F(FormTest, FormLoadedAgainStartsFromItsDesignAndKeepsItsHandlers) {
+  FormRef f = ShownForm("Form2", {Ctl(ControlKind::kTextBox, "Text1", 240, 2040, 1215, 795),
+                                  Ctl(ControlKind::kCommandButton, "Command2")});
+  int resizes = 0, clicks = 0;
+  f->set_on_resize([&](Form&) { ++resizes; });
+  f->set_on_click("Command2", [&](Form&, Control&) { ++clicks; });
   const double w = Num(f.get(), "Width");
   ASSERT_TRUE(SetByName(f.get(), "Width", Value(9000.0)).ok());
   ASSERT_TRUE(SetByName(f->control("Text1"), "Left", Value(600.0)).ok());
@@ -377,6 +381,10 @@ TEST_F(FormTest, FormLoadedAgainStartsFromItsDesign) {
   EXPECT_EQ(Num(f.get(), "Width"), w);
   EXPECT_EQ(Num(f->control("Text1"), "Left"), 240);
   EXPECT_EQ(GetByName(f.get(), "Tag")->text().view(), "");
+  // The new load's first Resize, and a click on the new load's button, reach the same handlers.
+  EXPECT_EQ(resizes, 2);
+  EXPECT_TRUE(f->UserClick(*f->control("Command2")));
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(FormTest, RefreshReachesTheViewOnlyWhileLoaded) {
