@@ -32,11 +32,6 @@ Result<Value> FormsCollection::GetItem(Member m, const Value& index) {
 
 Application::Application() : forms_(MakeRef<FormsCollection>()) {}
 
-Application& App() {
-  static Application app;
-  return app;
-}
-
 void Application::RaiseEvent(const std::function<void()>& handler) {
   ErrNo failure = ErrNo::kNone;
   try {

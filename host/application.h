@@ -104,9 +104,14 @@ class Application {
   bool quit_ = false;
 };
 
-// The runtime of this process (one user-interface thread).
-Application& App();
+// The runtime of this process (one user-interface thread). Inline: it is on every member access.
+inline Application& App() {
+  static Application app;
+  return app;
+}
 // The global `Forms` collection.
-inline FormsCollection& Forms() { return App().forms(); }
+inline FormsCollection& Forms() {
+  return App().forms();
+}
 
 }  // namespace host

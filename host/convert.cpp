@@ -12,24 +12,6 @@
 
 namespace host {
 
-double RoundHalfEven(double d) {
-  return std::nearbyint(d);
-}  // the default mode rounds to even
-
-bool Value::IsNumeric() const {
-  switch (type_) {
-    case VarType::kBoolean:
-    case VarType::kInteger:
-    case VarType::kLong:
-    case VarType::kSingle:
-    case VarType::kDouble:
-    case VarType::kCurrency:
-      return true;
-    default:
-      return false;
-  }
-}
-
 std::optional<double> ParseNumber(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
@@ -53,7 +35,7 @@ std::optional<double> ParseNumber(std::string_view s) {
   return d;
 }
 
-Result<double> ToDouble(const Value& v) {
+Result<double> detail::OtherToDouble(const Value& v) {
   switch (v.type()) {
     case VarType::kEmpty:
       return 0.0;

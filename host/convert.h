@@ -10,16 +10,29 @@
 #include <string_view>
 
 #include "host/result.h"
+#include "host/rounding.h"
 #include "host/value.h"
 
 namespace host {
 
-// Rounds to nearest, halves to even, as every whole-number conversion does.
-double RoundHalfEven(double d);
-
 Result<int32_t> ToLong(const Value& v);
 Result<int16_t> ToInteger(const Value& v);
-Result<double> ToDouble(const Value& v);
+namespace detail {
+Result<double> OtherToDouble(const Value& v);
+}
+// The number types are converted here, inline: a scaling pass does it for every value it sets.
+inline Result<double> ToDouble(const Value& v) {
+  switch (v.type()) {
+    case VarType::kDouble:
+      return v.dbl();
+    case VarType::kSingle:
+      return static_cast<double>(v.single());
+    case VarType::kLong:
+      return static_cast<double>(v.long_value());
+    default:
+      return detail::OtherToDouble(v);
+  }
+}
 Result<float> ToSingle(const Value& v);
 Result<Currency> ToCurrency(const Value& v);
 Result<bool> ToBoolean(const Value& v);

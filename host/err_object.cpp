@@ -4,46 +4,62 @@ namespace host {
 
 std::string_view Description(ErrNo n) {
   switch (n) {
-    case ErrNo::kNone: return "";
-    case ErrNo::kInvalidProcedureCall: return "Invalid procedure call or argument";
-    case ErrNo::kOverflow: return "Overflow";
-    case ErrNo::kOutOfMemory: return "Out of memory";
-    case ErrNo::kSubscriptOutOfRange: return "Subscript out of range";
-    case ErrNo::kDivisionByZero: return "Division by zero";
-    case ErrNo::kTypeMismatch: return "Type mismatch";
-    case ErrNo::kBadFileNameOrNumber: return "Bad file name or number";
-    case ErrNo::kPathNotFound: return "Path not found";
-    case ErrNo::kObjectNotSet: return "Object variable or With block variable not set";
-    case ErrNo::kInvalidUseOfNull: return "Invalid use of Null";
-    case ErrNo::kObjectUnloaded: return "Object was unloaded";
-    case ErrNo::kInvalidPropertyValue: return "Invalid property value";
-    case ErrNo::kInvalidPropertyArrayIndex: return "Invalid property array index";
-    case ErrNo::kReadOnlyProperty: return "Property is read-only";
+    case ErrNo::kNone:
+      return "";
+    case ErrNo::kInvalidProcedureCall:
+      return "Invalid procedure call or argument";
+    case ErrNo::kOverflow:
+      return "Overflow";
+    case ErrNo::kOutOfMemory:
+      return "Out of memory";
+    case ErrNo::kSubscriptOutOfRange:
+      return "Subscript out of range";
+    case ErrNo::kDivisionByZero:
+      return "Division by zero";
+    case ErrNo::kTypeMismatch:
+      return "Type mismatch";
+    case ErrNo::kBadFileNameOrNumber:
+      return "Bad file name or number";
+    case ErrNo::kPathNotFound:
+      return "Path not found";
+    case ErrNo::kObjectNotSet:
+      return "Object variable or With block variable not set";
+    case ErrNo::kInvalidUseOfNull:
+      return "Invalid use of Null";
+    case ErrNo::kObjectUnloaded:
+      return "Object was unloaded";
+    case ErrNo::kInvalidPropertyValue:
+      return "Invalid property value";
+    case ErrNo::kInvalidPropertyArrayIndex:
+      return "Invalid property array index";
+    case ErrNo::kReadOnlyProperty:
+      return "Property is read-only";
     case ErrNo::kCantSizeMinimizedOrMaximized:
       return "A form can't be moved or sized while minimized or maximized";
-    case ErrNo::kFormAlreadyDisplayed: return "Form already displayed; can't show modally";
-    case ErrNo::kCantShowNonModal: return "Can't show non-modal form when modal form is displayed";
-    case ErrNo::kNotSupported: return "Object doesn't support this property or method";
-    case ErrNo::kArgumentNotOptional: return "Argument not optional";
+    case ErrNo::kFormAlreadyDisplayed:
+      return "Form already displayed; can't show modally";
+    case ErrNo::kCantShowNonModal:
+      return "Can't show non-modal form when modal form is displayed";
+    case ErrNo::kNotSupported:
+      return "Object doesn't support this property or method";
+    case ErrNo::kArgumentNotOptional:
+      return "Argument not optional";
   }
   return "Application-defined or object-defined error";
 }
 
 void ErrObject::SetNumber(int32_t n) {
   number_ = n;
-  if (n == 0) {
-    description_.clear();
-  } else {
-    description_ = host::Description(static_cast<ErrNo>(n));
-  }
+  description_ = n == 0 ? std::string_view() : host::Description(static_cast<ErrNo>(n));
 }
 
-ErrObject& Err() {
-  static ErrObject err;
-  return err;
+namespace detail {
+constinit ErrObject g_err;
 }
 
-const char* HostError::what() const noexcept { return Description(number_).data(); }
+const char* HostError::what() const noexcept {
+  return Description(number_).data();
+}
 
 std::string UncaughtErrorText(ErrNo n) {
   return "Run-time error '" + std::to_string(static_cast<int32_t>(n)) +

@@ -16,17 +16,25 @@ class ErrObject {
   int32_t Number() const { return number_; }
   // Setting 0 clears the error; any other number takes the runtime's text for it.
   void SetNumber(int32_t n);
-  const std::string& Description() const { return description_; }
+  // The runtime's own text for the number: static, so raising an error copies nothing.
+  std::string_view Description() const { return description_; }
   void Raise(ErrNo n) { SetNumber(static_cast<int32_t>(n)); }
   void Clear() { SetNumber(0); }
 
  private:
   int32_t number_ = 0;
-  std::string description_;
+  std::string_view description_;
 };
 
+namespace detail {
+// Constant-initialised, so it is ready before any other static object could use it.
+extern constinit ErrObject g_err;
+}  // namespace detail
+
 // The error object of the user-interface thread.
-ErrObject& Err();
+inline ErrObject& Err() {
+  return detail::g_err;
+}
 
 // Thrown only when an error passes out of a procedure whose error mode is off. Inside the
 // scaler's control loops the mode is resume-next, so nothing is thrown there.

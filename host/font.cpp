@@ -21,6 +21,7 @@ constexpr double kMaxPoints = 2160.0;
 
 Font::Font(const FontDesign& d)
     : name_(d.name),
+      bitmap_face_(IsBitmapFace(d.name.view())),
       weight_(d.weight),
       italic_(d.italic),
       underline_(d.underline),
@@ -33,9 +34,8 @@ FontDesign Font::design() const {
   return FontDesign{name_, size_points(), weight_, italic_, underline_, strikethrough_, charset_};
 }
 
-bool Font::is_bitmap_face() const {
-  return TextEqualsIgnoringCase(name_.view(), "MS Sans Serif") ||
-         TextEqualsIgnoringCase(name_.view(), "MS Serif");
+bool Font::IsBitmapFace(std::string_view name) {
+  return TextEqualsIgnoringCase(name, "MS Sans Serif") || TextEqualsIgnoringCase(name, "MS Serif");
 }
 
 int32_t Font::pixel_height() const {
@@ -55,7 +55,7 @@ Status Font::SetSize(double points) {
     }
     px = best;
   }
-  const auto size = ToCurrency(px * 72.0 / screen.dpi);
+  const auto size = ToCurrency(px * 72.0 / screen.dpi());
   if (!size) return size.error();
   if (*size == size_) return kOk;
   size_ = *size;
@@ -110,6 +110,7 @@ Status Font::Set(Member m, const Value& v) {
       if (!t) return t.error();
       if (t->empty()) return ErrNo::kInvalidPropertyValue;
       name_ = *t;
+      bitmap_face_ = IsBitmapFace(name_.view());
       // The new face may not have the old size; keep the nearest it has.
       const double points = size_points();
       size_ = Currency{};

@@ -41,7 +41,7 @@ class Font : public Object {
   // The pixel height that the window system gives the font on the model's screen.
   int32_t pixel_height() const;
   // A bitmap face has a few fixed sizes; any other face is drawn at any whole pixel height.
-  bool is_bitmap_face() const;
+  bool is_bitmap_face() const { return bitmap_face_; }
 
   // Setting a size that the face cannot take gives the nearest one it can (and that is what
   // reads back). Sizes must be above 0 and at most 2160 points.
@@ -53,7 +53,10 @@ class Font : public Object {
  private:
   void Changed();
 
+  // The face decides which sizes exist; kept so that setting a size compares no names.
+  static bool IsBitmapFace(std::string_view name);
   Text name_;
+  bool bitmap_face_;
   Currency size_;
   int16_t weight_;
   bool italic_, underline_, strikethrough_;

@@ -7,17 +7,29 @@
 #include <cmath>
 #include <cstdint>
 
+#include "host/rounding.h"
+
 namespace host {
 
-struct Screen {
+class Screen {
+ public:
   int32_t width_px = 1920;
   int32_t height_px = 1080;
-  double dpi = 96.0;  // logical dots per inch; 15 twips to the pixel at 96
 
-  double TwipsPerPixel() const { return 1440.0 / dpi; }
-  double ToTwips(int32_t px) const { return px * TwipsPerPixel(); }
-  // The nearest whole pixel, halves to even.
-  double ToPixels(double twips) const { return std::nearbyint(twips / TwipsPerPixel()); }
+  // Logical dots per inch; 15 twips to the pixel at 96.
+  double dpi() const { return dpi_; }
+  void set_dpi(double dpi) {
+    if (!(dpi > 0)) return;
+    dpi_ = dpi;
+    twips_per_pixel_ = 1440.0 / dpi;
+  }
+
+  // Kept rather than computed: every member access of a scaling pass converts with it.
+  double TwipsPerPixel() const { return twips_per_pixel_; }
+  double ToTwips(int32_t px) const { return px * twips_per_pixel_; }
+  // The nearest whole pixel, halves to even. A true division, not a product with the inverse:
+  // a value that lies exactly half-way between two pixels must stay exactly half-way.
+  double ToPixels(double twips) const { return RoundHalfEven(twips / twips_per_pixel_); }
   // The same for a value from design data, which nobody has checked: a value that is no number
   // counts as 0 and one past what a pixel coordinate can hold stops at that end, so a bad design
   // loads as some window instead of undefined behaviour.
@@ -30,8 +42,12 @@ struct Screen {
   }
   // The pixel height of a font of `points` points.
   int32_t FontPixels(double points) const {
-    return static_cast<int32_t>(std::nearbyint(points * dpi / 72.0));
+    return static_cast<int32_t>(RoundHalfEven(points * dpi_ / 72.0));
   }
+
+ private:
+  double dpi_ = 96.0;
+  double twips_per_pixel_ = 15.0;
 };
 
 // The window frame of a sizable form with a title bar, in pixels: a 4-pixel border on every side

@@ -3,12 +3,13 @@
 namespace host {
 namespace {
 
-constexpr char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+constexpr char Fold(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 
 }  // namespace
 
-int32_t InStr(int32_t start, std::string_view haystack, std::string_view needle,
-              CompareMode mode) {
+int32_t InStr(int32_t start, std::string_view haystack, std::string_view needle, CompareMode mode) {
   if (start < 1) return 0;
   const size_t from = static_cast<size_t>(start - 1);
   if (from > haystack.size()) return 0;
@@ -18,10 +19,12 @@ int32_t InStr(int32_t start, std::string_view haystack, std::string_view needle,
     return at == std::string_view::npos ? 0 : static_cast<int32_t>(at + 1);
   }
   if (needle.size() > haystack.size()) return 0;
-  const char first = Fold(needle[0]);
+  // Look for the first letter in both cases before comparing the rest: most places fail there.
+  const char lower = Fold(needle[0]);
+  const char upper = (lower >= 'a' && lower <= 'z') ? static_cast<char>(lower - 32) : lower;
   const size_t last = haystack.size() - needle.size();
   for (size_t i = from; i <= last; ++i) {
-    if (Fold(haystack[i]) != first) continue;
+    if (haystack[i] != lower && haystack[i] != upper) continue;
     size_t k = 1;
     while (k < needle.size() && Fold(haystack[i + k]) == Fold(needle[k])) ++k;
     if (k == needle.size()) return static_cast<int32_t>(i + 1);

@@ -24,7 +24,7 @@ TabDialog::TabDialog(Form& form, const ControlDesign& d)
 
 int32_t TabDialog::tab_height_px() const {
   // Hundredths of a millimetre to pixels: 2540 of them make an inch.
-  return static_cast<int32_t>(std::lround(tab_height_ * App().screen().dpi / 2540.0));
+  return static_cast<int32_t>(std::lround(tab_height_ * App().screen().dpi() / 2540.0));
 }
 
 Status TabDialog::SetTab(int16_t t) {

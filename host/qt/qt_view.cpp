@@ -13,7 +13,7 @@ void ConfigureScreen() {
   const QScreen* s = QGuiApplication::primaryScreen();
   if (!s) return;
   host::Screen& screen = host::App().screen();
-  screen.dpi = s->logicalDotsPerInch();
+  screen.set_dpi(s->logicalDotsPerInch());
   const QRect available = s->availableGeometry();
   screen.width_px = available.width();
   screen.height_px = available.height();
