@@ -73,8 +73,7 @@ TEST_F(CaptureTest, ControlFontSizesRoundToWholePointsHalvesToEven) {
   } cases[] = {{8.25, 8}, {8.5, 8}, {9.5, 10}, {13.5, 14}, {12, 12}};
   std::vector<ControlDesign> controls;
   for (const auto& c : cases) {
-    const auto ticks = static_cast<int64_t>(c.size * 10000);
-    auto font = host::ObjectRef(host::MakeRef<SizeOnly>(Value(host::Currency{ticks})));
+    auto font = host::ObjectRef(NewFakeFont(c.size));
     controls.push_back(
         Odd(Ctl(ControlKind::kLabel, "Label1"), Oddities().Reads(Member::kFont, font)));
   }

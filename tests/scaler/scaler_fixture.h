@@ -13,6 +13,7 @@
 #include "host/application.h"
 #include "host/control.h"
 #include "host/controls/line.h"
+#include "host/convert.h"
 #include "host/form.h"
 #include "host/object.h"
 #include "host/value.h"
@@ -34,6 +35,22 @@ using host::testing::Ctl;
 using host::testing::LineCtl;
 using host::testing::Num;
 
+// Records what the view would hear, in order.
+class Recorder : public host::ViewObserver {
+ public:
+  std::vector<std::pair<host::Object*, Member>> changes;
+  int refreshes = 0;
+  void Changed(host::Object& o, Member m) override { changes.emplace_back(&o, m); }
+  void Refreshed(host::Form&) override { ++refreshes; }
+  std::vector<Member> ChangesOf(host::Object* o) const {
+    std::vector<Member> out;
+    for (const auto& [obj, m] : changes) {
+      if (obj == o) out.push_back(m);
+    }
+    return out;
+  }
+};
+
 class ScalerTest : public host::testing::HostTest {
  protected:
   void SetUp() override {
@@ -44,6 +61,8 @@ class ScalerTest : public host::testing::HostTest {
     HostTest::TearDown();
     modMorvane::ResetRegistry();
   }
+  // A view for the tests that watch changes: it outlives the forms that TearDown unloads.
+  Recorder view;
 };
 
 // A form design by outer size, as Width and Height read: the window frame adds 120 twips to the
@@ -111,22 +130,37 @@ inline Cells CellsAt(int32_t slot, int32_t i) {
           *modMorvane::CtlFontSize.At(slot, i)};
 }
 
-// A font-like object whose Size reads what it is told: sizes the host's fonts cannot take.
-class SizeOnly : public host::Object {
+// A font-like object that holds any size it is given, and remembers each one: it shows the
+// sizes the scaler asks for, which the host's fonts would snap to whole pixels. A stubborn one
+// refuses every size.
+class FakeFont : public host::Object {
  public:
-  explicit SizeOnly(Value size) : size_(std::move(size)) {}
+  explicit FakeFont(double points, bool stubborn = false)
+      : size_(host::Currency{static_cast<int64_t>(points * 10000)}), stubborn_(stubborn) {}
   std::string_view TypeName() const override { return "Font"; }
   host::Result<Value> Get(Member m) override {
     if (m == Member::kSize) return size_;
     return ErrNo::kNotSupported;
   }
-  host::Status Set(Member m, const Value&) override {
-    return m == Member::kSize ? ErrNo::kInvalidPropertyValue : ErrNo::kNotSupported;
+  host::Status Set(Member m, const Value& v) override {
+    if (m != Member::kSize) return ErrNo::kNotSupported;
+    if (stubborn_) return ErrNo::kInvalidPropertyValue;
+    const auto d = host::ToDouble(v);
+    if (!d) return d.error();
+    sets.push_back(*d);
+    size_ = Value(*host::ToCurrency(*d));
+    return host::kOk;
   }
+  std::vector<double> sets;
 
  private:
   Value size_;
+  bool stubborn_;
 };
+
+inline host::Ref<FakeFont> NewFakeFont(double points) {
+  return host::MakeRef<FakeFont>(points);
+}
 
 // How a custom control departs from an ordinary one of its kind:
 //   Oddities().Fails(Member::kTop, ErrNo::kNotSupported).Reads(Member::kLeft, Value("x"))
@@ -196,22 +230,6 @@ class OddForm : public host::Form {
   host::Status Set(Member m, const Value& v) override {
     ++sets[m];
     return Form::Set(m, v);
-  }
-};
-
-// Records what the view would hear, in order.
-class Recorder : public host::ViewObserver {
- public:
-  std::vector<std::pair<host::Object*, Member>> changes;
-  int refreshes = 0;
-  void Changed(host::Object& o, Member m) override { changes.emplace_back(&o, m); }
-  void Refreshed(host::Form&) override { ++refreshes; }
-  std::vector<Member> ChangesOf(host::Object* o) const {
-    std::vector<Member> out;
-    for (const auto& [obj, m] : changes) {
-      if (obj == o) out.push_back(m);
-    }
-    return out;
   }
 };
 
