@@ -223,12 +223,14 @@ class OddForm : public host::Form {
   using Form::Form;
   std::map<Member, Value> reads;
   std::map<Member, int> sets;
+  std::vector<Member> set_order;
   host::Result<Value> Get(Member m) override {
     if (auto it = reads.find(m); it != reads.end()) return it->second;
     return Form::Get(m);
   }
   host::Status Set(Member m, const Value& v) override {
     ++sets[m];
+    set_order.push_back(m);
     return Form::Set(m, v);
   }
 };
