@@ -145,6 +145,7 @@ TEST_F(DemoTest, Form2IsModalAndOnlyItsTaggedControlsFollowItsSize) {
     form1().resize(300, 200);
     Settle();
     EXPECT_EQ(Looks(form1()), form1_before);
+    ExpectWindowShowsModel(form1());  // the window went back to the model's size
 
     const auto design = Looks(w);
     DragTo(w, 1.5, 1.4);
