@@ -5,7 +5,7 @@
 set -euo pipefail
 
 build=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev fontconfig
-       fonts-dejavu-core fonts-liberation)
+       fonts-dejavu-core fonts-dejavu-extra fonts-liberation)
 test_extra=(clang libclang-rt-14-dev)
 demo_extra=()
 
