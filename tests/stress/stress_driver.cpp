@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <unordered_map>
 #include <vector>
 
 #include "host/application.h"
@@ -172,6 +173,9 @@ struct FormPlan {
   int32_t resize_all = -1;
   std::optional<OddRead> odd_fault;  // an OddForm with this fault, or a plain host::Form
   uint64_t interference_percent = 0;
+  // Another plan, of another design, has exactly this name: the two share a slot, so the cells
+  // describe whichever was captured last, and a restore is not checked against them.
+  bool name_shared = false;
 };
 
 struct Instance {
@@ -212,7 +216,8 @@ class Sequence {
 
   // The end of the sequence.
   void Drift();
-  void CheckRestore(host::Form& f);
+  void CheckRestore(host::Form& f, bool name_shared);
+  void CheckProportions(host::Form& f, int32_t resize_all);
   void CheckRestoredControl(host::Form& f, int32_t slot, int32_t i);
   void Fail(const std::string& what);
 
@@ -224,6 +229,8 @@ class Sequence {
   std::vector<Instance> instances_;
   RegistryWatch watch_;
   int32_t captured_max_ = 0;
+  // Whether the latest Resize pass of each form stopped at an error before its control loop.
+  std::unordered_map<const host::Form*, bool> last_pass_failed_;
   int depth_ = 0;
   bool calm_ = false;
   int32_t errors_seen_ = 0;
@@ -459,6 +466,11 @@ void Sequence::Build() {
     p.interference_percent = kInterference[e_.Below(std::size(kInterference))];
     plans_.push_back(std::move(p));
   }
+  for (FormPlan& p : plans_) {
+    for (const FormPlan& q : plans_) {
+      if (&p != &q && p.design.name == q.design.name) p.name_shared = true;
+    }
+  }
   for (size_t i = 0; i < plans_.size(); ++i) {
     Instance& in = NewInstance(i);
     if (e_.Percent(75)) in.form->Show(0).IgnoreError();
@@ -503,6 +515,7 @@ void Sequence::OnResize(host::Form& f, size_t plan) {
     err = e.number();
   }
   NoteCapture(f, /*attempted=*/!was_registered);
+  last_pass_failed_[&f] = (err != ErrNo::kNone);
   if (err == ErrNo::kNone && interfere) Interfere(f);
   --depth_;
   if (err != ErrNo::kNone) {
@@ -585,6 +598,7 @@ void Sequence::Capture(host::Form& f) {
 void Sequence::Judge(host::Form& f, ErrNo n, bool restore, bool was_registered) {
   ++errors_seen_;
   ++figures_.errors_out;
+  ++figures_.errors_by_number[static_cast<int32_t>(n)];
   const auto* odd = dynamic_cast<const OddForm*>(&f);
   if (odd && odd->armed()) return;  // its size reads as no usable number: any head step may fail
   const std::string who = "'" + f.name().str() + "'" + (restore ? " (restore)" : "");
@@ -815,7 +829,7 @@ void Sequence::CheckRestoredControl(host::Form& f, int32_t slot, int32_t i) {
   }
 }
 
-void Sequence::CheckRestore(host::Form& f) {
+void Sequence::CheckRestore(host::Form& f, bool name_shared) {
   if (!f.loaded()) return;
   auto* odd = dynamic_cast<OddForm*>(&f);
   if (odd) odd->set_armed(false);
@@ -824,17 +838,27 @@ void Sequence::CheckRestore(host::Form& f) {
   if (RestoreCommand(f) != ErrNo::kNone) return;  // judged already
   if (!f.loaded()) return;
   if (!ordinary) {
-    // The parent itself goes back to its recorded size, where the window system takes it.
-    if (!modMorvane::IsRegistered(f.name().view())) return;
+    // The first MDI parent among the loaded forms (not necessarily this one, when there are two)
+    // goes back to the recorded parent size, where the window system takes it.
+    if (modMorvane::MDIWidth == 0 || modMorvane::MDIHeight == 0) return;
+    host::Form* parent = nullptr;
+    for (int32_t i = 0; i < host::Forms().count() && !parent; ++i) {
+      host::Form* g = host::Forms().at(i);
+      if (g->kind() == host::FormKind::kMDIParent) parent = g;
+    }
     const int32_t fw = modMorvane::MDIWidth, fh = modMorvane::MDIHeight;
-    if (FormSideTakes(fw, host::WindowFrame::kMinWidth) &&
+    if (parent && !dynamic_cast<OddForm*>(parent) &&
+        FormSideTakes(fw, host::WindowFrame::kMinWidth) &&
         FormSideTakes(fh, host::WindowFrame::kMinHeight) &&
-        (ReadLong(&f, Member::kWidth) != fw || ReadLong(&f, Member::kHeight) != fh)) {
-      Fail("MDI parent '" + f.name().str() + "' is not at its recorded size after the restore");
+        (ReadLong(parent, Member::kWidth) != fw || ReadLong(parent, Member::kHeight) != fh)) {
+      Fail("MDI parent '" + parent->name().str() + "' is " +
+           std::to_string(ReadLong(parent, Member::kWidth).value_or(-1)) + " x " +
+           std::to_string(ReadLong(parent, Member::kHeight).value_or(-1)) +
+           " after the restore, recorded " + std::to_string(fw) + " x " + std::to_string(fh));
     }
     return;
   }
-  if (slot == 0) return;
+  if (slot == 0 || name_shared || odd) return;
   ++figures_.restores_checked;
   const int32_t fw = modMorvane::FormWidths[slot], fh = modMorvane::FormHeights[slot];
   if (!FormSideTakes(fw, host::WindowFrame::kMinWidth) ||
@@ -865,13 +889,16 @@ void Sequence::Drift() {
   std::vector<size_t> candidates;
   for (size_t k = 0; k < instances_.size(); ++k) {
     const host::Form& f = *instances_[k].form;
-    if (f.loaded() && f.visible() && f.kind() != host::FormKind::kMDIParent &&
-        !plans_[instances_[k].plan].odd_fault && SlotOf(f.name().view()) != 0) {
+    const FormPlan& p = plans_[instances_[k].plan];
+    if (f.loaded() && f.visible() && f.kind() != host::FormKind::kMDIParent && !p.odd_fault &&
+        !p.name_shared && SlotOf(f.name().view()) != 0) {
       candidates.push_back(k);
     }
   }
   if (candidates.empty()) return;
-  host::FormRef f = instances_[candidates[e_.Below(candidates.size())]].form;
+  const Instance& in = instances_[candidates[e_.Below(candidates.size())]];
+  host::FormRef f = in.form;
+  const int32_t resize_all = plans_[in.plan].resize_all;
   ++figures_.drift_runs;
   f->SetWindowState(host::kNormal).IgnoreError();
   for (int r = 0; r < options_.drift_resizes && failure_.empty() && !e_.exhausted(); ++r) {
@@ -889,7 +916,83 @@ void Sequence::Drift() {
         break;
     }
   }
-  if (failure_.empty()) CheckRestore(*f);
+  if (failure_.empty() && f->loaded() && f->visible()) CheckProportions(*f, resize_all);
+  if (failure_.empty()) CheckRestore(*f, /*name_shared=*/false);
+}
+
+// After the last resize, at whatever size it left: every chosen intrinsic control is at its
+// recorded geometry times the ratios, as the window system rounds it to whole pixels, and every
+// font at its recorded size times the width ratio.
+void Sequence::CheckProportions(host::Form& f, int32_t resize_all) {
+  using namespace modMorvane;
+  const int32_t slot = SlotOf(f.name().view());
+  // A pass that stopped before its loop (its form's font refused the product, say) left the
+  // controls where the pass before put them.
+  if (slot == 0 || f.window_state() != host::kNormal || last_pass_failed_[&f]) return;
+  const double rx = *ReadNumber(&f, Member::kWidth) / static_cast<double>(FormWidths[slot]);
+  const double ry = *ReadNumber(&f, Member::kHeight) / static_cast<double>(FormHeights[slot]);
+  // What the window system makes of a product in twips: whole pixels, read back in twips as a
+  // single, which holds far positions only to its 24 bits.
+  auto on_screen = [](double twips) -> std::optional<int64_t> {
+    const double px = std::nearbyint(twips / kTwipsPerPixel);
+    if (!(std::fabs(px) < 2147483647.0)) return std::nullopt;
+    const double read = static_cast<float>(px * kTwipsPerPixel);
+    if (std::fabs(read) >= 2147483647.0) return std::nullopt;
+    return static_cast<int64_t>(std::nearbyint(read));
+  };
+  auto font_check = [&](host::Font& font, double points, const std::string& where) {
+    const auto want = FontTakes(font, points);
+    if (want && !(font.size() == *want)) {
+      Fail(where + ": font " + std::to_string(font.size_points()) + " at ratio " +
+           std::to_string(rx) + ", recorded " + std::to_string(points / rx));
+    }
+  };
+  if (!host::ContainsIgnoringCase(f.tag().view(), "NoFontResize") && FormFontSizes[slot]) {
+    font_check(f.font(), FormFontSizes[slot]->ToDouble() * rx, "'" + f.name().str() + "'");
+  }
+  const int32_t n = std::min(f.controls().count(), CtlLeft.columns());
+  for (int32_t i = 0; i < n && failure_.empty(); ++i) {
+    host::Control* c = f.controls().at(i);
+    if (dynamic_cast<const OddControl*>(c)) continue;
+    if (!ReadLong(c, Member::kLeft) && !ReadLong(c, Member::kX1)) continue;  // no position
+    const std::string_view tag = c->tag().view();
+    if (resize_all == 0 && !(host::ContainsIgnoringCase(tag, "AutoResize") &&
+                             !host::ContainsIgnoringCase(tag, "NoResize"))) {
+      continue;
+    }
+    const std::string where = "'" + f.name().str() + "' control " + std::to_string(i) + " (" +
+                              std::string(c->TypeName()) + ")";
+    auto expect = [&](Member m, std::optional<int64_t> want) {
+      const auto got = ReadLong(c, m);
+      if (want && got != want) {
+        Fail(where + ": " + std::string(host::MemberName(m)) + " is " +
+             std::to_string(got.value_or(-1)) + " at ratios " + std::to_string(rx) + " x " +
+             std::to_string(ry) + ", want " + std::to_string(*want));
+      }
+    };
+    const double left = *CtlLeft.At(slot, i), top = *CtlTop.At(slot, i);
+    const double width = *CtlWidth.At(slot, i), height = *CtlHeight.At(slot, i);
+    if (host::IsLine(c)) {
+      expect(Member::kX1, on_screen(left * rx));
+      expect(Member::kY1, on_screen(top * ry));
+      if (const auto x1 = ReadNumber(c, Member::kX1))
+        expect(Member::kX2, on_screen(*x1 + width * rx));
+      if (const auto y1 = ReadNumber(c, Member::kY1))
+        expect(Member::kY2, on_screen(*y1 + height * ry));
+    } else {
+      expect(Member::kWidth, on_screen(width * rx));
+      expect(Member::kTop, on_screen(top * ry));
+      if (left >= 0) expect(Member::kLeft, on_screen(left * rx));
+      const host::ControlKind k = c->kind();
+      if (k != host::ControlKind::kListBox && k != host::ControlKind::kFileListBox &&
+          k != host::ControlKind::kComboBox) {
+        expect(Member::kHeight, on_screen(height * ry));
+      }
+    }
+    if (c->font() && !host::ContainsIgnoringCase(tag, "NoFontResize")) {
+      font_check(*c->font(), *CtlFontSize.At(slot, i) * rx, where);
+    }
+  }
 }
 
 std::string Sequence::Run() {
@@ -906,7 +1009,7 @@ std::string Sequence::Run() {
   Drift();
   for (size_t k = 0; k < instances_.size() && failure_.empty(); ++k) {
     host::FormRef f = instances_[k].form;
-    CheckRestore(*f);
+    CheckRestore(*f, plans_[instances_[k].plan].name_shared);
   }
   Check();
   return failure_;

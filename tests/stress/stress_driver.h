@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <random>
 #include <span>
@@ -76,9 +77,10 @@ struct Figures {
   uint64_t steps = 0;  // top-level actions
   uint64_t forms = 0;  // form objects created
   uint64_t controls = 0;
-  uint64_t resize_events = 0;     // Resize handlers run, nested ones included
-  uint64_t faults_injected = 0;   // odd members, odd values set, odd sizes, interfering handlers
-  uint64_t errors_out = 0;        // errors that left the scaler, each where they may
+  uint64_t resize_events = 0;    // Resize handlers run, nested ones included
+  uint64_t faults_injected = 0;  // odd members, odd values set, odd sizes, interfering handlers
+  uint64_t errors_out = 0;       // errors that left the scaler, each where they may
+  std::map<int32_t, uint64_t> errors_by_number;
   uint64_t restores_checked = 0;  // forms checked against their recorded geometry
   uint64_t drift_runs = 0;
 };

@@ -54,6 +54,13 @@ int main(int argc, char** argv) {
             << " Resize events, " << f.faults_injected << " faults injected, " << f.errors_out
             << " errors out (all where allowed), " << f.restores_checked << " restores checked, "
             << f.drift_runs << " drift runs\n";
+  if (!f.errors_by_number.empty()) {
+    std::cout << "errors out by number:";
+    for (const auto& [number, times] : f.errors_by_number) {
+      std::cout << " " << number << " x" << times;
+    }
+    std::cout << "\n";
+  }
   if (!ok) {
     std::cout << "FAILED (seed " << seed << "): " << driver.failure() << "\n";
     return 1;

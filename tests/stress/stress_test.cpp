@@ -14,10 +14,14 @@ namespace {
 TEST(Stress, FixedSeedSequencesKeepEveryRule) {
   SeededEntropy entropy(20261222);
   Driver driver(entropy);
-  for (int k = 0; k < 25; ++k) ASSERT_TRUE(driver.RunSequence()) << driver.failure();
+  for (int k = 0; k < 100; ++k) ASSERT_TRUE(driver.RunSequence()) << driver.failure();
   const Figures& f = driver.figures();
   RecordProperty("steps", std::to_string(f.steps));
   RecordProperty("faults_injected", std::to_string(f.faults_injected));
+  // The seed must reach the interesting paths, or the run proves little.
+  EXPECT_GT(f.errors_out, 0u);
+  EXPECT_GT(f.restores_checked, 0u);
+  EXPECT_GT(f.drift_runs, 0u);
 }
 
 TEST(Stress, FuzzerBytesDriveTheSameChecks) {
