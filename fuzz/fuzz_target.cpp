@@ -11,10 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   morvane::stress::ByteEntropy entropy(std::span<const uint8_t>(data, size));
-  morvane::stress::Options options;
-  options.max_steps = 40;
-  options.drift_resizes = 100;  // the seeded runs do the full thousand
-  morvane::stress::Driver driver(entropy, options);
+  // Fewer resizes before the restore than the seeded runs' thousand, to keep inputs quick.
+  morvane::stress::Driver driver(entropy, morvane::stress::FuzzerOptions());
   if (!driver.RunSequence()) {
     std::fprintf(stderr, "stress check failed: %s\n", driver.failure().c_str());
     std::abort();

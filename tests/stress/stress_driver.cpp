@@ -229,8 +229,8 @@ class Sequence {
   std::vector<Instance> instances_;
   RegistryWatch watch_;
   int32_t captured_max_ = 0;
-  // Whether the latest Resize pass of each form stopped at an error before its control loop.
-  std::unordered_map<const host::Form*, bool> last_pass_failed_;
+  // Whether the latest Resize of each form ran a scaling pass over its controls to the end.
+  std::unordered_map<const host::Form*, bool> last_pass_scaled_;
   int depth_ = 0;
   bool calm_ = false;
   int32_t errors_seen_ = 0;
@@ -508,6 +508,7 @@ void Sequence::OnResize(host::Form& f, size_t plan) {
   if (interfere && e_.Percent(50)) Interfere(f);
 
   const bool was_registered = modMorvane::IsRegistered(f.name().view());
+  const bool visible = f.visible();
   ErrNo err = ErrNo::kNone;
   try {
     modMorvane::ResizeForm(f, plans_[plan].resize_all);
@@ -515,7 +516,10 @@ void Sequence::OnResize(host::Form& f, size_t plan) {
     err = e.number();
   }
   NoteCapture(f, /*attempted=*/!was_registered);
-  last_pass_failed_[&f] = (err != ErrNo::kNone);
+  // A pass scaled the form's controls when it met the form registered, visible and not
+  // minimised, and got past the steps before its loop.
+  last_pass_scaled_[&f] =
+      was_registered && visible && f.window_state() != host::kMinimized && err == ErrNo::kNone;
   if (err == ErrNo::kNone && interfere) Interfere(f);
   --depth_;
   if (err != ErrNo::kNone) {
@@ -927,8 +931,8 @@ void Sequence::CheckProportions(host::Form& f, int32_t resize_all) {
   using namespace modMorvane;
   const int32_t slot = SlotOf(f.name().view());
   // A pass that stopped before its loop (its form's font refused the product, say) left the
-  // controls where the pass before put them.
-  if (slot == 0 || f.window_state() != host::kNormal || last_pass_failed_[&f]) return;
+  // controls where the pass before put them; a capture leaves them where they were.
+  if (slot == 0 || f.window_state() != host::kNormal || !last_pass_scaled_[&f]) return;
   const double rx = *ReadNumber(&f, Member::kWidth) / static_cast<double>(FormWidths[slot]);
   const double ry = *ReadNumber(&f, Member::kHeight) / static_cast<double>(FormHeights[slot]);
   // What the window system makes of a product in twips: whole pixels, read back in twips as a

@@ -71,6 +71,14 @@ struct Options {
   int drift_resizes = 1000;
 };
 
+// What the fuzz target runs each input with: fewer steps and resizes, as an input runs dry soon.
+inline Options FuzzerOptions() {
+  Options o;
+  o.max_steps = 40;
+  o.drift_resizes = 100;
+  return o;
+}
+
 // What the runs did, summed over every sequence of one driver.
 struct Figures {
   uint64_t sequences = 0;

@@ -1,21 +1,45 @@
 // morvane-stress: runs the stress driver for any seed by hand.
 //
 //   morvane-stress --seed 7 --sequences 500 [--steps 60] [--drift 1000]
+//   morvane-stress --replay FILE
 //
-// Prints the figures; on a failed check prints what failed and exits with 1.
+// Prints the figures; on a failed check prints what failed and exits with 1. --replay runs one
+// sequence from a fuzzer's input file with the fuzz target's options, to look into what the
+// fuzzer found with an ordinary build.
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/stress/stress_driver.h"
 
 namespace {
 
 int Usage() {
-  std::cerr << "usage: morvane-stress --seed N --sequences K [--steps S] [--drift R]\n";
+  std::cerr << "usage: morvane-stress --seed N --sequences K [--steps S] [--drift R]\n"
+               "       morvane-stress --replay FILE\n";
   return 2;
+}
+
+int Replay(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::cerr << "cannot read " << path << "\n";
+    return 2;
+  }
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
+  morvane::stress::ByteEntropy entropy(bytes);
+  morvane::stress::Driver driver(entropy, morvane::stress::FuzzerOptions());
+  if (driver.RunSequence()) {
+    std::cout << path << ": all checks hold\n";
+    return 0;
+  }
+  std::cout << "FAILED (" << path << "): " << driver.failure() << "\n";
+  return 1;
 }
 
 }  // namespace
@@ -27,6 +51,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (i + 1 >= argc) return Usage();
+    if (arg == "--replay") return Replay(argv[i + 1]);
     char* end = nullptr;
     const unsigned long long v = std::strtoull(argv[++i], &end, 10);
     if (end == argv[i] || *end != '\0') return Usage();
