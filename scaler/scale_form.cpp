@@ -9,6 +9,7 @@
 #include "host/procedure.h"
 #include "scaler/modMorvane.h"
 #include "scaler/registry.h"
+#include "scaler/scale_mdi.h"
 #include "scaler/statements.h"
 
 namespace modMorvane {

@@ -1,5 +1,6 @@
 // An MDI parent form does not scale controls of its own: when it is resized, the other loaded
 // forms are resized in proportion, and their own Resize events make their controls follow.
+#include "scaler/scale_mdi.h"
 #include "host/application.h"
 #include "host/procedure.h"
 #include "scaler/modMorvane.h"

@@ -223,10 +223,3 @@ inline int32_t FindSlot(std::string_view name) {
 }
 
 }  // namespace modMorvane::stmt
-
-namespace modMorvane {
-
-// The path of ScaleFormLayout for an MDI parent form: resizes the other loaded forms.
-void ScaleMDIForms(int32_t ResizeAll, const host::Value& RestoreSize);
-
-}  // namespace modMorvane
