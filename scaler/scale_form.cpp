@@ -49,8 +49,12 @@ void ScaleControl(host::Procedure& proc, host::Object* controls, int32_t i, int3
   proc.Do(SetNumber(ctl, Member::kWidth, Times(CtlWidth.At(slot, i), RatioX)));
   // A tabbed dialog parks the controls of its hidden tabs far to the left and brings them back
   // by its own offset when their tab is shown; a scaled Left would send them somewhere else.
+  // That holds for the recorded Left too: a control recorded on a hidden tab and shown now would
+  // be sent back off its tab by its recorded, parked Left, so it keeps its place as well.
   if (proc.Test(AtLeastZero(Number(ctl, Member::kLeft)))) {
-    proc.Do(SetNumber(ctl, Member::kLeft, Times(CtlLeft.At(slot, i), RatioX)));
+    if (proc.Test(AtLeastZero(Times(CtlLeft.At(slot, i), 1.0)))) {
+      proc.Do(SetNumber(ctl, Member::kLeft, Times(CtlLeft.At(slot, i), RatioX)));
+    }
   }
   proc.Do(SetNumber(ctl, Member::kTop, Times(CtlTop.At(slot, i), RatioY)));
 }

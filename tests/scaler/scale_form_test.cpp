@@ -122,6 +122,21 @@ TEST_F(ScaleFormTest, LinesKeepTheirDirectionAndControlsOnHiddenTabsKeepTheirLef
   EXPECT_EQ(BoxOf(f->control("Text1")).left, 240);
 }
 
+// Regression: a control recorded on a hidden tab and shown at the next resize was given its
+// parked Left times the ratio, which sent it off the tab it is shown on.
+TEST_F(ScaleFormTest, AControlRecordedOnAHiddenTabStaysOnItsTabWhenShown) {
+  ControlDesign tabs = Ctl(ControlKind::kTabDialog, "SSTab1", 120, 120, 4800, 3000);
+  ControlDesign hidden = Ctl(ControlKind::kTextBox, "Text1", 240 - 75000, 600, 1200, 300);
+  hidden.container = "SSTab1";
+  hidden.tab = 1;
+  auto f = ShownAndResized(Design("Form1", kW, kH, {tabs, hidden}), -1, 1, 1);
+  ASSERT_TRUE(f->UserSelectTab(*f->control("SSTab1"), 1));
+  ASSERT_TRUE(f->UserResize(kW * 2, kH * 1.5));
+  EXPECT_EQ(BoxOf(f->control("Text1")), (Box{240, 900, 2400, 450}));
+  modMorvane::RestoreOriginalSize(*f);
+  EXPECT_EQ(BoxOf(f->control("Text1")), (Box{240, 600, 1200, 300}));
+}
+
 TEST_F(ScaleFormTest, AControlThatLacksOrRefusesAMemberKeepsOnlyThatOne) {
   const Box recorded{240, 540, 960, 480};
   const Box scaled{480, 810, 1920, 720};
