@@ -15,15 +15,17 @@ namespace {
 thread_local long g_allocations = 0;
 }  // namespace
 
-void* operator new(std::size_t n) {
+// None of the three inlined: g++ would otherwise see malloc() and free() behind the operators and
+// take the replacement pair for a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t n) {
   ++g_allocations;
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept {
+[[gnu::noinline]] void operator delete(void* p) noexcept {
   std::free(p);
 }
-void operator delete(void* p, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
   std::free(p);
 }
 
