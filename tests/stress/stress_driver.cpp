@@ -212,6 +212,7 @@ class Sequence {
   void NoteCapture(host::Form& f, bool attempted);
   bool Check();
   double RandomFormTwips();
+  void UserResizeAtRandom(host::Form& f);
   Instance* RandomInstance(bool loaded_only);
 
   // The end of the sequence.
@@ -230,7 +231,17 @@ class Sequence {
   RegistryWatch watch_;
   int32_t captured_max_ = 0;
   // Whether the latest Resize of each form ran a scaling pass over its controls to the end.
-  std::unordered_map<const host::Form*, bool> last_pass_scaled_;
+  // What the latest Resize of each form did: whether it ran a scaling pass over its controls to
+  // the end, how many captures had happened by then (a capture of the same name since records
+  // other values), and the font size it left (an MDI parent's pass sets the fonts of the other
+  // forms, and one whose size it leaves as it was runs no pass of its own).
+  struct Pass {
+    bool scaled = false;
+    uint64_t captures = 0;
+    host::Currency font;
+  };
+  std::unordered_map<const host::Form*, Pass> last_pass_;
+  uint64_t captures_ = 0;
   int depth_ = 0;
   bool calm_ = false;
   int32_t errors_seen_ = 0;
@@ -484,6 +495,14 @@ Instance* Sequence::RandomInstance(bool loaded_only) {
   return pick;
 }
 
+// Choices are drawn one statement at a time: the order in which a call's arguments are
+// evaluated differs between compilers, and a fuzzer's input must mean the same to every build.
+void Sequence::UserResizeAtRandom(host::Form& f) {
+  const double w = RandomFormTwips();
+  const double h = RandomFormTwips();
+  f.UserResize(w, h);
+}
+
 double Sequence::RandomFormTwips() {
   if (e_.Percent(90)) return static_cast<double>(e_.Between(0, 30000));
   return OddSize(0, 30000);
@@ -495,7 +514,9 @@ double Sequence::RandomFormTwips() {
 // After a call that may have captured `f`: an ordinary form that holds a slot of its exact name
 // now was captured by it (a name without one was either captured just now or not at all).
 void Sequence::NoteCapture(host::Form& f, bool attempted) {
-  if (!attempted || f.kind() == host::FormKind::kMDIParent) return;  // a parent's controls: none
+  if (!attempted) return;
+  ++captures_;
+  if (f.kind() == host::FormKind::kMDIParent) return;  // a parent's controls: none
   if (SlotOf(f.name().view()) == 0) return;
   captured_max_ = std::max(captured_max_, f.controls().count());
 }
@@ -518,8 +539,9 @@ void Sequence::OnResize(host::Form& f, size_t plan) {
   NoteCapture(f, /*attempted=*/!was_registered);
   // A pass scaled the form's controls when it met the form registered, visible and not
   // minimised, and got past the steps before its loop.
-  last_pass_scaled_[&f] =
-      was_registered && visible && f.window_state() != host::kMinimized && err == ErrNo::kNone;
+  last_pass_[&f] = {
+      was_registered && visible && f.window_state() != host::kMinimized && err == ErrNo::kNone,
+      captures_, f.font().size()};
   if (err == ErrNo::kNone && interfere) Interfere(f);
   --depth_;
   if (err != ErrNo::kNone) {
@@ -541,7 +563,7 @@ void Sequence::Interfere(host::Form& self) {
       target->SetHeight(RandomFormTwips()).IgnoreError();
       break;
     case 2:
-      target->UserResize(RandomFormTwips(), RandomFormTwips());
+      UserResizeAtRandom(*target);
       break;
     case 3:
       target->Unload().IgnoreError();
@@ -678,7 +700,7 @@ void Sequence::Step() {
     case 4:
     case 5:
     case 6:
-      f->UserResize(RandomFormTwips(), RandomFormTwips());
+      UserResizeAtRandom(*f);
       break;
     case 7:
       f->SetWidth(RandomFormTwips()).IgnoreError();
@@ -693,8 +715,9 @@ void Sequence::Step() {
       if (e_.Percent(50)) {
         f->UserSetWindowState(host::kMaximized);
       } else {
-        f->UserSetWindowState(host::kMaximized, static_cast<int32_t>(e_.Between(1, 40000)),
-                              static_cast<int32_t>(e_.Between(1, 40000)));
+        const auto w = static_cast<int32_t>(e_.Between(1, 40000));
+        const auto h = static_cast<int32_t>(e_.Between(1, 40000));
+        f->UserSetWindowState(host::kMaximized, w, h);
       }
       break;
     case 11:
@@ -739,7 +762,7 @@ void Sequence::Step() {
         for (int64_t k = e_.Between(0, 4); k > 0; --k) {
           host::App().Post([this, f] {
             if (e_.Percent(50)) {
-              f->UserResize(RandomFormTwips(), RandomFormTwips());
+              UserResizeAtRandom(*f);
             } else {
               RestoreCommand(*f);
             }
@@ -932,7 +955,11 @@ void Sequence::CheckProportions(host::Form& f, int32_t resize_all) {
   const int32_t slot = SlotOf(f.name().view());
   // A pass that stopped before its loop (its form's font refused the product, say) left the
   // controls where the pass before put them; a capture leaves them where they were.
-  if (slot == 0 || f.window_state() != host::kNormal || !last_pass_scaled_[&f]) return;
+  const Pass& pass = last_pass_[&f];
+  if (slot == 0 || f.window_state() != host::kNormal || !pass.scaled ||
+      pass.captures != captures_) {
+    return;
+  }
   const double rx = *ReadNumber(&f, Member::kWidth) / static_cast<double>(FormWidths[slot]);
   const double ry = *ReadNumber(&f, Member::kHeight) / static_cast<double>(FormHeights[slot]);
   // What the window system makes of a product in twips: whole pixels, read back in twips as a
@@ -951,7 +978,8 @@ void Sequence::CheckProportions(host::Form& f, int32_t resize_all) {
            std::to_string(rx) + ", recorded " + std::to_string(points / rx));
     }
   };
-  if (!host::ContainsIgnoringCase(f.tag().view(), "NoFontResize") && FormFontSizes[slot]) {
+  if (!host::ContainsIgnoringCase(f.tag().view(), "NoFontResize") && FormFontSizes[slot] &&
+      f.font().size() == pass.font) {
     font_check(f.font(), FormFontSizes[slot]->ToDouble() * rx, "'" + f.name().str() + "'");
   }
   const int32_t n = std::min(f.controls().count(), CtlLeft.columns());
