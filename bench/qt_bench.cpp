@@ -2,10 +2,12 @@
 // layout laying out as many, and Form1 resized for real through the front end.
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFont>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QWidget>
 #include <memory>
@@ -120,25 +122,39 @@ void BM_Form1EndToEndResize(benchmark::State& state) {
 }
 BENCHMARK(BM_Form1EndToEndResize)->Unit(benchmark::kMicrosecond);
 
-// The same window resizes with the same 19 widgets given the same geometry and fonts directly:
+// The same window resizes with the same widgets given the same geometry and fonts directly:
 // what the toolkit spends on its own, the floor for the front end.
+//
+// The widgets are the front end's own, moved onto a plain window: all sixteen of Form1 (those in
+// the frame and on the tabs too), of the kinds the form has, with their text, the list's rows,
+// and the form's lines drawn the same way. Stand-ins would make the floor a lighter form: plain
+// buttons in place of the editors, the list and the tab strip, or only the widgets placed on the
+// window itself, leave out layout and painting that any code showing Form1 must pay for.
 class BareForm1 : public QWidget {
  public:
   struct Place {
-    QRect rect;
-    QFont font;
+    QWidget* widget;
+    QRect design, large;
+    QFont design_font, large_font;
   };
-  std::vector<QWidget*> widgets;
-  std::vector<Place> design, large;
+  std::vector<Place> places;
   QSize large_size;
+  const host::qt::FormWindow* lines = nullptr;  // draws the form's lines, as the front end does
 
  protected:
   void resizeEvent(QResizeEvent*) override {
-    const auto& places = size() == large_size ? large : design;
-    for (size_t i = 0; i < widgets.size(); ++i) {
-      widgets[i]->setGeometry(places[i].rect);
-      widgets[i]->setFont(places[i].font);
+    const bool grown = size() == large_size;
+    for (const Place& p : places) {
+      p.widget->setGeometry(grown ? p.large : p.design);
+      p.widget->setFont(grown ? p.large_font : p.design_font);
+      // A list lays out its rows for the new font at once, as the front end has it do: left to
+      // Qt, they are laid out from a timer after the first paint, and the list is painted twice.
+      if (auto* list = qobject_cast<QAbstractItemView*>(p.widget)) list->doItemsLayout();
     }
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    lines->PaintLines(p, nullptr);
   }
 };
 
@@ -154,30 +170,38 @@ void BM_Form1BareQtResize(benchmark::State& state) {
   const QSize design = window->size();
   const QSize large(design.width() * 3 / 2, design.height() * 6 / 5);
   BareForm1 bare;
-  auto take = [&](std::vector<BareForm1::Place>& out) {
-    for (const host::ControlRef& c : demo.form1().controls().items()) {
-      QWidget* w = window->widget(*c);
-      if (!w || w->parentWidget() != window) continue;
-      out.push_back({w->geometry(), w->font()});
-    }
-  };
-  take(bare.design);
+  for (const host::ControlRef& c : demo.form1().controls().items()) {
+    if (QWidget* w = window->widget(*c))
+      bare.places.push_back({w, w->geometry(), {}, w->font(), {}});
+  }
   window->resize(large);
   Settle();
-  take(bare.large);
-  for (size_t i = 0; i < bare.design.size(); ++i) {
-    auto* w = new QPushButton("Control", &bare);
-    w->setGeometry(bare.design[i].rect);
-    bare.widgets.push_back(w);
+  for (BareForm1::Place& p : bare.places) {
+    p.large = p.widget->geometry();
+    p.large_font = p.widget->font();
   }
-  demo.form1().Unload().IgnoreError();
-  view.reset();
-  host::App().Reset();
-
+  // The widgets placed on the window move, with what they hold; the front end's window stays,
+  // hidden and still, for what the widgets ask of it when they paint.
+  struct Moved {
+    QWidget* widget;
+    bool shown;
+  };
+  std::vector<Moved> moved;
+  for (const BareForm1::Place& p : bare.places) {
+    if (p.widget->parentWidget() == window) moved.push_back({p.widget, !p.widget->isHidden()});
+  }
+  window->hide();
+  for (const Moved& m : moved) {
+    m.widget->setParent(&bare);
+    m.widget->setVisible(m.shown);
+  }
+  bare.setFont(window->font());
+  bare.lines = window;
   bare.large_size = large;
   bare.resize(design);
   bare.show();
   Settle();
+
   bool grow = false;
   PassCounter counter(state);
   for (auto _ : state) {
@@ -186,6 +210,14 @@ void BM_Form1BareQtResize(benchmark::State& state) {
     Settle();
   }
   counter.Finish(19);
+
+  for (const Moved& m : moved) {
+    m.widget->setParent(window);
+    m.widget->setVisible(m.shown);
+  }
+  demo.form1().Unload().IgnoreError();
+  view.reset();
+  host::App().Reset();
 }
 BENCHMARK(BM_Form1BareQtResize)->Unit(benchmark::kMicrosecond);
 
