@@ -127,7 +127,7 @@ void TabDialogWidget::mousePressEvent(QMouseEvent* e) {
   const QPoint at = e->position().toPoint();
   for (int t = 0; t < tabs_.tabs(); ++t) {
     if (TabRect(t).contains(at)) {
-      window_.form().UserSelectTab(tabs_, static_cast<int16_t>(t));
+      window_.UserAction([&] { window_.form().UserSelectTab(tabs_, static_cast<int16_t>(t)); });
       return;
     }
   }

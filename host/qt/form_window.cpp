@@ -1,10 +1,12 @@
 #include "host/qt/form_window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +59,9 @@ bool IsList(host::ControlKind k) {
   return k == host::ControlKind::kListBox || k == host::ControlKind::kFileListBox;
 }
 
+// Asks the window to put its kept changes on its widgets when the event loop next runs.
+const QEvent::Type kApplyPendingEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
 }  // namespace
 
 FormWindow::FormWindow(host::Form& form) : form_(&form) {
@@ -73,7 +78,7 @@ FormWindow::FormWindow(host::Form& form) : form_(&form) {
   setMinimumSize(host::WindowFrame::kMinWidth - host::WindowFrame::kExtraWidth, 1);
   ApplyingModel applying(*this);
   setWindowTitle(ToQString(form.caption()));
-  setFont(ToQFont(form.font()));
+  setFont(fonts_.Get(form.font()));
   CreateWidgets();
   resize(form.client_width_px(), form.client_height_px());
 }
@@ -83,16 +88,20 @@ FormWindow::~FormWindow() {
 }
 
 QWidget* FormWindow::widget(const host::Control& c) const {
-  auto it = widgets_.find(&c);
-  return it == widgets_.end() ? nullptr : it->second;
+  auto it = shown_at_.find(&c);
+  return it == shown_at_.end() ? nullptr : shown_[it->second].widget;
 }
 
 void FormWindow::CreateWidgets() {
   const auto& items = form_->controls().items();
   controls_.assign(items.begin(), items.end());
   for (const host::ControlRef& c : controls_) {
-    if (QWidget* w = CreateWidget(*c)) widgets_[c.get()] = w;
+    if (QWidget* w = CreateWidget(*c)) {
+      shown_at_[c.get()] = shown_.size();
+      shown_.push_back({c.get(), w});
+    }
   }
+  pending_.reserve(shown_.size());
   // Containers may come after what they hold in the design order: place children once all
   // widgets exist.
   for (const host::ControlRef& c : controls_) {
@@ -102,7 +111,7 @@ void FormWindow::CreateWidgets() {
       if (QWidget* parent = widget(*box)) w->setParent(parent);
     }
     ApplyGeometry(*c);
-    w->setFont(c->font() ? ToQFont(*c->font()) : font());
+    w->setFont(c->font() ? fonts_.Get(*c->font()) : font());
     ApplyContent(*c);
   }
   ApplyTabOrder();
@@ -115,13 +124,14 @@ QWidget* FormWindow::CreateWidget(host::Control& c) {
       return nullptr;  // drawn by its container
     case ControlKind::kCommandButton: {
       auto* b = new QPushButton(this);
-      connect(b, &QPushButton::clicked, this, [this, &c] { form_->UserClick(c); });
+      connect(b, &QPushButton::clicked, this,
+              [this, &c] { UserAction([&] { form_->UserClick(c); }); });
       return b;
     }
     case ControlKind::kCheckBox: {
       auto* b = new QCheckBox(this);
       connect(b, &QCheckBox::clicked, this, [this, &c] {
-        form_->UserClick(c);
+        UserAction([&] { form_->UserClick(c); });
         // The model toggles the value, or refuses the click; either way it has the last word.
         if (!unloaded_) ApplyContent(c);
       });
@@ -135,15 +145,19 @@ QWidget* FormWindow::CreateWidget(host::Control& c) {
         e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         connect(e, &QPlainTextEdit::textChanged, this, [this, e, &box] {
-          if (applying_ == 0 && !box.Set(host::Member::kText, FromEditorText(e->toPlainText()))) {
-            ApplyContent(box);
-          }
+          if (applying_ > 0) return;
+          bool taken = false;
+          UserAction(
+              [&] { taken = box.Set(host::Member::kText, FromEditorText(e->toPlainText())).ok(); });
+          if (!taken && !unloaded_) ApplyContent(box);
         });
         return e;
       }
       auto* e = new QLineEdit(this);
       connect(e, &QLineEdit::textEdited, this, [this, &box](const QString& s) {
-        if (!box.Set(host::Member::kText, host::Text(s.toStdString()))) ApplyContent(box);
+        bool taken = false;
+        UserAction([&] { taken = box.Set(host::Member::kText, host::Text(s.toStdString())).ok(); });
+        if (!taken && !unloaded_) ApplyContent(box);
       });
       return e;
     }
@@ -154,7 +168,10 @@ QWidget* FormWindow::CreateWidget(host::Control& c) {
       l->setItemDelegate(new RowDelegate(list, l));
       l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       connect(l, &QListWidget::currentRowChanged, this, [this, &list](int row) {
-        if (applying_ == 0 && !list.SetListIndex(row)) ApplyContent(list);
+        if (applying_ > 0) return;
+        bool taken = false;
+        UserAction([&] { taken = list.SetListIndex(row).ok(); });
+        if (!taken && !unloaded_) ApplyContent(list);
       });
       return l;
     }
@@ -164,10 +181,15 @@ QWidget* FormWindow::CreateWidget(host::Control& c) {
       b->setEditable(true);
       b->setInsertPolicy(QComboBox::NoInsert);
       connect(b, &QComboBox::activated, this, [this, &combo](int i) {
-        if (!combo.SetListIndex(i)) ApplyContent(combo);
+        bool taken = false;
+        UserAction([&] { taken = combo.SetListIndex(i).ok(); });
+        if (!taken && !unloaded_) ApplyContent(combo);
       });
       connect(b->lineEdit(), &QLineEdit::textEdited, this, [this, &combo](const QString& s) {
-        if (!combo.Set(host::Member::kText, host::Text(s.toStdString()))) ApplyContent(combo);
+        bool taken = false;
+        UserAction(
+            [&] { taken = combo.Set(host::Member::kText, host::Text(s.toStdString())).ok(); });
+        if (!taken && !unloaded_) ApplyContent(combo);
       });
       return b;
     }
@@ -292,29 +314,65 @@ void FormWindow::ApplyContent(host::Control& c) {
 void FormWindow::ApplyControl(host::Control& c, host::Member m) {
   if (c.kind() == host::ControlKind::kLine) {
     // A line is part of its container's drawing.
-    QWidget* on = c.container() ? widget(*c.container()) : nullptr;
-    (on ? on : this)->update();
+    const auto on = c.container() ? shown_at_.find(c.container()) : shown_at_.end();
+    Keep(on != shown_at_.end() ? on->second : kTheForm, kRepaint);
     return;
   }
-  QWidget* w = widget(c);
-  if (!w) return;
+  const auto it = shown_at_.find(&c);
+  if (it == shown_at_.end()) return;
   switch (m) {
     case host::Member::kLeft:
     case host::Member::kTop:
     case host::Member::kWidth:
     case host::Member::kHeight:
-      ApplyGeometry(c);
+      Keep(it->second, kPlace);
       break;
-    case host::Member::kFont: {
-      ApplyingModel applying(*this);
-      if (c.font()) w->setFont(ToQFont(*c.font()));
-      if (IsList(c.kind())) ApplyContent(c);
+    case host::Member::kFont:
+      Keep(it->second, kFont);
       break;
-    }
     default:
       ApplyContent(c);
       break;
   }
+}
+
+void FormWindow::Keep(size_t shown, Pending what) {
+  if (unloaded_) return;
+  if (shown == kTheForm) {
+    repaint_pending_ = true;
+  } else {
+    Shown& s = shown_[shown];
+    if (s.pending == 0) pending_.push_back(shown);
+    s.pending |= what;
+  }
+  if (!std::exchange(apply_posted_, true)) {
+    QCoreApplication::postEvent(this, new QEvent(kApplyPendingEvent));
+  }
+}
+
+void FormWindow::ApplyPending() {
+  if (unloaded_ || (pending_.empty() && !repaint_pending_)) return;
+  ApplyingModel applying(*this);
+  // Place before font, as a widget laid out for its new size then gets its new font once. By
+  // index: whatever a widget does meanwhile, the list may grow but stays valid.
+  for (size_t k = 0; k < pending_.size(); ++k) {
+    Shown& s = shown_[pending_[k]];
+    const uint8_t what = std::exchange(s.pending, 0);
+    host::Control& c = *s.control;
+    if (what & kPlace) {
+      s.widget->setGeometry(c.box_px(host::Box::kLeft), c.box_px(host::Box::kTop),
+                            c.box_px(host::Box::kWidth), c.box_px(host::Box::kHeight));
+    }
+    if ((what & kFont) && c.font()) {
+      s.widget->setFont(fonts_.Get(*c.font()));
+      // Rows are as high as the model says for the new font, laid out now rather than after
+      // the next paint, which would paint the list twice.
+      if (IsList(c.kind())) static_cast<QListWidget*>(s.widget)->doItemsLayout();
+    }
+    if (what & kRepaint) s.widget->update();
+  }
+  pending_.clear();
+  if (std::exchange(repaint_pending_, false)) update();
 }
 
 void FormWindow::ApplyForm(host::Member m) {
@@ -412,22 +470,33 @@ void FormWindow::SyncFromWindow() {
   const int32_t outer_h = height() + host::WindowFrame::kExtraHeight;
   if (state == host::kMaximized) {
     if (state != f.window_state() || outer_w != f.width_px() || outer_h != f.height_px()) {
-      f.UserSetWindowState(state, outer_w, outer_h);
+      UserAction([&] { f.UserSetWindowState(state, outer_w, outer_h); });
     }
   } else if (state != f.window_state()) {
-    f.UserSetWindowState(state);
+    UserAction([&] { f.UserSetWindowState(state); });
   }
   if (unloaded_) return;  // a Resize handler may unload the form
   if (state == host::kNormal && f.window_state() == host::kNormal &&
       (width() != f.client_width_px() || height() != f.client_height_px())) {
     const host::Screen& s = host::App().screen();
-    f.UserResize(s.ToTwips(outer_w), s.ToTwips(outer_h));
+    UserAction([&] { f.UserResize(s.ToTwips(outer_w), s.ToTwips(outer_h)); });
   }
   if (unloaded_) return;
   // The model may have refused (a modal form is above this one) or kept the size within its
   // bounds: the window shows the model's answer.
   ApplyWindowState();
   ApplyWindowSize();
+}
+
+bool FormWindow::event(QEvent* e) {
+  if (e->type() == kApplyPendingEvent) {
+    apply_posted_ = false;
+    ApplyPending();
+    return true;
+  }
+  // The window paints what the model has now, never a pass half applied.
+  if (e->type() == QEvent::UpdateRequest) ApplyPending();
+  return QWidget::event(e);
 }
 
 void FormWindow::resizeEvent(QResizeEvent* e) {
@@ -451,7 +520,7 @@ void FormWindow::changeEvent(QEvent* e) {
 void FormWindow::closeEvent(QCloseEvent* e) {
   // The window goes when the model unloads the form, not before: the model may refuse.
   e->ignore();
-  if (!unloaded_) form_->UserClose();
+  if (!unloaded_) UserAction([&] { form_->UserClose(); });
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
@@ -480,6 +549,9 @@ void FormWindow::EndModalLoop() {
 
 void FormWindow::Unloaded() {
   unloaded_ = true;
+  for (size_t i : pending_) shown_[i].pending = 0;
+  pending_.clear();
+  repaint_pending_ = false;
   EndModalLoop();
   {
     ApplyingModel applying(*this);

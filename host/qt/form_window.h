@@ -5,16 +5,26 @@
 // state change, a click, closing) goes to the model as the user action it is; what the model
 // changes comes back through Apply* and is put on the window under a guard, so that the window's
 // own reaction to it is not taken for a user action and no loop starts.
+//
+// A scaling pass changes every control member by member: Height, Width, Left, Top and the font,
+// each heard on its own. Put on the widgets one by one, that would move and resize each widget
+// four times and lay out its text each time. Changes of place, size and font are kept instead
+// and put on each widget once, all together: when the form is refreshed (a pass ends so), when
+// the user action that started them returns, before the window paints, and otherwise as soon as
+// the event loop runs.
 #pragma once
 
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "host/form.h"
 #include "host/member.h"
+#include "host/qt/qt_fonts.h"
 
 class QEventLoop;
 class QPainter;
@@ -27,12 +37,23 @@ class FormWindow : public QWidget {
   ~FormWindow() override;
 
   host::Form& form() const { return *form_; }
-  // The widget that shows `c`, or null (a Line has none).
+  // The widget that shows `c`, or null (a Line has none). Its place and font are the model's
+  // once the changes kept meanwhile are applied (see above).
   QWidget* widget(const host::Control& c) const;
 
-  // The model changed: put the change on the window.
+  // The model changed: put the change on the window, or keep it for ApplyPending.
   void ApplyForm(host::Member m);
   void ApplyControl(host::Control& c, host::Member m);
+  // Puts the kept changes on the widgets, each widget's place and font once.
+  void ApplyPending();
+
+  // Runs `action`, something the user did, on the model; what the model changed meanwhile is on
+  // the widgets when it returns.
+  template <class Action>
+  void UserAction(Action&& action) {
+    action();
+    if (!unloaded_) ApplyPending();
+  }
 
   // Draws the lines whose container is `container` (null: the form) on `p`.
   void PaintLines(QPainter& p, const host::Control* container) const;
@@ -44,6 +65,7 @@ class FormWindow : public QWidget {
   void Unloaded();
 
  protected:
+  bool event(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void changeEvent(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
@@ -61,6 +83,16 @@ class FormWindow : public QWidget {
    private:
     FormWindow& w_;
   };
+
+  // What the window shows for one control, and what of it waits for ApplyPending.
+  enum Pending : uint8_t { kPlace = 1, kFont = 2, kRepaint = 4 };
+  struct Shown {
+    host::Control* control;
+    QWidget* widget;
+    uint8_t pending = 0;
+  };
+  static constexpr size_t kTheForm = SIZE_MAX;  // a line drawn on the form itself changed
+  void Keep(size_t shown, Pending what);
 
   void CreateWidgets();
   QWidget* CreateWidget(host::Control& c);
@@ -88,7 +120,12 @@ class FormWindow : public QWidget {
 
   host::FormRef form_;
   std::vector<host::ControlRef> controls_;  // kept alive as long as their widgets
-  std::unordered_map<const host::Control*, QWidget*> widgets_;
+  std::vector<Shown> shown_;                // the controls that have a widget
+  std::unordered_map<const host::Control*, size_t> shown_at_;
+  std::vector<size_t> pending_;   // into shown_, each at most once
+  bool repaint_pending_ = false;  // the form's own drawing
+  bool apply_posted_ = false;
+  FontCache fonts_;
   int applying_ = 0;
   std::optional<Awaited> awaited_;
   QTimer await_timer_;

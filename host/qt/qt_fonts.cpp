@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QStringList>
+#include <utility>
 
 namespace host::qt {
 
@@ -23,6 +24,26 @@ QFont ToQFont(const host::Font& f) {
   q.setUnderline(f.underline());
   q.setStrikeOut(f.strikethrough());
   return q;
+}
+
+QFont FontCache::Get(const host::Font& f) {
+  const int32_t pixels = f.pixel_height();
+  for (const Entry& e : entries_) {
+    if (e.pixels == pixels && e.weight == f.weight() && e.italic == f.italic() &&
+        e.underline == f.underline() && e.strikethrough == f.strikethrough() &&
+        e.name == f.name()) {
+      return e.font;
+    }
+  }
+  Entry e{f.name(), pixels, f.weight(), f.italic(), f.underline(), f.strikethrough(), ToQFont(f)};
+  if (entries_.size() < kCapacity) {
+    entries_.push_back(std::move(e));
+    return entries_.back().font;
+  }
+  entries_[next_] = std::move(e);
+  const QFont& font = entries_[next_].font;
+  next_ = (next_ + 1) % kCapacity;
+  return font;
 }
 
 }  // namespace host::qt

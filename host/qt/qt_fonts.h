@@ -2,8 +2,11 @@
 #pragma once
 
 #include <QFont>
+#include <cstdint>
+#include <vector>
 
 #include "host/font.h"
+#include "host/text.h"
 
 namespace host::qt {
 
@@ -14,5 +17,26 @@ void InstallFontSubstitutes();
 // The font the window system draws a model font with: its face, its pixel height on the
 // model's screen, weight, italic, underline and strikeout.
 QFont ToQFont(const host::Font& f);
+
+// The QFonts of the model font states that a window has shown lately. A scaling pass gives many
+// controls the same few fonts, and going back and forth between two sizes gives the same ones
+// again; building each afresh costs a conversion of the face name and the font's own data.
+class FontCache {
+ public:
+  QFont Get(const host::Font& f);
+
+ private:
+  struct Entry {
+    host::Text name;
+    int32_t pixels;
+    int16_t weight;
+    bool italic, underline, strikethrough;
+    QFont font;
+  };
+  // Enough for the fonts of a form and their sizes on the way; when full, the oldest entry goes.
+  static constexpr size_t kCapacity = 64;
+  std::vector<Entry> entries_;
+  size_t next_ = 0;  // the entry replaced next once full
+};
 
 }  // namespace host::qt

@@ -64,7 +64,11 @@ void QtView::Changed(host::Object& o, host::Member m) {
 }
 
 void QtView::Refreshed(host::Form& f) {
-  if (FormWindow* w = window(f)) w->update();
+  // A scaling pass ends so: the widgets take their new places all at once.
+  if (FormWindow* w = window(f)) {
+    w->ApplyPending();
+    w->update();
+  }
 }
 
 void QtView::RunModal(host::Form& f) {

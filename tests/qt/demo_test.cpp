@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -92,6 +93,44 @@ TEST_F(DemoTest, AfterARealResizeEveryWidgetShowsTheModel) {
     EXPECT_NE(now.box, form1_design_["Command1"].box);
     EXPECT_NE(Looks(form1())["Text3"].font_px, form1_design_["Text3"].font_px);
   }
+}
+
+// Counts the times that each watched widget changes size and place. (A group box also tells
+// itself of a new font as a resize to the same size: that one is not counted.)
+class GeometryEvents : public QObject {
+ public:
+  std::map<const QObject*, int> resizes, moves;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Resize) {
+      const auto* r = static_cast<QResizeEvent*>(e);
+      if (r->size() != r->oldSize()) ++resizes[o];
+    }
+    if (e->type() == QEvent::Move) {
+      const auto* m = static_cast<QMoveEvent*>(e);
+      if (m->pos() != m->oldPos()) ++moves[o];
+    }
+    return false;
+  }
+};
+
+TEST_F(DemoTest, AScalingPassMovesAndSizesEachWidgetOnce) {
+  // The pass sets Height, Width, Left and Top one by one; the widget is laid out once, at its
+  // new place and size, not once per member.
+  GeometryEvents events;
+  for (const host::ControlRef& c : demo_->form1().controls().items()) {
+    if (QWidget* w = form1().widget(*c)) w->installEventFilter(&events);
+  }
+  DragTo(form1(), 1.5, 1.2);
+  ExpectWindowShowsModel(form1());
+  for (const host::ControlRef& c : demo_->form1().controls().items()) {
+    const QWidget* w = form1().widget(*c);
+    if (!w) continue;
+    EXPECT_EQ(events.resizes[w], 1) << NameOf(*c);
+    EXPECT_LE(events.moves[w], 1) << NameOf(*c);
+  }
+  EXPECT_EQ(events.moves[form1().widget(*demo_->form1().control("Command1"))], 1);
 }
 
 TEST_F(DemoTest, RestoreOriginalSizeBringsWindowAndWidgetsBackToTheDesign) {

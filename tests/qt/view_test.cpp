@@ -1,5 +1,7 @@
 // The front end on plain forms: a window and its model agree after whatever either side does,
 // and neither echoes the other.
+#include <functional>
+
 #include <QImage>
 #include <QPointer>
 #include <QTest>
@@ -114,6 +116,68 @@ TEST_F(PlainFormTest, MaximisingAndRestoringGoThroughTheModel) {
   Settle();
   EXPECT_TRUE(w.isMaximized());
   EXPECT_EQ(form_->client_width_px(), w.width());
+}
+
+TEST_F(PlainFormTest, ControlsChangedByCodeAreOnTheirWidgetsWhenTheCodeIsDone) {
+  host::Control* button = form_->control("Command1");
+  QWidget* w = window(*form_).widget(*button);
+  auto move_to = [&](double left) {
+    ASSERT_TRUE(host::SetMember(button, host::Member::kLeft, host::Value(left)).ok());
+    ASSERT_TRUE(host::SetMember(button, host::Member::kWidth, host::Value(left * 2)).ok());
+  };
+  const struct {
+    const char* when;
+    std::function<void(double)> change;
+  } kCases[] = {
+      {"the form refreshed",
+       [&](double left) {
+         move_to(left);
+         form_->Refresh();
+       }},
+      {"a click handler returned",
+       [&](double left) {
+         form_->set_on_click("Command1", [&, left](host::Form&, host::Control&) { move_to(left); });
+         QTest::mouseClick(w, Qt::LeftButton);
+       }},
+      {"the window painted",
+       [&](double left) {
+         move_to(left);
+         window(*form_).repaint();
+       }},
+      {"the event loop ran",
+       [&](double left) {
+         move_to(left);
+         Settle();
+       }},
+  };
+  double left = 150;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.when);
+    left += 150;
+    c.change(left);
+    EXPECT_EQ(w->geometry(), QRect(left / 15, 10, left * 2 / 15, 30));
+  }
+}
+
+TEST_F(PlainFormTest, EveryFontAttributeSetByCodeReachesTheWidget) {
+  host::Control* button = form_->control("Command1");
+  QWidget* w = window(*form_).widget(*button);
+  const struct {
+    host::Member member;
+    bool (QFont::*shown)() const;
+  } kCases[] = {{host::Member::kBold, &QFont::bold},
+                {host::Member::kItalic, &QFont::italic},
+                {host::Member::kUnderline, &QFont::underline},
+                {host::Member::kStrikethrough, &QFont::strikeOut}};
+  // On and off again: the same font comes back, and the widget must not keep the one between.
+  for (bool on : {true, false}) {
+    for (const auto& c : kCases) {
+      ASSERT_TRUE(host::SetMember(button->font(), c.member, host::Value(on)).ok());
+      button->form()->Refresh();
+      EXPECT_EQ((w->font().*c.shown)(), on) << static_cast<int>(c.member);
+    }
+  }
+  ExpectWindowShowsModel(window(*form_));
 }
 
 TEST_F(PlainFormTest, ClickingTheButtonRaisesItsClick) {
