@@ -19,10 +19,11 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 # The fuzz target (clang and libFuzzer) for a bounded number of inputs, starting from the corpus
-# in the repository; the inputs it finds go to build-fuzz/corpus, not into the repository.
+# in the repository; the inputs it finds go to build-fuzz/corpus, and an input that fails a
+# check to build-fuzz/crash-*, not into the repository (morvane-stress --replay runs one).
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DMORVANE_WITH_QT=OFF -DMORVANE_WITH_BENCH=OFF >/dev/null
 cmake --build build-fuzz --target morvane_fuzz -j"$jobs"
 mkdir -p build-fuzz/corpus
 build-fuzz/fuzz/morvane_fuzz -runs=20000 -max_total_time=100 -max_len=4096 -print_final_stats=1 \
-  build-fuzz/corpus fuzz/corpus
+  -artifact_prefix=build-fuzz/ build-fuzz/corpus fuzz/corpus

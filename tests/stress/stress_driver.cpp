@@ -943,6 +943,12 @@ void Sequence::Drift() {
         break;
     }
   }
+  // One last pass of its own, after whatever changed Tags since the previous one (a fuzzer's
+  // input may have run dry before any of the resizes above).
+  if (const auto w = ReadNumber(f.get(), Member::kWidth), h = ReadNumber(f.get(), Member::kHeight);
+      w && h) {
+    f->UserResize(*w + (*w > 3000 ? -105 : 105), *h);
+  }
   if (failure_.empty() && f->loaded() && f->visible()) CheckProportions(*f, resize_all);
   if (failure_.empty()) CheckRestore(*f, /*name_shared=*/false);
 }
