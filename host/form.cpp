@@ -27,11 +27,12 @@ std::string HandlerKey(std::string_view name, int16_t index) {
 // further down and to the right for each window already open.
 constexpr int32_t kCascadeStep = 26;
 
-// The outer size of a window whose client area the design gives: a client area is never
-// negative, and the whole window stays within the largest extent a window can have.
-int32_t DesignOuterPx(double client_twips, int32_t frame_px) {
+// The outer size of a window whose client area the design gives, kept between the smallest and
+// the largest size the window system lets a sizable window have, as it keeps every later size:
+// a form loaded smaller could never be given its own loaded size back.
+int32_t DesignOuterPx(double client_twips, int32_t frame_px, int32_t min_px) {
   const int32_t client = App().screen().DesignPixels(client_twips);
-  return std::clamp(client, 0, WindowFrame::kMaxExtent - frame_px) + frame_px;
+  return std::max(min_px, std::clamp(client, 0, WindowFrame::kMaxExtent - frame_px) + frame_px);
 }
 
 }  // namespace
@@ -44,8 +45,9 @@ Form::Form(FormDesign design)
       font_(MakeRef<Font>(design_.font)),
       controls_(MakeRef<ControlsCollection>()) {
   font_->set_owner(this);
-  normal_w_ = DesignOuterPx(design_.client_width, WindowFrame::kExtraWidth);
-  normal_h_ = DesignOuterPx(design_.client_height, WindowFrame::kExtraHeight);
+  normal_w_ = DesignOuterPx(design_.client_width, WindowFrame::kExtraWidth, WindowFrame::kMinWidth);
+  normal_h_ =
+      DesignOuterPx(design_.client_height, WindowFrame::kExtraHeight, WindowFrame::kMinHeight);
 }
 
 Form::~Form() {
@@ -105,8 +107,9 @@ Status Form::Load() {
   font_->set_owner(nullptr);
   font_ = MakeRef<Font>(design_.font);
   font_->set_owner(this);
-  normal_w_ = DesignOuterPx(design_.client_width, WindowFrame::kExtraWidth);
-  normal_h_ = DesignOuterPx(design_.client_height, WindowFrame::kExtraHeight);
+  normal_w_ = DesignOuterPx(design_.client_width, WindowFrame::kExtraWidth, WindowFrame::kMinWidth);
+  normal_h_ =
+      DesignOuterPx(design_.client_height, WindowFrame::kExtraHeight, WindowFrame::kMinHeight);
   left_ = top_ = kCascadeStep * (1 + App().forms().count() % 10);
 
   auto controls = MakeRef<ControlsCollection>();

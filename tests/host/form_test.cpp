@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,31 @@ TEST_F(FormTest, OuterSizeIsTheClientAreaPlusTheFrameInWholePixels) {
   EXPECT_EQ(SetByName(f.get(), "Height", Value(-1.0)).error(), ErrNo::kInvalidPropertyValue);
   EXPECT_EQ(SetByName(f.get(), "Height", Value("tall")).error(), ErrNo::kTypeMismatch);
   EXPECT_EQ(Num(f.get(), "Height"), 6195 + kFrameH);
+}
+
+// A design that no window could have loads as the nearest window the window system allows, so
+// that setting the form back to its own loaded size gives exactly that size.
+TEST_F(FormTest, ImpossibleDesignSizesLoadWithinTheWindowSystemsLimits) {
+  const double kMinW = WindowFrame::kMinWidth * 15, kMinH = WindowFrame::kMinHeight * 15;
+  const double kMax = WindowFrame::kMaxExtent * 15;
+  const struct {
+    double client;
+    double want_width, want_height;
+  } cases[] = {{0, kMinW, kMinH},         {-5000, kMinW, kMinH},  {std::nan(""), kMinW, kMinH},
+               {-INFINITY, kMinW, kMinH}, {INFINITY, kMax, kMax}, {1e12, kMax, kMax}};
+  for (const auto& c : cases) {
+    FormDesign d;
+    d.name = "Form1";
+    d.client_width = d.client_height = c.client;
+    FormRef f = MakeRef<Form>(d);
+    ASSERT_TRUE(f->Show().ok());
+    const double w = Num(f.get(), "Width"), h = Num(f.get(), "Height");
+    EXPECT_EQ(w, c.want_width) << c.client;
+    EXPECT_EQ(h, c.want_height) << c.client;
+    ASSERT_TRUE(SetByName(f.get(), "Width", Value(w)).ok());
+    EXPECT_EQ(Num(f.get(), "Width"), w) << c.client;
+    ASSERT_TRUE(f->Unload().ok());
+  }
 }
 
 TEST_F(FormTest, ResizeRunsNestedBeforeTheAssignmentReturns) {
