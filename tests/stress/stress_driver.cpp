@@ -830,9 +830,11 @@ void Sequence::CheckRestoredControl(host::Form& f, int32_t slot, int32_t i) {
         // Whole rows only: what the list box makes of the recorded height.
         const auto* list = static_cast<const host::ListBox*>(c);
         const int32_t row = list->row_px();
-        const int32_t px = height / static_cast<int32_t>(kTwipsPerPixel);
+        const auto px = static_cast<int32_t>(std::nearbyint(height / kTwipsPerPixel));
         const int32_t rows = std::max(1, (px - 4) / row);
-        expect(Member::kHeight, int64_t{rows * row + 4} * static_cast<int64_t>(kTwipsPerPixel));
+        // Read back as a single, which holds a tall list's height only to its 24 bits.
+        const float read = static_cast<float>((rows * row + 4) * kTwipsPerPixel);
+        expect(Member::kHeight, static_cast<int64_t>(std::nearbyint(read)));
         break;
       }
       default:
