@@ -16,8 +16,11 @@ class TargetReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
-      Figures& f = figures_[r.benchmark_name()];
+      // Run with repetitions (on a busy machine, one run says little), a case stands by its
+      // median, which comes after the repetitions.
+      const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+      if ((r.run_type != Run::RT_Iteration && !median) || r.error_occurred) continue;
+      Figures& f = figures_[r.run_name.str()];
       f.seconds_per_pass = r.GetAdjustedRealTime() / 1e6;  // every case reports microseconds
       auto get = [&r](const char* name) {
         auto it = r.counters.find(name);
