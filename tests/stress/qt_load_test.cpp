@@ -13,9 +13,17 @@
 namespace host::qt::testing {
 namespace {
 
-// Bytes the heap has handed out and not got back.
+// Bytes the heap has handed out and not got back. A sanitizer's allocator reports 0 here; under
+// it the load still runs, and LeakSanitizer looks for what was never freed instead.
 size_t HeapInUse() {
   return mallinfo2().uordblks;
+}
+
+void ExpectNoGrowth(size_t before, size_t after, size_t slack) {
+  if (before == 0) return;
+  ::testing::Test::RecordProperty("heap_growth_bytes",
+                                  std::to_string(after > before ? after - before : 0));
+  EXPECT_LE(after, before + slack) << "heap grew by " << after - before << " bytes";
 }
 
 class QtLoadTest : public ViewTest {
@@ -75,9 +83,7 @@ TEST_F(QtLoadTest, AThousandRapidResizesOfForm1) {
   Resizes(form1(), 1000, design);  // Qt's font, style and event caches fill up here
   const size_t before = HeapInUse();
   Resizes(form1(), 1000, design);
-  const size_t after = HeapInUse();
-  RecordProperty("heap_growth_bytes", std::to_string(after > before ? after - before : 0));
-  EXPECT_LE(after, before + kSlackBytes) << "heap grew by " << after - before << " bytes";
+  ExpectNoGrowth(before, HeapInUse(), kSlackBytes);
   EXPECT_TRUE(errors_.empty()) << errors_.front();
   ExpectWindowShowsModel(form1());
 }
@@ -86,9 +92,7 @@ TEST_F(QtLoadTest, Form2OpenedAndClosedAHundredTimes) {
   for (int i = 0; i < 10; ++i) OpenAndCloseForm2();
   const size_t before = HeapInUse();
   for (int i = 0; i < 100; ++i) OpenAndCloseForm2();
-  const size_t after = HeapInUse();
-  RecordProperty("heap_growth_bytes", std::to_string(after > before ? after - before : 0));
-  EXPECT_LE(after, before + kSlackBytes) << "heap grew by " << after - before << " bytes";
+  ExpectNoGrowth(before, HeapInUse(), kSlackBytes);
   EXPECT_TRUE(errors_.empty()) << errors_.front();
   EXPECT_TRUE(demo_->form1().accepts_input());
   ExpectWindowShowsModel(form1());
