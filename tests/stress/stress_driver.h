@@ -11,7 +11,9 @@
 // and at the end of the sequence, with the handlers calmed down:
 //   - the restore command puts every recorded form back to exactly its recorded geometry, where
 //     the runtime takes the sizes;
-//   - a thousand random resizes and one restore give back exactly the recorded values (no drift).
+//   - after a thousand random resizes every chosen control sits at its recorded geometry times
+//     the ratios, as the runtime rounds it, and one restore then gives back exactly the
+//     recorded values (no drift).
 //
 //   morvane::stress::SeededEntropy e(42);
 //   morvane::stress::Driver d(e);
