@@ -25,5 +25,8 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=
   -DMORVANE_WITH_QT=OFF -DMORVANE_WITH_BENCH=OFF >/dev/null
 cmake --build build-fuzz --target morvane_fuzz -j"$jobs"
 mkdir -p build-fuzz/corpus
-build-fuzz/fuzz/morvane_fuzz -runs=20000 -max_total_time=100 -max_len=4096 -print_final_stats=1 \
+# A fixed seed: on a fresh clone the same inputs are tried every time, so a failure here is
+# a finding to replay, not luck of the draw.
+build-fuzz/fuzz/morvane_fuzz -seed=20261222 -runs=20000 -max_total_time=100 -max_len=4096 \
+  -print_final_stats=1 \
   -artifact_prefix=build-fuzz/ build-fuzz/corpus fuzz/corpus
