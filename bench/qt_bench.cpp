@@ -95,30 +95,47 @@ BENCHMARK(BM_QtGridLayout)
     ->ArgName("widgets")
     ->Unit(benchmark::kMicrosecond);
 
+// Form1 started on the front end as the demonstration starts it, from a new runtime, with the
+// two window sizes that the Form1 cases take turns at; gone again with the runtime at the end.
+struct Form1OnScreen {
+  Form1OnScreen() {
+    host::App().Reset();
+    modMorvane::ResetRegistry();
+    view = std::make_unique<host::qt::QtView>();
+    demo = std::make_unique<app::Demo>();
+    demo->Start().IgnoreError();
+    Settle();
+    window = view->window(demo->form1());
+    design = window->size();
+    large = QSize(design.width() * 3 / 2, design.height() * 6 / 5);
+  }
+  ~Form1OnScreen() {
+    demo->form1().Unload().IgnoreError();
+    demo.reset();
+    view.reset();
+    host::App().Reset();
+  }
+  host::Form& form1() const { return demo->form1(); }
+
+  std::unique_ptr<host::qt::QtView> view;
+  std::unique_ptr<app::Demo> demo;
+  host::qt::FormWindow* window = nullptr;
+  QSize design, large;
+};
+
 // Form1 on a real window through the front end: the window is resized, the model hears of it,
 // the scaler lays the form out, and the view puts every widget in its new place.
 void BM_Form1EndToEndResize(benchmark::State& state) {
-  host::App().Reset();
-  modMorvane::ResetRegistry();
-  auto view = std::make_unique<host::qt::QtView>();
-  app::Demo demo;
-  demo.Start().IgnoreError();
-  Settle();
-  host::qt::FormWindow* window = view->window(demo.form1());
-  const QSize design = window->size();
-  const QSize large(design.width() * 3 / 2, design.height() * 6 / 5);
+  Form1OnScreen on;
   bool grow = false;
   PassCounter counter(state);
   for (auto _ : state) {
     grow = !grow;
-    window->resize(grow ? large : design);
+    on.window->resize(grow ? on.large : on.design);
     Settle();
   }
   counter.Finish(19);
-  if (demo.form1().client_width_px() != window->width()) state.SkipWithError("model not in step");
-  demo.form1().Unload().IgnoreError();
-  view.reset();
-  host::App().Reset();
+  if (on.form1().client_width_px() != on.window->width()) state.SkipWithError("model not in step");
 }
 BENCHMARK(BM_Form1EndToEndResize)->Unit(benchmark::kMicrosecond);
 
@@ -160,17 +177,11 @@ class BareForm1 : public QWidget {
 
 void BM_Form1BareQtResize(benchmark::State& state) {
   // Take the places that the front end gives Form1's widgets at both sizes.
-  host::App().Reset();
-  modMorvane::ResetRegistry();
-  auto view = std::make_unique<host::qt::QtView>();
-  app::Demo demo;
-  demo.Start().IgnoreError();
-  Settle();
-  host::qt::FormWindow* window = view->window(demo.form1());
-  const QSize design = window->size();
-  const QSize large(design.width() * 3 / 2, design.height() * 6 / 5);
+  Form1OnScreen on;
+  host::qt::FormWindow* const window = on.window;
+  const QSize design = on.design, large = on.large;
   BareForm1 bare;
-  for (const host::ControlRef& c : demo.form1().controls().items()) {
+  for (const host::ControlRef& c : on.form1().controls().items()) {
     if (QWidget* w = window->widget(*c))
       bare.places.push_back({w, w->geometry(), {}, w->font(), {}});
   }
@@ -215,9 +226,6 @@ void BM_Form1BareQtResize(benchmark::State& state) {
     m.widget->setParent(window);
     m.widget->setVisible(m.shown);
   }
-  demo.form1().Unload().IgnoreError();
-  view.reset();
-  host::App().Reset();
 }
 BENCHMARK(BM_Form1BareQtResize)->Unit(benchmark::kMicrosecond);
 
