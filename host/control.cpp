@@ -99,6 +99,14 @@ Status Control::TwipsToPx(const Value& v, bool is_size, double& px) const {
   return kOk;
 }
 
+Status Control::SetBox(Member m, const Value& v) {
+  if (!has_box()) return ErrNo::kNotSupported;
+  const bool is_size = (m == Member::kWidth || m == Member::kHeight);
+  double px = 0;
+  if (Status st = TwipsToPx(v, is_size, px); !st) return st;
+  return SetBoxPx(static_cast<Box>(static_cast<int>(m) - static_cast<int>(Member::kLeft)), px);
+}
+
 Status Control::SetBoxPx(Box b, double px) {
   const auto v = static_cast<int32_t>(px);
   int32_t& slot = box_[static_cast<int>(b)];
@@ -148,6 +156,8 @@ Result<Value> Control::Get(Member m) {
 }
 
 Status Control::Set(Member m, const Value& v) {
+  // The box first and out of the switch: a scaling pass sets it several times per control.
+  if (IsBoxMember(m)) return SetBox(m, v);
   switch (m) {
     case Member::kTag: {
       const auto t = ToText(v);
@@ -172,16 +182,6 @@ Status Control::Set(Member m, const Value& v) {
       if (*i < 0) return ErrNo::kInvalidPropertyValue;
       tab_index_ = *i;
       return kOk;
-    }
-    case Member::kLeft:
-    case Member::kTop:
-    case Member::kWidth:
-    case Member::kHeight: {
-      if (!has_box()) return ErrNo::kNotSupported;
-      const bool is_size = (m == Member::kWidth || m == Member::kHeight);
-      double px = 0;
-      if (Status st = TwipsToPx(v, is_size, px); !st) return st;
-      return SetBoxPx(static_cast<Box>(static_cast<int>(m) - static_cast<int>(Member::kLeft)), px);
     }
     case Member::kFont: {
       // `Set ctl.Font = other`: the control takes the other font's settings, not the object.

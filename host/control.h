@@ -62,6 +62,9 @@ class Control : public Object {
  protected:
   // Tells the view that a member changed.
   void Changed(Member m);
+  static bool IsBoxMember(Member m) { return m >= Member::kLeft && m <= Member::kHeight; }
+  // Sets Left, Top, Width or Height from a twips value.
+  Status SetBox(Member m, const Value& v);
   // Pixel value from a twips value for a side or size; refuses what no window could take.
   Status TwipsToPx(const Value& v, bool is_size, double& px) const;
   int32_t box_[4] = {0, 0, 0, 0};

@@ -65,14 +65,7 @@ Result<double> detail::OtherToDouble(const Value& v) {
   return ErrNo::kTypeMismatch;
 }
 
-Result<int32_t> ToLong(double d) {
-  if (std::isnan(d)) return ErrNo::kOverflow;
-  const double r = RoundHalfEven(d);
-  if (r < -2147483648.0 || r > 2147483647.0) return ErrNo::kOverflow;
-  return static_cast<int32_t>(r);
-}
-
-Result<int32_t> ToLong(const Value& v) {
+Result<int32_t> detail::OtherToLong(const Value& v) {
   switch (v.type()) {
     case VarType::kLong:
       return v.long_value();
@@ -114,14 +107,6 @@ Result<float> ToSingle(const Value& v) {
   if (std::isnan(*d)) return std::numeric_limits<float>::quiet_NaN();
   if (std::fabs(*d) > std::numeric_limits<float>::max()) return ErrNo::kOverflow;
   return static_cast<float>(*d);
-}
-
-Result<Currency> ToCurrency(double d) {
-  if (std::isnan(d)) return ErrNo::kOverflow;
-  const double ticks = RoundHalfEven(d * Currency::kScale);
-  // The last double below 2^63 in either direction.
-  if (ticks < -9.2233720368547748e18 || ticks > 9.2233720368547748e18) return ErrNo::kOverflow;
-  return Currency{static_cast<int64_t>(ticks)};
 }
 
 Result<Currency> ToCurrency(const Value& v) {

@@ -5,6 +5,7 @@
 // kTypeMismatch, Null with kInvalidUseOfNull.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -15,11 +16,11 @@
 
 namespace host {
 
-Result<int32_t> ToLong(const Value& v);
 Result<int16_t> ToInteger(const Value& v);
 namespace detail {
 Result<double> OtherToDouble(const Value& v);
-}
+Result<int32_t> OtherToLong(const Value& v);
+}  // namespace detail
 // The number types are converted here, inline: a scaling pass does it for every value it sets.
 inline Result<double> ToDouble(const Value& v) {
   switch (v.type()) {
@@ -38,9 +39,36 @@ Result<Currency> ToCurrency(const Value& v);
 Result<bool> ToBoolean(const Value& v);
 Result<Text> ToText(const Value& v);
 
-// The same for a double, the type of the scaler's products.
-Result<int32_t> ToLong(double d);
-Result<Currency> ToCurrency(double d);
+// The same for a double, the type of the scaler's products. Inline, as ToDouble: a scaling pass
+// reads every position as a whole number and sets every font size through a currency.
+inline Result<int32_t> ToLong(double d) {
+  if (std::isnan(d)) return ErrNo::kOverflow;
+  const double r = RoundHalfEven(d);
+  if (r < -2147483648.0 || r > 2147483647.0) return ErrNo::kOverflow;
+  return static_cast<int32_t>(r);
+}
+
+inline Result<Currency> ToCurrency(double d) {
+  if (std::isnan(d)) return ErrNo::kOverflow;
+  const double ticks = RoundHalfEven(d * Currency::kScale);
+  // The last double below 2^63 in either direction.
+  if (ticks < -9.2233720368547748e18 || ticks > 9.2233720368547748e18) return ErrNo::kOverflow;
+  return Currency{static_cast<int64_t>(ticks)};
+}
+
+// A whole number from a value: the types a position is read as are converted here, inline.
+inline Result<int32_t> ToLong(const Value& v) {
+  switch (v.type()) {
+    case VarType::kLong:
+      return v.long_value();
+    case VarType::kSingle:
+      return ToLong(static_cast<double>(v.single()));
+    case VarType::kDouble:
+      return ToLong(v.dbl());
+    default:
+      return detail::OtherToLong(v);
+  }
+}
 
 // A number written as text (leading and trailing blanks allowed), or nullopt. One too large for
 // a double gives an infinity, one too small 0 (or the nearest tiny value).

@@ -19,7 +19,11 @@ class ErrObject {
   // The runtime's own text for the number: static, so raising an error copies nothing.
   std::string_view Description() const { return description_; }
   void Raise(ErrNo n) { SetNumber(static_cast<int32_t>(n)); }
-  void Clear() { SetNumber(0); }
+  // Inline: every switch of a procedure's error mode clears it.
+  void Clear() {
+    number_ = 0;
+    description_ = std::string_view();
+  }
 
  private:
   int32_t number_ = 0;

@@ -17,16 +17,6 @@ Result<Value> Object::GetItem(Member, const Value&) { return ErrNo::kNotSupporte
 
 Status Object::SetItem(Member, const Value&, const Value&) { return ErrNo::kNotSupported; }
 
-Result<Value> GetMember(Object* o, Member m) {
-  if (!o) return ErrNo::kObjectNotSet;
-  return o->Get(m);
-}
-
-Status SetMember(Object* o, Member m, const Value& v) {
-  if (!o) return ErrNo::kObjectNotSet;
-  return o->Set(m, v);
-}
-
 Result<Value> GetByName(Object* o, std::string_view name) {
   if (!o) return ErrNo::kObjectNotSet;
   const auto m = MemberByName(name);

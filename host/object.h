@@ -40,8 +40,9 @@ Result<Value> GetByName(Object* o, std::string_view name);
 Status SetByName(Object* o, std::string_view name, const Value& v);
 Result<Value> CallByName(Object* o, std::string_view name, std::span<const Value> args = {});
 
-// The same by id, with the empty-reference check.
-Result<Value> GetMember(Object* o, Member m);
-Status SetMember(Object* o, Member m, const Value& v);
+// The same by id, with the empty-reference check. Inline (defined in value.h, where a Value is
+// complete): a scaling pass goes through them several times per control.
+inline Result<Value> GetMember(Object* o, Member m);
+inline Status SetMember(Object* o, Member m, const Value& v);
 
 }  // namespace host

@@ -85,4 +85,14 @@ class Value {
   ObjectRef o_;
 };
 
+inline Result<Value> GetMember(Object* o, Member m) {
+  if (!o) return ErrNo::kObjectNotSet;
+  return o->Get(m);
+}
+
+inline Status SetMember(Object* o, Member m, const Value& v) {
+  if (!o) return ErrNo::kObjectNotSet;
+  return o->Set(m, v);
+}
+
 }  // namespace host
