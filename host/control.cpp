@@ -119,7 +119,12 @@ Status Control::SetBoxPx(Box b, double px) {
 }
 
 Result<Value> Control::Get(Member m) {
-  const Screen& s = App().screen();
+  // The box first, as in Set: a scaling pass reads positions more than anything else.
+  if (IsBoxMember(m)) {
+    if (!has_box()) return ErrNo::kNotSupported;
+    const int i = static_cast<int>(m) - static_cast<int>(Member::kLeft);
+    return Value(static_cast<float>(App().screen().ToTwips(box_[i])));
+  }
   switch (m) {
     case Member::kName:
       return Value(name_);
@@ -139,14 +144,6 @@ Result<Value> Control::Get(Member m) {
       if (container_) return Value(ControlRef(container_));
       if (form_) return Value(Ref<Form>(form_));
       return ErrNo::kObjectUnloaded;
-    case Member::kLeft:
-    case Member::kTop:
-    case Member::kWidth:
-    case Member::kHeight: {
-      if (!has_box()) return ErrNo::kNotSupported;
-      const int i = static_cast<int>(m) - static_cast<int>(Member::kLeft);
-      return Value(static_cast<float>(s.ToTwips(box_[i])));
-    }
     case Member::kFont:
       if (!font_) return ErrNo::kNotSupported;
       return Value(font_);

@@ -1,6 +1,8 @@
 #include "host/font.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 
 #include "host/application.h"
 #include "host/control.h"
@@ -16,6 +18,56 @@ namespace {
 constexpr int32_t kBitmapHeights[] = {11, 13, 16, 18, 24, 32};
 
 constexpr double kMaxPoints = 2160.0;
+
+// The bitmap height nearest to each pixel height up to the largest one (the smaller of two at
+// equal distance); anything taller gets the largest. Made once, so that a size set on a bitmap
+// face costs a look-up rather than a search.
+constexpr int32_t kLargestBitmap = kBitmapHeights[std::size(kBitmapHeights) - 1];
+constexpr auto kNearestBitmap = [] {
+  std::array<int32_t, kLargestBitmap + 1> nearest{};
+  for (int32_t px = 0; px <= kLargestBitmap; ++px) {
+    int32_t best = kBitmapHeights[0];
+    for (int32_t h : kBitmapHeights) {
+      if ((h > px ? h - px : px - h) < (best > px ? best - px : px - best)) best = h;
+    }
+    nearest[static_cast<size_t>(px)] = best;
+  }
+  return nearest;
+}();
+
+int32_t NearestBitmapHeight(int32_t px) {
+  return px >= kLargestBitmap ? kLargestBitmap : kNearestBitmap[static_cast<size_t>(px)];
+}
+
+// The size in points that a pixel height reads back as, at a dpi: the same product and quotient
+// for every font of the screen, so the common heights keep theirs until the dpi changes.
+class PointsOfPixels {
+ public:
+  Result<Currency> Get(int32_t px, double dpi) {
+    if (px < 0 || px >= kKept) return Compute(px, dpi);
+    if (dpi != dpi_) {
+      dpi_ = dpi;
+      known_.fill(false);
+    }
+    const auto i = static_cast<size_t>(px);
+    if (!known_[i]) {
+      const auto size = Compute(px, dpi);
+      if (!size) return size;
+      ticks_[i] = *size;
+      known_[i] = true;
+    }
+    return ticks_[i];
+  }
+
+ private:
+  static Result<Currency> Compute(int32_t px, double dpi) { return ToCurrency(px * 72.0 / dpi); }
+  static constexpr int32_t kKept = 256;
+  double dpi_ = 0;
+  std::array<bool, kKept> known_{};
+  std::array<Currency, kKept> ticks_{};
+};
+
+PointsOfPixels g_points_of_pixels;
 
 }  // namespace
 
@@ -48,14 +100,8 @@ Status Font::SetSize(double points) {
   }
   const Screen& screen = App().screen();
   int32_t px = std::max<int32_t>(1, screen.FontPixels(points));
-  if (is_bitmap_face()) {
-    int32_t best = kBitmapHeights[0];
-    for (int32_t h : kBitmapHeights) {
-      if (std::abs(h - px) < std::abs(best - px)) best = h;
-    }
-    px = best;
-  }
-  const auto size = ToCurrency(px * 72.0 / screen.dpi());
+  if (is_bitmap_face()) px = NearestBitmapHeight(px);
+  const auto size = g_points_of_pixels.Get(px, screen.dpi());
   if (!size) return size.error();
   if (*size == size_) return kOk;
   size_ = *size;

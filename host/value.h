@@ -66,7 +66,9 @@ class Value {
   float single() const { return f_; }
   double dbl() const { return d_; }
   Currency currency() const { return Currency{cy_}; }
-  const Text& text() const { return s_; }
+  const Text& text() const& { return s_; }
+  // From a value about to go: its characters change hands without touching their count.
+  Text text() && { return std::move(s_); }
   // The referenced object, or null for an empty reference or a value that is no object.
   Object* object() const { return o_.get(); }
   const ObjectRef& object_ref() const { return o_; }

@@ -58,9 +58,9 @@ inline Result<bool> Flag(Object* o, Member m) {
 // A Tag or a Name shares the characters the object holds; only a value of another type is
 // converted. Null converts to nothing, so a Null Tag is a failed read.
 inline Result<host::Text> TextOf(Object* o, Member m) {
-  const Result<Value> v = host::GetMember(o, m);
+  Result<Value> v = host::GetMember(o, m);
   if (!v) return v.error();
-  if (v->type() == host::VarType::kString) return v->text();
+  if (v->type() == host::VarType::kString) return std::move(*v).text();
   return host::ToText(*v);
 }
 
