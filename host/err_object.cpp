@@ -48,11 +48,6 @@ std::string_view Description(ErrNo n) {
   return "Application-defined or object-defined error";
 }
 
-void ErrObject::SetNumber(int32_t n) {
-  number_ = n;
-  description_ = n == 0 ? std::string_view() : host::Description(static_cast<ErrNo>(n));
-}
-
 namespace detail {
 constinit ErrObject g_err;
 }

@@ -14,20 +14,18 @@ namespace host {
 class ErrObject {
  public:
   int32_t Number() const { return number_; }
-  // Setting 0 clears the error; any other number takes the runtime's text for it.
-  void SetNumber(int32_t n);
-  // The runtime's own text for the number: static, so raising an error copies nothing.
-  std::string_view Description() const { return description_; }
-  void Raise(ErrNo n) { SetNumber(static_cast<int32_t>(n)); }
-  // Inline: every switch of a procedure's error mode clears it.
-  void Clear() {
-    number_ = 0;
-    description_ = std::string_view();
+  // Setting 0 clears the error; any other number takes the runtime's text for it. Only the number
+  // is kept: the text follows from it when asked, so raising an error costs one store.
+  void SetNumber(int32_t n) { number_ = n; }
+  // The runtime's own text for the number: static, so reading it copies nothing.
+  std::string_view Description() const {
+    return number_ == 0 ? std::string_view() : host::Description(static_cast<ErrNo>(number_));
   }
+  void Raise(ErrNo n) { SetNumber(static_cast<int32_t>(n)); }
+  void Clear() { SetNumber(0); }
 
  private:
   int32_t number_ = 0;
-  std::string_view description_;
 };
 
 namespace detail {
