@@ -25,6 +25,12 @@ host::FormRef RegisteredForm(int32_t n) {
   return form;
 }
 
+// The form sizes every per-control case runs at: Form1's design, and three large forms.
+void ForEachFormSize(benchmark::internal::Benchmark* b) {
+  for (int64_t n : {19, 1000, 10000, 100000}) b->Arg(n);
+  b->ArgName("controls")->Unit(benchmark::kMicrosecond);
+}
+
 // One scaling pass of a registered form at a new size. Two widths take turns so that every pass
 // really changes every chosen control; setting the width (no handler runs) is timed with it.
 void BM_ScaleFormLayout(benchmark::State& state) {
@@ -81,13 +87,7 @@ void BM_StoreOriginalLayout(benchmark::State& state) {
   }
   counter.Finish(n);
 }
-BENCHMARK(BM_StoreOriginalLayout)
-    ->Arg(19)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->ArgName("controls")
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreOriginalLayout)->Apply(ForEachFormSize);
 
 // The limit: the same arithmetic on an array of plain structs, four products and a font per
 // control, with nothing looked up by name and no error modes.
@@ -118,13 +118,7 @@ void BM_PlainLoopLimit(benchmark::State& state) {
   }
   counter.Finish(static_cast<int64_t>(n));
 }
-BENCHMARK(BM_PlainLoopLimit)
-    ->Arg(19)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->ArgName("controls")
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainLoopLimit)->Apply(ForEachFormSize);
 
 }  // namespace
 }  // namespace bench

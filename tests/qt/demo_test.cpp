@@ -8,34 +8,21 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/forms.h"
 #include "host/controls/image.h"
 #include "host/controls/tab_dialog.h"
 #include "host/err_object.h"
 #include "host/qt/control_widgets.h"
-#include "scaler/registry.h"
-#include "tests/qt/qt_test_support.h"
+#include "tests/qt/demo_fixture.h"
 
 namespace host::qt::testing {
 namespace {
 
-class DemoTest : public ViewTest {
+class DemoLayoutTest : public DemoTest {
  protected:
   void SetUp() override {
-    ViewTest::SetUp();
-    modMorvane::ResetRegistry();
-    demo_ = std::make_unique<app::Demo>();
-    ASSERT_TRUE(demo_->Start().ok());
-    Settle();
+    DemoTest::SetUp();
     form1_design_ = Looks(form1());
   }
-  void TearDown() override {
-    demo_.reset();
-    ViewTest::TearDown();
-    modMorvane::ResetRegistry();
-  }
-
-  FormWindow& form1() { return window(demo_->form1()); }
 
   // The window is given a new outer size, as a border drag does.
   static void DragTo(FormWindow& w, double wide, double high) {
@@ -68,11 +55,10 @@ class DemoTest : public ViewTest {
     EXPECT_FALSE(demo_->form2()->loaded());
   }
 
-  std::unique_ptr<app::Demo> demo_;
   std::map<std::string, Look> form1_design_;
 };
 
-TEST_F(DemoTest, AfterARealResizeEveryWidgetShowsTheModel) {
+TEST_F(DemoLayoutTest, AfterARealResizeEveryWidgetShowsTheModel) {
   const struct {
     const char* what;
     double wide, high;
@@ -115,7 +101,7 @@ class GeometryEvents : public QObject {
   }
 };
 
-TEST_F(DemoTest, AScalingPassMovesAndSizesEachWidgetOnce) {
+TEST_F(DemoLayoutTest, AScalingPassMovesAndSizesEachWidgetOnce) {
   // The pass sets Height, Width, Left and Top one by one; the widget is laid out once, at its
   // new place and size, not once per member.
   GeometryEvents events;
@@ -133,7 +119,7 @@ TEST_F(DemoTest, AScalingPassMovesAndSizesEachWidgetOnce) {
   EXPECT_EQ(events.moves[form1().widget(*demo_->form1().control("Command1"))], 1);
 }
 
-TEST_F(DemoTest, RestoreOriginalSizeBringsWindowAndWidgetsBackToTheDesign) {
+TEST_F(DemoLayoutTest, RestoreOriginalSizeBringsWindowAndWidgetsBackToTheDesign) {
   const QSize design = form1().size();
   for (bool maximise : {false, true}) {
     SCOPED_TRACE(maximise ? "from maximised" : "from a drag");
@@ -153,7 +139,7 @@ TEST_F(DemoTest, RestoreOriginalSizeBringsWindowAndWidgetsBackToTheDesign) {
   }
 }
 
-TEST_F(DemoTest, ATabClickMovesTheControlsOfTheTabs) {
+TEST_F(DemoLayoutTest, ATabClickMovesTheControlsOfTheTabs) {
   auto* tabs = static_cast<host::TabDialog*>(demo_->form1().control("SSTab1"));
   auto* strip = static_cast<TabDialogWidget*>(form1().widget(*tabs));
   QWidget* check4 = form1().widget(*demo_->form1().control("Check4"));
@@ -173,7 +159,7 @@ TEST_F(DemoTest, ATabClickMovesTheControlsOfTheTabs) {
   ExpectWindowShowsModel(form1());
 }
 
-TEST_F(DemoTest, Form2IsModalAndOnlyItsTaggedControlsFollowItsSize) {
+TEST_F(DemoLayoutTest, Form2IsModalAndOnlyItsTaggedControlsFollowItsSize) {
   DragTo(form1(), 1.2, 1.2);
   const auto form1_before = Looks(form1());
   WithForm2([&](FormWindow& w) {
@@ -206,7 +192,7 @@ TEST_F(DemoTest, Form2IsModalAndOnlyItsTaggedControlsFollowItsSize) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST_F(DemoTest, Form2ShownAgainAfterClosingStartsFromItsDesign) {
+TEST_F(DemoLayoutTest, Form2ShownAgainAfterClosingStartsFromItsDesign) {
   std::map<std::string, Look> design;
   QSize design_size;
   WithForm2([&](FormWindow& w) {
@@ -226,7 +212,7 @@ TEST_F(DemoTest, Form2ShownAgainAfterClosingStartsFromItsDesign) {
   });
 }
 
-TEST_F(DemoTest, AnErrorLeavingAHandlerIsReportedAndTheProgramGoesOn) {
+TEST_F(DemoLayoutTest, AnErrorLeavingAHandlerIsReportedAndTheProgramGoesOn) {
   demo_->form1().set_on_click("Command2", [](host::Form&, host::Control&) {
     throw host::HostError(host::ErrNo::kDivisionByZero);
   });
@@ -239,7 +225,7 @@ TEST_F(DemoTest, AnErrorLeavingAHandlerIsReportedAndTheProgramGoesOn) {
   EXPECT_NE(Looks(form1()), form1_design_);
 }
 
-TEST_F(DemoTest, ClosingForm1EndsTheProgram) {
+TEST_F(DemoLayoutTest, ClosingForm1EndsTheProgram) {
   QTimer::singleShot(0, [&] { form1().close(); });
   QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // a program that does not end
   EXPECT_EQ(QApplication::exec(), 0);

@@ -6,9 +6,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "app/forms.h"
-#include "scaler/registry.h"
-#include "tests/qt/qt_test_support.h"
+#include "tests/qt/demo_fixture.h"
 
 namespace host::qt::testing {
 namespace {
@@ -26,23 +24,8 @@ void ExpectNoGrowth(size_t before, size_t after, size_t slack) {
   EXPECT_LE(after, before + slack) << "heap grew by " << after - before << " bytes";
 }
 
-class QtLoadTest : public ViewTest {
+class QtLoadTest : public DemoTest {
  protected:
-  void SetUp() override {
-    ViewTest::SetUp();
-    modMorvane::ResetRegistry();
-    demo_ = std::make_unique<app::Demo>();
-    ASSERT_TRUE(demo_->Start().ok());
-    Settle();
-  }
-  void TearDown() override {
-    demo_.reset();
-    ViewTest::TearDown();
-    modMorvane::ResetRegistry();
-  }
-
-  FormWindow& form1() { return window(demo_->form1()); }
-
   // `n` window resizes, one after another without the event loop in between, through a spread
   // of sizes from a quarter to twice the design's.
   void Resizes(FormWindow& w, int n, QSize design) {
@@ -70,8 +53,6 @@ class QtLoadTest : public ViewTest {
     ASSERT_TRUE(shown);
     ASSERT_FALSE(demo_->form2()->loaded());
   }
-
-  std::unique_ptr<app::Demo> demo_;
 };
 
 // A leak of one form's worth of widgets per round would be kilobytes; what a heap may move about
