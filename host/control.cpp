@@ -36,7 +36,7 @@ Control::Control(Form& form, const ControlDesign& d)
       form_(&form) {
   if (HasFont(kind_)) {
     // Either its own font or a copy of the form's: never the form's font object itself.
-    font_ = MakeRef<Font>(d.font ? *d.font : form.font().design());
+    font_ = Font::Make(d.font ? *d.font : form.font().design());
     font_->set_owner(this);
   }
   const Screen& s = App().screen();
@@ -87,23 +87,25 @@ void Control::Changed(Member m) {
   if (form_) App().Notify(*this, m);
 }
 
-Status Control::TwipsToPx(const Value& v, bool is_size, double& px) const {
-  const auto d = ToDouble(v);
-  if (!d) return d.error();
-  if (!std::isfinite(*d)) return ErrNo::kInvalidPropertyValue;
-  if (is_size && *d < 0) return ErrNo::kInvalidPropertyValue;
-  px = App().screen().ToPixels(*d);
+Status Control::TwipsToPx(double twips, bool is_size, double& px) const {
+  if (!std::isfinite(twips)) return ErrNo::kInvalidPropertyValue;
+  if (is_size && twips < 0) return ErrNo::kInvalidPropertyValue;
+  px = App().screen().ToPixels(twips);
   if (px < std::numeric_limits<int32_t>::min() || px > std::numeric_limits<int32_t>::max()) {
     return ErrNo::kOverflow;
   }
   return kOk;
 }
 
-Status Control::SetBox(Member m, const Value& v) {
+double Control::PxToTwips(int32_t px) {
+  return static_cast<float>(App().screen().ToTwips(px));
+}
+
+Status Control::SetBox(Member m, double twips) {
   if (!has_box()) return ErrNo::kNotSupported;
   const bool is_size = (m == Member::kWidth || m == Member::kHeight);
   double px = 0;
-  if (Status st = TwipsToPx(v, is_size, px); !st) return st;
+  if (Status st = TwipsToPx(twips, is_size, px); !st) return st;
   return SetBoxPx(static_cast<Box>(static_cast<int>(m) - static_cast<int>(Member::kLeft)), px);
 }
 
@@ -123,7 +125,7 @@ Result<Value> Control::Get(Member m) {
   if (IsBoxMember(m)) {
     if (!has_box()) return ErrNo::kNotSupported;
     const int i = static_cast<int>(m) - static_cast<int>(Member::kLeft);
-    return Value(static_cast<float>(App().screen().ToTwips(box_[i])));
+    return Value(static_cast<float>(PxToTwips(box_[i])));
   }
   switch (m) {
     case Member::kName:
@@ -154,7 +156,12 @@ Result<Value> Control::Get(Member m) {
 
 Status Control::Set(Member m, const Value& v) {
   // The box first and out of the switch: a scaling pass sets it several times per control.
-  if (IsBoxMember(m)) return SetBox(m, v);
+  if (IsBoxMember(m)) {
+    if (!has_box()) return ErrNo::kNotSupported;
+    const auto twips = ToDouble(v);
+    if (!twips) return twips.error();
+    return SetBox(m, *twips);
+  }
   switch (m) {
     case Member::kTag: {
       const auto t = ToText(v);
@@ -188,7 +195,7 @@ Status Control::Set(Member m, const Value& v) {
       // Whoever still holds the old font holds an object that is no longer this control's: it
       // must not call back into the control, which may be gone by then.
       font_->set_owner(nullptr);
-      font_ = MakeRef<Font>(other->design());
+      font_ = Font::Make(other->design());
       font_->set_owner(this);
       FontChanged();
       Changed(Member::kFont);
@@ -199,13 +206,26 @@ Status Control::Set(Member m, const Value& v) {
   }
 }
 
+Result<double> Control::GetNumber(Member m) {
+  if (!direct_numbers_ || !IsBoxMember(m)) return Object::GetNumber(m);
+  if (!has_box()) return ErrNo::kNotSupported;
+  const int i = static_cast<int>(m) - static_cast<int>(Member::kLeft);
+  return PxToTwips(box_[i]);
+}
+
+Status Control::SetNumber(Member m, double v) {
+  if (!direct_numbers_ || !IsBoxMember(m)) return Object::SetNumber(m, v);
+  return SetBox(m, v);
+}
+
 bool IsLine(const Object* o) {
   const Control* c = o ? o->AsControl() : nullptr;
   return c && c->kind() == ControlKind::kLine;
 }
 
-ControlRef CreateControl(Form& form, const ControlDesign& d) {
-  if (d.create) return d.create(form, d);
+namespace {
+
+ControlRef CreateBuiltIn(Form& form, const ControlDesign& d) {
   switch (d.kind) {
     case ControlKind::kCommandButton:
       return MakeRef<CommandButton>(form, d);
@@ -231,6 +251,15 @@ ControlRef CreateControl(Form& form, const ControlDesign& d) {
       return MakeRef<TabDialog>(form, d);
   }
   return MakeRef<Label>(form, d);
+}
+
+}  // namespace
+
+ControlRef CreateControl(Form& form, const ControlDesign& d) {
+  if (d.create) return d.create(form, d);
+  ControlRef c = CreateBuiltIn(form, d);
+  c->set_direct_numbers();
+  return c;
 }
 
 }  // namespace host

@@ -46,6 +46,9 @@ class Control : public Object {
 
   Result<Value> Get(Member m) override;
   Status Set(Member m, const Value& v) override;
+  // The box members straight from and to the pixels, for a control of a built-in kind.
+  Result<double> GetNumber(Member m) override;
+  Status SetNumber(Member m, double v) override;
 
   // Sets one side or size in pixels, as the window system would take it. A control whose size
   // follows its contents (a list box's whole rows, a combo box's font) adjusts the value here.
@@ -58,15 +61,22 @@ class Control : public Object {
   void Detach();
   // Called once the form has created every control, so containers can be resolved.
   void set_container(Control* c) { container_ = c; }
+  // Called by CreateControl for the built-in kinds, which add nothing to what Get and Set do with
+  // the numbers GetNumber and SetNumber answer directly. A control of a design's own `create`
+  // never gets it: its Get and Set may treat any member in their own way.
+  void set_direct_numbers() { direct_numbers_ = true; }
 
  protected:
   // Tells the view that a member changed.
   void Changed(Member m);
   static bool IsBoxMember(Member m) { return m >= Member::kLeft && m <= Member::kHeight; }
   // Sets Left, Top, Width or Height from a twips value.
-  Status SetBox(Member m, const Value& v);
+  Status SetBox(Member m, double twips);
   // Pixel value from a twips value for a side or size; refuses what no window could take.
-  Status TwipsToPx(const Value& v, bool is_size, double& px) const;
+  Status TwipsToPx(double twips, bool is_size, double& px) const;
+  // A pixel position as the runtime reports it in twips: a single-precision number.
+  static double PxToTwips(int32_t px);
+  bool direct_numbers() const { return direct_numbers_; }
   int32_t box_[4] = {0, 0, 0, 0};
 
  private:
@@ -76,6 +86,7 @@ class Control : public Object {
   Text tag_;
   bool visible_ = true;
   bool enabled_ = true;
+  bool direct_numbers_ = false;
   int16_t tab_index_;
   int16_t tab_;
   Form* form_;

@@ -48,7 +48,7 @@ struct ControlDesign {
   double left = 0, top = 0, width = 0, height = 0;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 
-  Text caption;  // Caption, or Text for a text box or combo box
+  Text caption;                    // Caption, or Text for a text box or combo box
   std::optional<FontDesign> font;  // none: the form's font (for controls that have one)
   int16_t tab_index = -1;
   Text tag;
@@ -67,6 +67,8 @@ struct ControlDesign {
 
   // A custom control, of a kind the runtime does not know itself, brings its own constructor;
   // `kind` then only says which intrinsic control it resembles (a Line, or one with a box).
+  // Such a control may answer any member its own way in Get and Set, so its numbers are always
+  // read and set through those.
   std::function<Ref<Control>(Form&, const ControlDesign&)> create;
 };
 
@@ -75,9 +77,9 @@ struct FormDesign {
   Text caption;
   Text tag;
   FormKind kind = FormKind::kPlain;
-  double client_width = 4800;   // twips
-  double client_height = 3600;  // twips
-  FontDesign font;              // the host's default form font unless set
+  double client_width = 4800;           // twips
+  double client_height = 3600;          // twips
+  FontDesign font;                      // the host's default form font unless set
   std::vector<ControlDesign> controls;  // in creation order
 };
 

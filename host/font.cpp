@@ -121,6 +121,22 @@ void Font::Changed() {
   App().Notify(*owner_, Member::kFont);
 }
 
+Ref<Font> Font::Make(const FontDesign& d) {
+  Ref<Font> f = MakeRef<Font>(d);
+  f->direct_numbers_ = true;
+  return f;
+}
+
+Result<double> Font::GetNumber(Member m) {
+  if (!direct_numbers_ || m != Member::kSize) return Object::GetNumber(m);
+  return size_.ToDouble();
+}
+
+Status Font::SetNumber(Member m, double v) {
+  if (!direct_numbers_ || m != Member::kSize) return Object::SetNumber(m, v);
+  return SetSize(v);
+}
+
 Result<Value> Font::Get(Member m) {
   switch (m) {
     case Member::kName:

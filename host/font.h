@@ -23,10 +23,16 @@ struct FontDesign {
 class Font : public Object {
  public:
   explicit Font(const FontDesign& d);
+  // A font of the host's own, as every control and form gets: its Size is read and set as a
+  // number directly. A class derived from Font and made otherwise may treat Size in its own way
+  // in Get and Set, so for it GetNumber and SetNumber go through those.
+  static Ref<Font> Make(const FontDesign& d);
   std::string_view TypeName() const override { return "Font"; }
 
   Result<Value> Get(Member m) override;
   Status Set(Member m, const Value& v) override;
+  Result<double> GetNumber(Member m) override;
+  Status SetNumber(Member m, double v) override;
 
   const Text& name() const { return name_; }
   Currency size() const { return size_; }
@@ -62,6 +68,7 @@ class Font : public Object {
   bool italic_, underline_, strikethrough_;
   int16_t charset_;
   Object* owner_ = nullptr;
+  bool direct_numbers_ = false;
 };
 
 }  // namespace host

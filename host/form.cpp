@@ -42,7 +42,7 @@ Form::Form(FormDesign design)
       name_(design_.name),
       caption_(design_.caption),
       tag_(design_.tag),
-      font_(MakeRef<Font>(design_.font)),
+      font_(Font::Make(design_.font)),
       controls_(MakeRef<ControlsCollection>()) {
   font_->set_owner(this);
   normal_w_ = DesignOuterPx(design_.client_width, WindowFrame::kExtraWidth, WindowFrame::kMinWidth);
@@ -105,7 +105,7 @@ Status Form::Load() {
   caption_ = design_.caption;
   tag_ = design_.tag;
   font_->set_owner(nullptr);
-  font_ = MakeRef<Font>(design_.font);
+  font_ = Font::Make(design_.font);
   font_->set_owner(this);
   normal_w_ = DesignOuterPx(design_.client_width, WindowFrame::kExtraWidth, WindowFrame::kMinWidth);
   normal_h_ =
@@ -380,7 +380,7 @@ Status Form::Set(Member m, const Value& v) {
       auto* other = dynamic_cast<Font*>(v.object());
       if (!other) return v.type() == VarType::kObject ? ErrNo::kObjectNotSet : ErrNo::kTypeMismatch;
       font_->set_owner(nullptr);
-      font_ = MakeRef<Font>(other->design());
+      font_ = Font::Make(other->design());
       font_->set_owner(this);
       Changed(Member::kFont);
       return kOk;

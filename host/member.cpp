@@ -6,23 +6,26 @@ namespace host {
 namespace {
 
 constexpr std::string_view kNames[] = {
-    "Name",      "Caption",     "Text",        "Tag",        "Visible",     "Enabled",
-    "WindowState", "Left",      "Top",         "Width",      "Height",      "ScaleWidth",
-    "ScaleHeight", "X1",        "Y1",          "X2",         "Y2",          "BorderWidth",
-    "BorderStyle", "Font",      "Size",        "Bold",       "Italic",      "Underline",
-    "Strikethrough", "Weight",  "Charset",     "Controls",   "Count",       "Item",
-    "MDIChild",  "Refresh",     "Show",        "Hide",       "Index",       "TabIndex",
-    "MultiLine", "Value",       "AddItem",     "RemoveItem", "Clear",       "ListCount",
-    "List",      "ListIndex",   "Stretch",     "Picture",    "Path",        "Pattern",
-    "Tabs",      "TabsPerRow",  "Tab",         "TabCaption", "TabHeight",   "Container",
-    "StartUpPosition",
+    "Name",     "Caption",     "Text",        "Tag",         "Visible",
+    "Enabled",  "WindowState", "Left",        "Top",         "Width",
+    "Height",   "ScaleWidth",  "ScaleHeight", "X1",          "Y1",
+    "X2",       "Y2",          "BorderWidth", "BorderStyle", "Font",
+    "Size",     "Bold",        "Italic",      "Underline",   "Strikethrough",
+    "Weight",   "Charset",     "Controls",    "Count",       "Item",
+    "MDIChild", "Refresh",     "Show",        "Hide",        "Index",
+    "TabIndex", "MultiLine",   "Value",       "AddItem",     "RemoveItem",
+    "Clear",    "ListCount",   "List",        "ListIndex",   "Stretch",
+    "Picture",  "Path",        "Pattern",     "Tabs",        "TabsPerRow",
+    "Tab",      "TabCaption",  "TabHeight",   "Container",   "StartUpPosition",
 };
 static_assert(std::size(kNames) == static_cast<size_t>(Member::kCOUNT),
               "every member needs its name");
 
 }  // namespace
 
-std::string_view MemberName(Member m) { return kNames[static_cast<size_t>(m)]; }
+std::string_view MemberName(Member m) {
+  return kNames[static_cast<size_t>(m)];
+}
 
 std::optional<Member> MemberByName(std::string_view name) {
   for (size_t i = 0; i < std::size(kNames); ++i) {

@@ -1,21 +1,40 @@
 #include "host/object.h"
 
+#include "host/convert.h"
 #include "host/value.h"
 
 namespace host {
 
-Result<Value> Object::Get(Member) { return ErrNo::kNotSupported; }
+Result<Value> Object::Get(Member) {
+  return ErrNo::kNotSupported;
+}
 
 Status Object::Set(Member m, const Value&) {
   // A member that can be read but that this object does not let anyone set is read-only.
   return Get(m).ok() ? ErrNo::kReadOnlyProperty : ErrNo::kNotSupported;
 }
 
-Result<Value> Object::Call(Member, std::span<const Value>) { return ErrNo::kNotSupported; }
+Result<double> Object::GetNumber(Member m) {
+  const Result<Value> v = Get(m);
+  if (!v) return v.error();
+  return ToDouble(*v);
+}
 
-Result<Value> Object::GetItem(Member, const Value&) { return ErrNo::kNotSupported; }
+Status Object::SetNumber(Member m, double v) {
+  return Set(m, Value(v));
+}
 
-Status Object::SetItem(Member, const Value&, const Value&) { return ErrNo::kNotSupported; }
+Result<Value> Object::Call(Member, std::span<const Value>) {
+  return ErrNo::kNotSupported;
+}
+
+Result<Value> Object::GetItem(Member, const Value&) {
+  return ErrNo::kNotSupported;
+}
+
+Status Object::SetItem(Member, const Value&, const Value&) {
+  return ErrNo::kNotSupported;
+}
 
 Result<Value> GetByName(Object* o, std::string_view name) {
   if (!o) return ErrNo::kObjectNotSet;

@@ -26,6 +26,12 @@ class Object : public RefCounted {
   // the program runs answers kReadOnlyProperty (383); a value it refuses kInvalidPropertyValue.
   virtual Result<Value> Get(Member m);
   virtual Status Set(Member m, const Value& v);
+  // A number member without a Value on the way: what a scaling pass does a dozen times per
+  // control. Both defaults go through Get and Set (the value read converted as ToDouble converts
+  // it, the number set arriving as a Double), so the two ways always lead to the same member; a
+  // class with a quicker way to some number members overrides these for those alone.
+  virtual Result<double> GetNumber(Member m);
+  virtual Status SetNumber(Member m, double v);
   virtual Result<Value> Call(Member m, std::span<const Value> args);
   // Property arrays such as List(i) and TabCaption(i).
   virtual Result<Value> GetItem(Member m, const Value& index);
@@ -44,5 +50,14 @@ Result<Value> CallByName(Object* o, std::string_view name, std::span<const Value
 // complete): a scaling pass goes through them several times per control.
 inline Result<Value> GetMember(Object* o, Member m);
 inline Status SetMember(Object* o, Member m, const Value& v);
+
+inline Result<double> GetNumber(Object* o, Member m) {
+  if (!o) return ErrNo::kObjectNotSet;
+  return o->GetNumber(m);
+}
+inline Status SetNumber(Object* o, Member m, double v) {
+  if (!o) return ErrNo::kObjectNotSet;
+  return o->SetNumber(m, v);
+}
 
 }  // namespace host

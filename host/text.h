@@ -13,8 +13,8 @@ class Text {
  public:
   Text() = default;
   Text(std::string_view s) : buf_(s.empty() ? Ref<Buffer>() : MakeRef<Buffer>(s)) {}  // NOLINT
-  Text(const char* s) : Text(std::string_view(s)) {}                                   // NOLINT
-  Text(const std::string& s) : Text(std::string_view(s)) {}                            // NOLINT
+  Text(const char* s) : Text(std::string_view(s)) {}                                  // NOLINT
+  Text(const std::string& s) : Text(std::string_view(s)) {}                           // NOLINT
 
   std::string_view view() const { return buf_ ? std::string_view(buf_->s) : std::string_view(); }
   std::string str() const { return std::string(view()); }

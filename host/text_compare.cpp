@@ -19,12 +19,13 @@ int32_t InStr(int32_t start, std::string_view haystack, std::string_view needle,
     return at == std::string_view::npos ? 0 : static_cast<int32_t>(at + 1);
   }
   if (needle.size() > haystack.size()) return 0;
-  // Look for the first letter in both cases before comparing the rest: most places fail there.
-  const char lower = Fold(needle[0]);
-  const char upper = (lower >= 'a' && lower <= 'z') ? static_cast<char>(lower - 32) : lower;
+  // Look for the first letter in either case before comparing the rest: most places fail there.
+  // The two cases of an ASCII letter differ in one bit only, so one comparison finds both.
+  const char first = Fold(needle[0]);
+  const char case_bit = (first >= 'a' && first <= 'z') ? 0x20 : 0;
   const size_t last = haystack.size() - needle.size();
   for (size_t i = from; i <= last; ++i) {
-    if (haystack[i] != lower && haystack[i] != upper) continue;
+    if (static_cast<char>(haystack[i] | case_bit) != first) continue;
     size_t k = 1;
     while (k < needle.size() && Fold(haystack[i + k]) == Fold(needle[k])) ++k;
     if (k == needle.size()) return static_cast<int32_t>(i + 1);

@@ -10,8 +10,7 @@ enum class CompareMode { kBinary = 0, kText = 1 };
 
 // 1-based position of `needle` in `haystack` from position `start`, or 0 when it is absent.
 // kText ignores the case of letters. An empty needle is found at `start`, as in the runtime.
-int32_t InStr(int32_t start, std::string_view haystack, std::string_view needle,
-              CompareMode mode);
+int32_t InStr(int32_t start, std::string_view haystack, std::string_view needle, CompareMode mode);
 inline int32_t InStr(std::string_view haystack, std::string_view needle, CompareMode mode) {
   return InStr(1, haystack, needle, mode);
 }
@@ -24,6 +23,8 @@ inline bool ContainsIgnoringCase(std::string_view haystack, std::string_view nee
 bool TextEqualsIgnoringCase(std::string_view a, std::string_view b);
 
 // Exact, case-sensitive equality.
-inline bool TextEquals(std::string_view a, std::string_view b) { return a == b; }
+inline bool TextEquals(std::string_view a, std::string_view b) {
+  return a == b;
+}
 
 }  // namespace host

@@ -36,17 +36,17 @@ inline constexpr std::string_view kAutoResize = "AutoResize";
 inline constexpr std::string_view kNoResize = "NoResize";
 inline constexpr std::string_view kNoFontResize = "NoFontResize";
 
-// A member read as a number, as a whole number (halves to even) and as text.
+// A member read as a number, as a whole number (halves to even) and as text. The whole number
+// is rounded from the number read: that gives what converting the member's value would give,
+// currency included, since a currency's exact halves are exact doubles too.
 inline Result<double> Number(Object* o, Member m) {
-  const Result<Value> v = host::GetMember(o, m);
-  if (!v) return v.error();
-  return host::ToDouble(*v);
+  return host::GetNumber(o, m);
 }
 
 inline Result<int32_t> Whole(Object* o, Member m) {
-  const Result<Value> v = host::GetMember(o, m);
-  if (!v) return v.error();
-  return host::ToLong(*v);
+  const Result<double> d = host::GetNumber(o, m);
+  if (!d) return d.error();
+  return host::ToLong(*d);
 }
 
 inline Result<bool> Flag(Object* o, Member m) {
@@ -108,7 +108,7 @@ inline Status SetFontSize(Object* o, const Result<double>& points) {
   const Result<Value> font = host::GetMember(o, Member::kFont);
   const Result<Object*> object = ObjectIn(font);
   if (!object) return object.status();
-  return (*object)->Set(Member::kSize, Value(*points));
+  return (*object)->SetNumber(Member::kSize, *points);
 }
 
 // Whether a keyword occurs anywhere in a text, case ignored.
@@ -191,8 +191,13 @@ inline Result<float> Single(const Result<double>& d) {
   return static_cast<float>(*d);
 }
 
-template <class T>
-Status SetNumber(Object* o, Member m, const Result<T>& v) {
+inline Status SetNumber(Object* o, Member m, const Result<double>& v) {
+  if (!v) return v.status();
+  return host::SetNumber(o, m, *v);
+}
+
+// A form's size goes as a single-precision number, as a value of that type.
+inline Status SetNumber(Object* o, Member m, const Result<float>& v) {
   if (!v) return v.status();
   return host::SetMember(o, m, Value(*v));
 }

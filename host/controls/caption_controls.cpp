@@ -34,6 +34,8 @@ Status CheckBox::Set(Member m, const Value& v) {
   return kOk;
 }
 
-void CheckBox::Toggle() { Set(Member::kValue, Value(static_cast<int16_t>(value_ == 0 ? 1 : 0))).IgnoreError(); }
+void CheckBox::Toggle() {
+  Set(Member::kValue, Value(static_cast<int16_t>(value_ == 0 ? 1 : 0))).IgnoreError();
+}
 
 }  // namespace host

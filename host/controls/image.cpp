@@ -6,11 +6,15 @@ namespace host {
 
 Result<Value> Image::Get(Member m) {
   switch (m) {
-    case Member::kStretch: return Value(stretch_);
-    case Member::kBorderStyle: return Value(border_style_);
+    case Member::kStretch:
+      return Value(stretch_);
+    case Member::kBorderStyle:
+      return Value(border_style_);
     // The picture's handle: 0 when there is none.
-    case Member::kPicture: return Value(static_cast<int32_t>(picture_ ? picture_->size() : 0));
-    default: return Control::Get(m);
+    case Member::kPicture:
+      return Value(static_cast<int32_t>(picture_ ? picture_->size() : 0));
+    default:
+      return Control::Get(m);
   }
 }
 
@@ -31,7 +35,8 @@ Status Image::Set(Member m, const Value& v) {
       Changed(m);
       return kOk;
     }
-    default: return Control::Set(m, v);
+    default:
+      return Control::Set(m, v);
   }
 }
 

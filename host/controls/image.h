@@ -8,10 +8,7 @@ namespace host {
 class Image : public Control {
  public:
   Image(Form& form, const ControlDesign& d)
-      : Control(form, d),
-        picture_(d.picture),
-        stretch_(d.stretch),
-        border_style_(d.border_style) {}
+      : Control(form, d), picture_(d.picture), stretch_(d.stretch), border_style_(d.border_style) {}
   const PictureData& picture() const { return picture_; }
   bool stretch() const { return stretch_; }
   // 0 none, 1 a fixed single border.

@@ -6,7 +6,9 @@
 namespace host {
 namespace {
 
-int PointOf(Member m) { return static_cast<int>(m) - static_cast<int>(Member::kX1); }
+int PointOf(Member m) {
+  return static_cast<int>(m) - static_cast<int>(Member::kX1);
+}
 
 }  // namespace
 
@@ -24,9 +26,11 @@ Result<Value> Line::Get(Member m) {
     case Member::kY1:
     case Member::kX2:
     case Member::kY2:
-      return Value(static_cast<float>(App().screen().ToTwips(points_[PointOf(m)])));
-    case Member::kBorderWidth: return Value(border_width_);
-    default: return Control::Get(m);
+      return Value(static_cast<float>(PxToTwips(points_[PointOf(m)])));
+    case Member::kBorderWidth:
+      return Value(border_width_);
+    default:
+      return Control::Get(m);
   }
 }
 
@@ -36,13 +40,9 @@ Status Line::Set(Member m, const Value& v) {
     case Member::kY1:
     case Member::kX2:
     case Member::kY2: {
-      double px = 0;
-      if (Status s = TwipsToPx(v, /*is_size=*/false, px); !s) return s;
-      int32_t& p = points_[PointOf(m)];
-      if (p == static_cast<int32_t>(px)) return kOk;
-      p = static_cast<int32_t>(px);
-      Changed(m);
-      return kOk;
+      const auto twips = ToDouble(v);
+      if (!twips) return twips.error();
+      return SetPoint(m, *twips);
     }
     case Member::kBorderWidth: {
       const auto w = ToInteger(v);
@@ -52,8 +52,29 @@ Status Line::Set(Member m, const Value& v) {
       Changed(m);
       return kOk;
     }
-    default: return Control::Set(m, v);
+    default:
+      return Control::Set(m, v);
   }
+}
+
+Result<double> Line::GetNumber(Member m) {
+  if (!direct_numbers() || !IsPoint(m)) return Control::GetNumber(m);
+  return PxToTwips(points_[PointOf(m)]);
+}
+
+Status Line::SetNumber(Member m, double v) {
+  if (!direct_numbers() || !IsPoint(m)) return Control::SetNumber(m, v);
+  return SetPoint(m, v);
+}
+
+Status Line::SetPoint(Member m, double twips) {
+  double px = 0;
+  if (Status s = TwipsToPx(twips, /*is_size=*/false, px); !s) return s;
+  int32_t& p = points_[PointOf(m)];
+  if (p == static_cast<int32_t>(px)) return kOk;
+  p = static_cast<int32_t>(px);
+  Changed(m);
+  return kOk;
 }
 
 }  // namespace host

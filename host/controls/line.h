@@ -13,8 +13,12 @@ class Line : public Control {
   int16_t border_width() const { return border_width_; }
   Result<Value> Get(Member m) override;
   Status Set(Member m, const Value& v) override;
+  Result<double> GetNumber(Member m) override;
+  Status SetNumber(Member m, double v) override;
 
  private:
+  static bool IsPoint(Member m) { return m >= Member::kX1 && m <= Member::kY2; }
+  Status SetPoint(Member m, double twips);
   int32_t points_[4];
   int16_t border_width_;
 };

@@ -17,12 +17,15 @@ constexpr int32_t kComboChrome = 11;
 
 Result<Value> ListControl::Get(Member m) {
   switch (m) {
-    case Member::kListCount: return Value(static_cast<int32_t>(items_.size()));
-    case Member::kListIndex: return Value(list_index_);
+    case Member::kListCount:
+      return Value(static_cast<int32_t>(items_.size()));
+    case Member::kListIndex:
+      return Value(list_index_);
     case Member::kText:
       if (list_index_ < 0) return Value(Text());
       return Value(items_[static_cast<size_t>(list_index_)]);
-    default: return Control::Get(m);
+    default:
+      return Control::Get(m);
   }
 }
 
@@ -96,7 +99,8 @@ Result<Value> ListControl::Call(Member m, std::span<const Value> args) {
       ReplaceItems({});
       SelectionChanged();
       return Value();
-    default: return Control::Call(m, args);
+    default:
+      return Control::Call(m, args);
   }
 }
 

@@ -46,12 +46,18 @@ Status TabDialog::SetTab(int16_t t) {
 
 Result<Value> TabDialog::Get(Member m) {
   switch (m) {
-    case Member::kTabs: return Value(tabs());
-    case Member::kTabsPerRow: return Value(tabs_per_row_);
-    case Member::kTab: return Value(tab_);
-    case Member::kTabHeight: return Value(static_cast<float>(tab_height_));
-    case Member::kCaption: return Value(tab_caption(tab_));
-    default: return Control::Get(m);
+    case Member::kTabs:
+      return Value(tabs());
+    case Member::kTabsPerRow:
+      return Value(tabs_per_row_);
+    case Member::kTab:
+      return Value(tab_);
+    case Member::kTabHeight:
+      return Value(static_cast<float>(tab_height_));
+    case Member::kCaption:
+      return Value(tab_caption(tab_));
+    default:
+      return Control::Get(m);
   }
 }
 
@@ -71,7 +77,8 @@ Status TabDialog::Set(Member m, const Value& v) {
       }
       const size_t old = captions_.size();
       captions_.resize(static_cast<size_t>(*n));
-      for (size_t i = old; i < captions_.size(); ++i) captions_[i] = Text("Tab " + std::to_string(i));
+      for (size_t i = old; i < captions_.size(); ++i)
+        captions_[i] = Text("Tab " + std::to_string(i));
       Changed(m);
       return kOk;
     }
@@ -91,8 +98,10 @@ Status TabDialog::Set(Member m, const Value& v) {
       Changed(m);
       return kOk;
     }
-    case Member::kCaption: return SetItem(Member::kTabCaption, Value(tab_), v);
-    default: return Control::Set(m, v);
+    case Member::kCaption:
+      return SetItem(Member::kTabCaption, Value(tab_), v);
+    default:
+      return Control::Set(m, v);
   }
 }
 
