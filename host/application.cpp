@@ -10,6 +10,10 @@
 
 namespace host {
 
+namespace detail {
+constinit Screen g_screen;
+}  // namespace detail
+
 Result<Value> FormsCollection::Get(Member m) {
   if (m == Member::kCount) return Value(count());
   return Object::Get(m);
@@ -93,7 +97,7 @@ void Application::Reset() {
   on_quit_ = nullptr;
   while (forms_->count() > 0) forms_->at(forms_->count() - 1)->Unload().IgnoreError();
   forms_ = MakeRef<FormsCollection>();
-  screen_ = Screen{};
+  TheScreen() = Screen{};
   observer_ = nullptr;
   sink_ = nullptr;
   modal_loop_ = nullptr;

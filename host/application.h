@@ -51,7 +51,7 @@ class Application {
  public:
   Application();
 
-  Screen& screen() { return screen_; }
+  Screen& screen() { return TheScreen(); }
   FormsCollection& forms() { return *forms_; }
   const Ref<FormsCollection>& forms_ref() const { return forms_; }
 
@@ -92,7 +92,6 @@ class Application {
   void RemoveLoaded(Form& f);
   void RunModal(Form& f);
 
-  Screen screen_;
   Ref<FormsCollection> forms_;
   ViewObserver* observer_ = nullptr;
   std::function<void(const std::string&)> sink_;

@@ -39,7 +39,7 @@ Control::Control(Form& form, const ControlDesign& d)
     font_ = Font::Make(d.font ? *d.font : form.font().design());
     font_->set_owner(this);
   }
-  const Screen& s = App().screen();
+  const Screen& s = TheScreen();
   box_[0] = s.DesignPixels(d.left);
   box_[1] = s.DesignPixels(d.top);
   box_[2] = std::max(0, s.DesignPixels(d.width));
@@ -85,20 +85,6 @@ void Control::Detach() {
 
 void Control::Changed(Member m) {
   if (form_) App().Notify(*this, m);
-}
-
-Status Control::TwipsToPx(double twips, bool is_size, double& px) const {
-  if (!std::isfinite(twips)) return ErrNo::kInvalidPropertyValue;
-  if (is_size && twips < 0) return ErrNo::kInvalidPropertyValue;
-  px = App().screen().ToPixels(twips);
-  if (px < std::numeric_limits<int32_t>::min() || px > std::numeric_limits<int32_t>::max()) {
-    return ErrNo::kOverflow;
-  }
-  return kOk;
-}
-
-double Control::PxToTwips(int32_t px) {
-  return static_cast<float>(App().screen().ToTwips(px));
 }
 
 Status Control::SetBox(Member m, double twips) {

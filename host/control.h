@@ -1,11 +1,13 @@
 // The base of the intrinsic controls: what every control of a form offers.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "host/design.h"
 #include "host/font.h"
 #include "host/object.h"
+#include "host/screen.h"
 #include "host/value.h"
 
 namespace host {
@@ -73,9 +75,16 @@ class Control : public Object {
   // Sets Left, Top, Width or Height from a twips value.
   Status SetBox(Member m, double twips);
   // Pixel value from a twips value for a side or size; refuses what no window could take.
-  Status TwipsToPx(double twips, bool is_size, double& px) const;
+  // Inline: a scaling pass converts several positions of every control.
+  static Status TwipsToPx(double twips, bool is_size, double& px) {
+    if (!std::isfinite(twips)) return ErrNo::kInvalidPropertyValue;
+    if (is_size && twips < 0) return ErrNo::kInvalidPropertyValue;
+    px = TheScreen().ToPixels(twips);
+    if (px < -2147483648.0 || px > 2147483647.0) return ErrNo::kOverflow;
+    return kOk;
+  }
   // A pixel position as the runtime reports it in twips: a single-precision number.
-  static double PxToTwips(int32_t px);
+  static double PxToTwips(int32_t px) { return static_cast<float>(TheScreen().ToTwips(px)); }
   bool direct_numbers() const { return direct_numbers_; }
   int32_t box_[4] = {0, 0, 0, 0};
 

@@ -91,14 +91,14 @@ bool Font::IsBitmapFace(std::string_view name) {
 }
 
 int32_t Font::pixel_height() const {
-  return App().screen().FontPixels(size_points());
+  return TheScreen().FontPixels(size_points());
 }
 
 Status Font::SetSize(double points) {
   if (!std::isfinite(points) || points <= 0.0 || points > kMaxPoints) {
     return ErrNo::kInvalidPropertyValue;
   }
-  const Screen& screen = App().screen();
+  const Screen& screen = TheScreen();
   int32_t px = std::max<int32_t>(1, screen.FontPixels(points));
   if (is_bitmap_face()) px = NearestBitmapHeight(px);
   const auto size = g_points_of_pixels.Get(px, screen.dpi());

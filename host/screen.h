@@ -50,6 +50,17 @@ class Screen {
   double twips_per_pixel_ = 15.0;
 };
 
+namespace detail {
+// Constant-initialised, as the error object is: every conversion of a position reads it, and so
+// needs no check that the runtime has been made first.
+extern constinit Screen g_screen;
+}  // namespace detail
+
+// The model's screen; App().screen() is the same object.
+inline Screen& TheScreen() {
+  return detail::g_screen;
+}
+
 // The window frame of a sizable form with a title bar, in pixels: a 4-pixel border on every side
 // and a 23-pixel caption above the client area (60 twips left, 405 twips top at 96 dpi).
 struct WindowFrame {

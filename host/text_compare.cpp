@@ -9,16 +9,9 @@ constexpr char Fold(char c) {
 
 }  // namespace
 
-int32_t InStr(int32_t start, std::string_view haystack, std::string_view needle, CompareMode mode) {
-  if (start < 1) return 0;
-  const size_t from = static_cast<size_t>(start - 1);
-  if (from > haystack.size()) return 0;
-  if (needle.empty()) return start;
-  if (mode == CompareMode::kBinary) {
-    const size_t at = haystack.find(needle, from);
-    return at == std::string_view::npos ? 0 : static_cast<int32_t>(at + 1);
-  }
-  if (needle.size() > haystack.size()) return 0;
+size_t detail::FindIgnoringCase(std::string_view haystack, std::string_view needle, size_t from) {
+  if (needle.empty()) return from <= haystack.size() ? from : std::string_view::npos;
+  if (needle.size() > haystack.size()) return std::string_view::npos;
   // Look for the first letter in either case before comparing the rest: most places fail there.
   // The two cases of an ASCII letter differ in one bit only, so one comparison finds both.
   const char first = Fold(needle[0]);
@@ -28,9 +21,19 @@ int32_t InStr(int32_t start, std::string_view haystack, std::string_view needle,
     if (static_cast<char>(haystack[i] | case_bit) != first) continue;
     size_t k = 1;
     while (k < needle.size() && Fold(haystack[i + k]) == Fold(needle[k])) ++k;
-    if (k == needle.size()) return static_cast<int32_t>(i + 1);
+    if (k == needle.size()) return i;
   }
-  return 0;
+  return std::string_view::npos;
+}
+
+int32_t InStr(int32_t start, std::string_view haystack, std::string_view needle, CompareMode mode) {
+  if (start < 1) return 0;
+  const size_t from = static_cast<size_t>(start - 1);
+  if (from > haystack.size()) return 0;
+  if (needle.empty()) return start;
+  const size_t at = mode == CompareMode::kBinary ? haystack.find(needle, from)
+                                                 : detail::FindIgnoringCase(haystack, needle, from);
+  return at == std::string_view::npos ? 0 : static_cast<int32_t>(at + 1);
 }
 
 bool TextEqualsIgnoringCase(std::string_view a, std::string_view b) {

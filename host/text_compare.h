@@ -1,6 +1,7 @@
 // Text search and comparison as the runtime does them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -15,9 +16,16 @@ inline int32_t InStr(std::string_view haystack, std::string_view needle, Compare
   return InStr(1, haystack, needle, mode);
 }
 
-// Whether `needle` occurs anywhere in `haystack`, case ignored: what a keyword test needs.
+namespace detail {
+// Where `needle` first occurs in `haystack` from `from` on, case ignored, or npos.
+size_t FindIgnoringCase(std::string_view haystack, std::string_view needle, size_t from);
+}  // namespace detail
+
+// Whether `needle` occurs anywhere in `haystack`, case ignored: what a keyword test needs. A tag
+// shorter than the keyword, the empty one included, is told apart here without a call.
 inline bool ContainsIgnoringCase(std::string_view haystack, std::string_view needle) {
-  return InStr(haystack, needle, CompareMode::kText) != 0;
+  if (needle.size() > haystack.size()) return false;
+  return detail::FindIgnoringCase(haystack, needle, 0) != std::string_view::npos;
 }
 
 bool TextEqualsIgnoringCase(std::string_view a, std::string_view b);

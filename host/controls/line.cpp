@@ -13,7 +13,7 @@ int PointOf(Member m) {
 }  // namespace
 
 Line::Line(Form& form, const ControlDesign& d) : Control(form, d), border_width_(d.border_width) {
-  const Screen& s = App().screen();
+  const Screen& s = TheScreen();
   points_[0] = s.DesignPixels(d.x1);
   points_[1] = s.DesignPixels(d.y1);
   points_[2] = s.DesignPixels(d.x2);

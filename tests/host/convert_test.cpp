@@ -159,6 +159,11 @@ TEST(InStrTest, TextModeIgnoresCaseAndGivesTheOneBasedPosition) {
       {"Auto", "AutoResize", 0, 0},
       {"AutoResiz", "AutoResize", 0, 0},
       {"anything", "", 1, 1},
+      {"", "", 1, 1},
+      // Only letters have two cases: signs one bit apart are different characters.
+      {"{x", "[x", 0, 0},
+      {"`b", "@B", 0, 0},
+      {"x[Y", "[y", 2, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(InStr(c.hay, c.needle, CompareMode::kText), c.text_mode) << c.hay;
