@@ -136,9 +136,13 @@ Result<Value> Control::Get(Member m) {
       if (!font_) return ErrNo::kNotSupported;
       return Value(font_);
     default:
-      return ErrNo::kNotSupported;
+      return GetOwn(m);
   }
 }
+
+Result<Value> Control::GetOwn(Member) { return ErrNo::kNotSupported; }
+
+Status Control::SetOwn(Member m, const Value& v) { return Object::Set(m, v); }
 
 Status Control::Set(Member m, const Value& v) {
   // The box first and out of the switch: a scaling pass sets it several times per control.
@@ -188,7 +192,7 @@ Status Control::Set(Member m, const Value& v) {
       return kOk;
     }
     default:
-      return Object::Set(m, v);
+      return SetOwn(m, v);
   }
 }
 

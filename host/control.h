@@ -46,6 +46,8 @@ class Control : public Object {
   // Null for the controls that have no font (Line, Image).
   Font* font() const { return font_.get(); }
 
+  // The members every control has; any other goes to GetOwn and SetOwn, where each kind answers
+  // its own. A scaling pass reads a Tag and a Font of every control, so they take one call.
   Result<Value> Get(Member m) override;
   Status Set(Member m, const Value& v) override;
   // The box members straight from and to the pixels, for a control of a built-in kind.
@@ -69,6 +71,11 @@ class Control : public Object {
   void set_direct_numbers() { direct_numbers_ = true; }
 
  protected:
+  // The members of a kind of control; a kind passes what it does not know to its base class.
+  // Here, at the end of that chain: what no control has (438), or a member that can be read but
+  // not set (383).
+  virtual Result<Value> GetOwn(Member m);
+  virtual Status SetOwn(Member m, const Value& v);
   // Tells the view that a member changed.
   void Changed(Member m);
   static bool IsBoxMember(Member m) { return m >= Member::kLeft && m <= Member::kHeight; }

@@ -4,13 +4,13 @@
 
 namespace host {
 
-Result<Value> CaptionControl::Get(Member m) {
+Result<Value> CaptionControl::GetOwn(Member m) {
   if (m == Member::kCaption) return Value(caption_);
-  return Control::Get(m);
+  return Control::GetOwn(m);
 }
 
-Status CaptionControl::Set(Member m, const Value& v) {
-  if (m != Member::kCaption) return Control::Set(m, v);
+Status CaptionControl::SetOwn(Member m, const Value& v) {
+  if (m != Member::kCaption) return Control::SetOwn(m, v);
   const auto t = ToText(v);
   if (!t) return t.error();
   caption_ = *t;
@@ -18,13 +18,13 @@ Status CaptionControl::Set(Member m, const Value& v) {
   return kOk;
 }
 
-Result<Value> CheckBox::Get(Member m) {
+Result<Value> CheckBox::GetOwn(Member m) {
   if (m == Member::kValue) return Value(value_);
-  return CaptionControl::Get(m);
+  return CaptionControl::GetOwn(m);
 }
 
-Status CheckBox::Set(Member m, const Value& v) {
-  if (m != Member::kValue) return CaptionControl::Set(m, v);
+Status CheckBox::SetOwn(Member m, const Value& v) {
+  if (m != Member::kValue) return CaptionControl::SetOwn(m, v);
   const auto i = ToInteger(v);
   if (!i) return i.error();
   if (*i < 0 || *i > 2) return ErrNo::kInvalidPropertyValue;

@@ -9,8 +9,10 @@ class CaptionControl : public Control {
  public:
   CaptionControl(Form& form, const ControlDesign& d) : Control(form, d), caption_(d.caption) {}
   const Text& caption() const { return caption_; }
-  Result<Value> Get(Member m) override;
-  Status Set(Member m, const Value& v) override;
+
+ protected:
+  Result<Value> GetOwn(Member m) override;
+  Status SetOwn(Member m, const Value& v) override;
 
  private:
   Text caption_;
@@ -37,10 +39,12 @@ class CheckBox : public CaptionControl {
   using CaptionControl::CaptionControl;
   // 0 unchecked, 1 checked, 2 grayed.
   int16_t value() const { return value_; }
-  Result<Value> Get(Member m) override;
-  Status Set(Member m, const Value& v) override;
   // What a click does before the Click event: unchecked becomes checked, anything else clear.
   void Toggle();
+
+ protected:
+  Result<Value> GetOwn(Member m) override;
+  Status SetOwn(Member m, const Value& v) override;
 
  private:
   int16_t value_ = 0;

@@ -82,14 +82,14 @@ Status FileListBox::Reread() {
   return kOk;
 }
 
-Result<Value> FileListBox::Get(Member m) {
+Result<Value> FileListBox::GetOwn(Member m) {
   if (m == Member::kPath) return Value(std::string_view(path_));
   if (m == Member::kPattern) return Value(std::string_view(pattern_));
-  return ListBox::Get(m);
+  return ListBox::GetOwn(m);
 }
 
-Status FileListBox::Set(Member m, const Value& v) {
-  if (m != Member::kPath && m != Member::kPattern) return ListBox::Set(m, v);
+Status FileListBox::SetOwn(Member m, const Value& v) {
+  if (m != Member::kPath && m != Member::kPattern) return ListBox::SetOwn(m, v);
   const auto t = ToText(v);
   if (!t) return t.error();
   if (m == Member::kPattern) {

@@ -14,12 +14,12 @@ class FileListBox : public ListBox {
   FileListBox(Form& form, const ControlDesign& d);
   const std::string& path() const { return path_; }
   const std::string& pattern() const { return pattern_; }
-  Result<Value> Get(Member m) override;
-  Status Set(Member m, const Value& v) override;
   // Reads the directory again.
   Status Reread();
 
  protected:
+  Result<Value> GetOwn(Member m) override;
+  Status SetOwn(Member m, const Value& v) override;
   bool entries_by_code() const override { return false; }
 
  private:

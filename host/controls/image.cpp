@@ -4,7 +4,7 @@
 
 namespace host {
 
-Result<Value> Image::Get(Member m) {
+Result<Value> Image::GetOwn(Member m) {
   switch (m) {
     case Member::kStretch:
       return Value(stretch_);
@@ -14,11 +14,11 @@ Result<Value> Image::Get(Member m) {
     case Member::kPicture:
       return Value(static_cast<int32_t>(picture_ ? picture_->size() : 0));
     default:
-      return Control::Get(m);
+      return Control::GetOwn(m);
   }
 }
 
-Status Image::Set(Member m, const Value& v) {
+Status Image::SetOwn(Member m, const Value& v) {
   switch (m) {
     case Member::kStretch: {
       const auto b = ToBoolean(v);
@@ -36,7 +36,7 @@ Status Image::Set(Member m, const Value& v) {
       return kOk;
     }
     default:
-      return Control::Set(m, v);
+      return Control::SetOwn(m, v);
   }
 }
 

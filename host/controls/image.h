@@ -13,8 +13,10 @@ class Image : public Control {
   bool stretch() const { return stretch_; }
   // 0 none, 1 a fixed single border.
   int16_t border_style() const { return border_style_; }
-  Result<Value> Get(Member m) override;
-  Status Set(Member m, const Value& v) override;
+
+ protected:
+  Result<Value> GetOwn(Member m) override;
+  Status SetOwn(Member m, const Value& v) override;
 
  private:
   PictureData picture_;

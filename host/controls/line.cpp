@@ -20,7 +20,7 @@ Line::Line(Form& form, const ControlDesign& d) : Control(form, d), border_width_
   points_[3] = s.DesignPixels(d.y2);
 }
 
-Result<Value> Line::Get(Member m) {
+Result<Value> Line::GetOwn(Member m) {
   switch (m) {
     case Member::kX1:
     case Member::kY1:
@@ -30,11 +30,11 @@ Result<Value> Line::Get(Member m) {
     case Member::kBorderWidth:
       return Value(border_width_);
     default:
-      return Control::Get(m);
+      return Control::GetOwn(m);
   }
 }
 
-Status Line::Set(Member m, const Value& v) {
+Status Line::SetOwn(Member m, const Value& v) {
   switch (m) {
     case Member::kX1:
     case Member::kY1:
@@ -53,7 +53,7 @@ Status Line::Set(Member m, const Value& v) {
       return kOk;
     }
     default:
-      return Control::Set(m, v);
+      return Control::SetOwn(m, v);
   }
 }
 

@@ -11,10 +11,12 @@ class Line : public Control {
   // End points in whole pixels: 0 and 1 are X1 and Y1, 2 and 3 are X2 and Y2.
   int32_t point_px(int i) const { return points_[i]; }
   int16_t border_width() const { return border_width_; }
-  Result<Value> Get(Member m) override;
-  Status Set(Member m, const Value& v) override;
   Result<double> GetNumber(Member m) override;
   Status SetNumber(Member m, double v) override;
+
+ protected:
+  Result<Value> GetOwn(Member m) override;
+  Status SetOwn(Member m, const Value& v) override;
 
  private:
   static bool IsPoint(Member m) { return m >= Member::kX1 && m <= Member::kY2; }

@@ -15,7 +15,7 @@ constexpr int32_t kComboChrome = 11;
 
 }  // namespace
 
-Result<Value> ListControl::Get(Member m) {
+Result<Value> ListControl::GetOwn(Member m) {
   switch (m) {
     case Member::kListCount:
       return Value(static_cast<int32_t>(items_.size()));
@@ -25,12 +25,12 @@ Result<Value> ListControl::Get(Member m) {
       if (list_index_ < 0) return Value(Text());
       return Value(items_[static_cast<size_t>(list_index_)]);
     default:
-      return Control::Get(m);
+      return Control::GetOwn(m);
   }
 }
 
-Status ListControl::Set(Member m, const Value& v) {
-  if (m != Member::kListIndex) return Control::Set(m, v);
+Status ListControl::SetOwn(Member m, const Value& v) {
+  if (m != Member::kListIndex) return Control::SetOwn(m, v);
   const auto i = ToLong(v);
   if (!i) return i.error();
   return SetListIndex(*i);
@@ -162,13 +162,13 @@ int32_t ComboBox::HeightForFont() const {
   return (font() ? font()->pixel_height() : 13) + kComboChrome;
 }
 
-Result<Value> ComboBox::Get(Member m) {
+Result<Value> ComboBox::GetOwn(Member m) {
   if (m == Member::kText) return Value(text_);
-  return ListControl::Get(m);
+  return ListControl::GetOwn(m);
 }
 
-Status ComboBox::Set(Member m, const Value& v) {
-  if (m != Member::kText) return ListControl::Set(m, v);
+Status ComboBox::SetOwn(Member m, const Value& v) {
+  if (m != Member::kText) return ListControl::SetOwn(m, v);
   const auto t = ToText(v);
   if (!t) return t.error();
   text_ = *t;

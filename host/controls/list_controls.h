@@ -13,8 +13,6 @@ class ListControl : public Control {
   const std::vector<Text>& items() const { return items_; }
   int32_t list_index() const { return list_index_; }
 
-  Result<Value> Get(Member m) override;
-  Status Set(Member m, const Value& v) override;
   Result<Value> Call(Member m, std::span<const Value> args) override;
   Result<Value> GetItem(Member m, const Value& index) override;
   Status SetItem(Member m, const Value& index, const Value& v) override;
@@ -24,6 +22,8 @@ class ListControl : public Control {
   Status SetListIndex(int32_t i);
 
  protected:
+  Result<Value> GetOwn(Member m) override;
+  Status SetOwn(Member m, const Value& v) override;
   // Whether code may change the entries (a file list box lists a directory instead).
   virtual bool entries_by_code() const { return true; }
   void ReplaceItems(std::vector<Text> items);
@@ -54,12 +54,12 @@ class ComboBox : public ListControl {
  public:
   ComboBox(Form& form, const ControlDesign& d);
   const Text& text() const { return text_; }
-  Result<Value> Get(Member m) override;
-  Status Set(Member m, const Value& v) override;
   Status SetBoxPx(Box b, double px) override;
   void FontChanged() override;
 
  protected:
+  Result<Value> GetOwn(Member m) override;
+  Status SetOwn(Member m, const Value& v) override;
   void SelectionChanged() override;
 
  private:

@@ -44,7 +44,7 @@ Status TabDialog::SetTab(int16_t t) {
   return kOk;
 }
 
-Result<Value> TabDialog::Get(Member m) {
+Result<Value> TabDialog::GetOwn(Member m) {
   switch (m) {
     case Member::kTabs:
       return Value(tabs());
@@ -57,11 +57,11 @@ Result<Value> TabDialog::Get(Member m) {
     case Member::kCaption:
       return Value(tab_caption(tab_));
     default:
-      return Control::Get(m);
+      return Control::GetOwn(m);
   }
 }
 
-Status TabDialog::Set(Member m, const Value& v) {
+Status TabDialog::SetOwn(Member m, const Value& v) {
   switch (m) {
     case Member::kTab: {
       const auto t = ToInteger(v);
@@ -101,7 +101,7 @@ Status TabDialog::Set(Member m, const Value& v) {
     case Member::kCaption:
       return SetItem(Member::kTabCaption, Value(tab_), v);
     default:
-      return Control::Set(m, v);
+      return Control::SetOwn(m, v);
   }
 }
 

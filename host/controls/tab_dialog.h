@@ -24,13 +24,15 @@ class TabDialog : public Control {
   // The tab strip's height on screen, in pixels.
   int32_t tab_height_px() const;
 
-  Result<Value> Get(Member m) override;
-  Status Set(Member m, const Value& v) override;
   Result<Value> GetItem(Member m, const Value& index) override;
   Status SetItem(Member m, const Value& index, const Value& v) override;
 
   // Shows tab `t`, moving the controls of the old and the new tab by the offset.
   Status SetTab(int16_t t);
+
+ protected:
+  Result<Value> GetOwn(Member m) override;
+  Status SetOwn(Member m, const Value& v) override;
 
  private:
   std::vector<Text> captions_;

@@ -4,14 +4,14 @@
 
 namespace host {
 
-Result<Value> TextBox::Get(Member m) {
+Result<Value> TextBox::GetOwn(Member m) {
   if (m == Member::kText) return Value(text_);
   if (m == Member::kMultiLine) return Value(multi_line_);
-  return Control::Get(m);
+  return Control::GetOwn(m);
 }
 
-Status TextBox::Set(Member m, const Value& v) {
-  if (m != Member::kText) return Control::Set(m, v);
+Status TextBox::SetOwn(Member m, const Value& v) {
+  if (m != Member::kText) return Control::SetOwn(m, v);
   const auto t = ToText(v);
   if (!t) return t.error();
   text_ = *t;

@@ -11,9 +11,11 @@ class TextBox : public Control {
       : Control(form, d), text_(d.caption), multi_line_(d.multi_line) {}
   const Text& text() const { return text_; }
   bool multi_line() const { return multi_line_; }
-  Result<Value> Get(Member m) override;
+
+ protected:
+  Result<Value> GetOwn(Member m) override;
   // MultiLine is fixed at design time: setting it while running is refused as read-only.
-  Status Set(Member m, const Value& v) override;
+  Status SetOwn(Member m, const Value& v) override;
 
  private:
   Text text_;
