@@ -140,9 +140,13 @@ Result<Value> Control::Get(Member m) {
   }
 }
 
-Result<Value> Control::GetOwn(Member) { return ErrNo::kNotSupported; }
+Result<Value> Control::GetOwn(Member) {
+  return ErrNo::kNotSupported;
+}
 
-Status Control::SetOwn(Member m, const Value& v) { return Object::Set(m, v); }
+Status Control::SetOwn(Member m, const Value& v) {
+  return Object::Set(m, v);
+}
 
 Status Control::Set(Member m, const Value& v) {
   // The box first and out of the switch: a scaling pass sets it several times per control.

@@ -1,10 +1,22 @@
 #include "host/text_compare.h"
 
+#include <array>
+
 namespace host {
 namespace {
 
+// Every character in lower case, as a table: a keyword search folds two characters per step, and
+// a look-up has no branch.
+constexpr auto kFolded = [] {
+  std::array<char, 256> folded{};
+  for (int c = 0; c < 256; ++c) {
+    folded[static_cast<size_t>(c)] = static_cast<char>((c >= 'A' && c <= 'Z') ? c + 32 : c);
+  }
+  return folded;
+}();
+
 constexpr char Fold(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+  return kFolded[static_cast<unsigned char>(c)];
 }
 
 }  // namespace

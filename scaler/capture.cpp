@@ -26,7 +26,7 @@ void RecordControl(host::Procedure& proc, host::Object* controls, int32_t i) {
   host::Value item;
   proc.Let(item, ItemOf(controls, i));
   host::Object* ctl = item.object();
-  if (!proc.Test(HasPosition(ctl))) return;
+  if (!proc.Test(stmt::HasPosition(ctl))) return;
   if (proc.Test(host::IsLine(ctl))) {
     // Lines keep their start point and signed extents, so one that runs leftwards or upwards
     // keeps its direction when scaled.

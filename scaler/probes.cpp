@@ -24,16 +24,7 @@ bool IsMDIForm(host::Object* frm) {
 }
 
 bool HasPosition(host::Object* ctl) {
-  host::Procedure proc;
-  proc.OnErrorResumeNext();
-  host::Err().Clear();
-  // A value that does not convert to a whole number counts as no position.
-  proc.Do(stmt::Whole(ctl, Member::kLeft).status());
-  if (host::Err().Number() == 0) return true;
-  // A Line has its end points instead.
-  host::Err().Clear();
-  proc.Do(stmt::Whole(ctl, Member::kX1).status());
-  return host::Err().Number() == 0;
+  return stmt::HasPosition(ctl);
 }
 
 }  // namespace modMorvane

@@ -27,16 +27,12 @@ class ControlTable {
   int32_t columns() const { return columns_; }
   // The cell, or kSubscriptOutOfRange for a slot or control outside the table (or no storage).
   host::Result<int32_t> At(int32_t slot, int32_t control) const {
-    if (slot < 0 || slot >= kSlotCount || control < 0 || control >= columns_) {
-      return host::ErrNo::kSubscriptOutOfRange;
-    }
+    if (!Holds(slot, control)) return host::ErrNo::kSubscriptOutOfRange;
     return cells_[static_cast<size_t>(slot) * static_cast<size_t>(columns_) +
                   static_cast<size_t>(control)];
   }
   host::Status Put(int32_t slot, int32_t control, int32_t v) {
-    if (slot < 0 || slot >= kSlotCount || control < 0 || control >= columns_) {
-      return host::ErrNo::kSubscriptOutOfRange;
-    }
+    if (!Holds(slot, control)) return host::ErrNo::kSubscriptOutOfRange;
     cells_[static_cast<size_t>(slot) * static_cast<size_t>(columns_) +
            static_cast<size_t>(control)] = v;
     return host::kOk;
@@ -53,6 +49,12 @@ class ControlTable {
   }
 
  private:
+  // A negative index wraps to a large unsigned one: one comparison per bound. A scaling pass
+  // reads five cells of every control.
+  bool Holds(int32_t slot, int32_t control) const {
+    return static_cast<uint32_t>(slot) < static_cast<uint32_t>(kSlotCount) &&
+           static_cast<uint32_t>(control) < static_cast<uint32_t>(columns_);
+  }
   std::vector<int32_t> cells_;
   int32_t columns_ = 0;
 };

@@ -28,7 +28,7 @@ void ScaleControl(host::Procedure& proc, host::Object* controls, int32_t i, int3
   proc.Let(item, ItemOf(controls, i));
   host::Object* ctl = item.object();
   if (!proc.Test(Selected(ResizeAll, ctl))) return;
-  if (!proc.Test(HasPosition(ctl))) return;
+  if (!proc.Test(stmt::HasPosition(ctl))) return;
   // Fonts follow the width alone: a form made only taller keeps its text size.
   const double FontRatio = RatioX;
   if (proc.Test(Lacks(TextOf(ctl, Member::kTag), kNoFontResize))) {

@@ -15,7 +15,9 @@
 #include <string_view>
 
 #include "host/convert.h"
+#include "host/err_object.h"
 #include "host/object.h"
+#include "host/procedure.h"
 #include "host/result.h"
 #include "host/text.h"
 #include "host/text_compare.h"
@@ -205,6 +207,21 @@ inline Status SetNumber(Object* o, Member m, const Result<float>& v) {
 inline Status Store(ControlTable& table, int32_t slot, int32_t control, const Result<int32_t>& v) {
   if (!v) return v.status();
   return table.Put(slot, control, *v);
+}
+
+// The probe for a position, inline here: a scaling pass asks it of every control. It leaves Err
+// as its reads left it, 0 when a position was found.
+inline bool HasPosition(Object* ctl) {
+  host::Procedure proc;
+  proc.OnErrorResumeNext();
+  host::Err().Clear();
+  // A value that does not convert to a whole number counts as no position.
+  proc.Do(Whole(ctl, Member::kLeft).status());
+  if (host::Err().Number() == 0) return true;
+  // A Line has its end points instead.
+  host::Err().Clear();
+  proc.Do(Whole(ctl, Member::kX1).status());
+  return host::Err().Number() == 0;
 }
 
 // The item at a position of a collection (a form's Controls, or Forms), as a value that holds it.

@@ -3,14 +3,43 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include "host/rounding.h"
 #include "host/text_compare.h"
 
 namespace host {
 namespace {
+
+// Every conversion rounds through this; the largest magnitudes that still have halves are where a
+// shortcut with a bigger constant goes wrong for negative values.
+TEST(RoundHalfEvenTest, HalvesGoToTheEvenNeighbourOverTheWholeRange) {
+  constexpr double kHalfBelow252 = 4503599627370495.5;  // 2^52 - 0.5
+  const struct {
+    double in, out;
+  } cases[] = {
+      {0.5, 0},
+      {1.5, 2},
+      {2.5, 2},
+      {-2.5, -2},
+      {-3.5, -4},
+      {2.4999999999999996, 2},
+      {-7.5000000000000009, -8},
+      {kHalfBelow252, 4503599627370496.0},
+      {-kHalfBelow252, -4503599627370496.0},
+      {-3000000000000001.5, -3000000000000002.0},
+      {9007199254740993.0, 9007199254740993.0},
+      {1e300, 1e300},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
+  EXPECT_TRUE(std::signbit(RoundHalfEven(-0.3)));
+  EXPECT_TRUE(std::isnan(RoundHalfEven(std::numeric_limits<double>::quiet_NaN())));
+  EXPECT_EQ(RoundHalfEven(-std::numeric_limits<double>::infinity()),
+            -std::numeric_limits<double>::infinity());
+}
 
 TEST(ToLongTest, RoundsHalvesToEvenAndRefusesWhatIsNoWholeNumber) {
   const struct {
