@@ -16,15 +16,17 @@ class PassCounter {
   explicit PassCounter(benchmark::State& state)
       : state_(state), allocations_(Allocations()), exceptions_(Exceptions()) {}
   void Finish(int64_t controls) {
+    // Read before the first counter goes into the report: adding one allocates.
+    const uint64_t allocations = Allocations() - allocations_;
+    const uint64_t exceptions = Exceptions() - exceptions_;
     const auto passes = static_cast<double>(state_.iterations());
     // Shown as seconds per control with an SI prefix: "85n" is 85 ns.
     state_.counters["time_per_control"] =
         benchmark::Counter(static_cast<double>(controls) * passes,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
                            benchmark::Counter::OneK::kIs1000);
-    state_.counters["allocs_per_pass"] = static_cast<double>(Allocations() - allocations_) / passes;
-    state_.counters["exceptions_per_pass"] =
-        static_cast<double>(Exceptions() - exceptions_) / passes;
+    state_.counters["allocs_per_pass"] = static_cast<double>(allocations) / passes;
+    state_.counters["exceptions_per_pass"] = static_cast<double>(exceptions) / passes;
   }
 
  private:
