@@ -41,6 +41,10 @@ class FormsCollection : public Object {
   Result<Value> Get(Member m) override;
   Result<Value> Call(Member m, std::span<const Value> args) override;
   Result<Value> GetItem(Member m, const Value& index) override;
+  Result<ObjectRef> ItemObject(int32_t i) override {
+    if (i < 0 || i >= count()) return ErrNo::kSubscriptOutOfRange;
+    return ObjectRef(items_[static_cast<size_t>(i)]);
+  }
 
  private:
   friend class Application;

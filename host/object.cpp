@@ -32,6 +32,12 @@ Result<Value> Object::GetItem(Member, const Value&) {
   return ErrNo::kNotSupported;
 }
 
+Result<Ref<Object>> Object::ItemObject(int32_t i) {
+  const Result<Value> v = GetItem(Member::kItem, Value(i));
+  if (!v) return v.error();
+  return v->object_ref();
+}
+
 Status Object::SetItem(Member, const Value&, const Value&) {
   return ErrNo::kNotSupported;
 }

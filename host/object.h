@@ -1,6 +1,7 @@
 // The base of every host object: members read, set and called by id or by name.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -35,6 +36,10 @@ class Object : public RefCounted {
   virtual Result<Value> Call(Member m, std::span<const Value> args);
   // Property arrays such as List(i) and TabCaption(i).
   virtual Result<Value> GetItem(Member m, const Value& index);
+  // The object at position `i` of a collection, as Item(i) gives it, without a Value on the way:
+  // a scaling pass takes every control of a form so. The default goes through GetItem; an item
+  // that is no object gives an empty reference, as its value would.
+  virtual Result<Ref<Object>> ItemObject(int32_t i);
   virtual Status SetItem(Member m, const Value& index, const Value& v);
 };
 

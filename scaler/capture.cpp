@@ -23,9 +23,9 @@ void Register(std::string_view name) {
 // One control's cells. Each statement stands alone: a member the control lacks, or a value that
 // does not convert, leaves its one cell as it was and the next statement still runs.
 void RecordControl(host::Procedure& proc, host::Object* controls, int32_t i) {
-  host::Value item;
+  host::ObjectRef item;
   proc.Let(item, ItemOf(controls, i));
-  host::Object* ctl = item.object();
+  host::Object* ctl = item.get();
   if (!proc.Test(stmt::HasPosition(ctl))) return;
   if (proc.Test(host::IsLine(ctl))) {
     // Lines keep their start point and signed extents, so one that runs leftwards or upwards

@@ -24,9 +24,9 @@ namespace {
 // runs the statements it guards, as if it had held.
 void ScaleControl(host::Procedure& proc, host::Object* controls, int32_t i, int32_t slot,
                   int32_t ResizeAll, double RatioX, double RatioY) {
-  host::Value item;
+  host::ObjectRef item;
   proc.Let(item, ItemOf(controls, i));
-  host::Object* ctl = item.object();
+  host::Object* ctl = item.get();
   if (!proc.Test(Selected(ResizeAll, ctl))) return;
   if (!proc.Test(stmt::HasPosition(ctl))) return;
   // Fonts follow the width alone: a form made only taller keeps its text size.

@@ -26,9 +26,9 @@ void ScaleMDIForms(int32_t ResizeAll, const host::Value& RestoreSize) {
   double RatioY = 0;
   bool measured = false;
   for (int32_t i = 0; i < count && !measured; ++i) {
-    host::Value item;
+    host::ObjectRef item;
     proc.Let(item, ItemOf(forms.get(), i));
-    host::Object* parent = item.object();
+    host::Object* parent = item.get();
     if (!proc.Test(IsMDIForm(parent))) continue;
     if (proc.Test(Truth(RestoreSize))) {
       if (proc.Test(NotZero(Whole(parent, Member::kWindowState)))) {
@@ -48,9 +48,9 @@ void ScaleMDIForms(int32_t ResizeAll, const host::Value& RestoreSize) {
   // stays, and a position that is gone by then fails as any missing item does.
   proc.Let(count, Whole(forms.get(), Member::kCount));
   for (int32_t i = 0; i < count; ++i) {
-    host::Value item;
+    host::ObjectRef item;
     proc.Let(item, ItemOf(forms.get(), i));
-    host::Object* F = item.object();
+    host::Object* F = item.get();
     if (!proc.Test(IsForm(F))) continue;
     if (!proc.Test(Selected(ResizeAll, F))) continue;
     // A selected form that is minimised or maximised ends the pass.

@@ -224,10 +224,11 @@ inline bool HasPosition(Object* ctl) {
   return host::Err().Number() == 0;
 }
 
-// The item at a position of a collection (a form's Controls, or Forms), as a value that holds it.
-inline Result<Value> ItemOf(Object* collection, int32_t i) {
+// The item at a position of a collection (a form's Controls, or Forms), as a reference that holds
+// it; empty for an item that is no object.
+inline Result<host::ObjectRef> ItemOf(Object* collection, int32_t i) {
   if (!collection) return ErrNo::kObjectNotSet;
-  return collection->GetItem(Member::kItem, Value(i));
+  return collection->ItemObject(i);
 }
 
 // The optional truth value of ScaleFormLayout: left out or Null, it is false.

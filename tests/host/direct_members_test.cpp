@@ -1,7 +1,8 @@
-// Number members read and set without a Value (GetNumber, SetNumber) against the same members
-// through Get and Set: for every object the host makes, the two ways must give the same numbers,
-// refuse the same values with the same error and tell the view the same changes. Objects that
-// a program derives and makes itself are always read and set through their own Get and Set.
+// Members read and set without a Value (GetNumber, SetNumber, ItemObject) against the same
+// members through Get, Set and GetItem: for every object the host makes, the two ways must give
+// the same numbers and items, refuse the same values with the same error and tell the view the
+// same changes. Objects that a program derives and makes itself always answer through their own
+// Get and Set.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -113,9 +114,9 @@ std::vector<Result<double>> NumbersOf(Form& f) {
   return numbers;
 }
 
-class NumberMembersTest : public testing::HostTest {};
+class DirectMembersTest : public testing::HostTest {};
 
-TEST_F(NumberMembersTest, EveryMemberReadsTheSameBothWays) {
+TEST_F(DirectMembersTest, EveryMemberReadsTheSameBothWays) {
   FormRef f = testing::ShownForm("Kinds", EveryKind());
   ExpectSameNumbersBothWays(*f);
   // Also after a tab change has moved controls, at another dpi, and once the form is gone.
@@ -150,7 +151,7 @@ Outcome SetOnce(size_t object, Member m, double v, bool as_number) {
 
 // Each number member of each object set to each value as a number and as a Double value: the
 // same outcome, the same numbers everywhere after, the same notices.
-TEST_F(NumberMembersTest, EveryNumberSetsTheSameBothWays) {
+TEST_F(DirectMembersTest, EveryNumberSetsTheSameBothWays) {
   const Member kMembers[] = {
       Member::kLeft,  Member::kTop,         Member::kWidth,      Member::kHeight, Member::kX1,
       Member::kY1,    Member::kX2,          Member::kY2,         Member::kSize,   Member::kTab,
@@ -179,6 +180,28 @@ TEST_F(NumberMembersTest, EveryNumberSetsTheSameBothWays) {
   }
 }
 
+// The collections' items by position, through the door and through Item(i), in and out of range.
+TEST_F(DirectMembersTest, ItemsByPositionAreTheSameBothWays) {
+  FormRef f = testing::ShownForm("Kinds", EveryKind());
+  FormRef g = testing::ShownForm("Other");
+  for (Object* collection :
+       {static_cast<Object*>(&f->controls()), static_cast<Object*>(&Forms())}) {
+    const auto count = GetByName(collection, "Count");
+    ASSERT_TRUE(count.ok());
+    for (int32_t i = -2; i <= count->long_value() + 1; ++i) {
+      const Result<ObjectRef> direct = collection->ItemObject(i);
+      const Result<Value> through_value = collection->GetItem(Member::kItem, Value(i));
+      EXPECT_EQ(direct.error(), through_value.error()) << i;
+      if (direct.ok() && through_value.ok()) {
+        EXPECT_NE(direct->get(), nullptr);
+        EXPECT_EQ(direct->get(), through_value->object()) << i;
+      }
+    }
+  }
+  // An object without items refuses both ways alike.
+  EXPECT_EQ(f->font().ItemObject(0).error(), ErrNo::kNotSupported);
+}
+
 // A control a program makes itself, and a font it derives, answer numbers through their own Get
 // and Set, whatever the kind they resemble does.
 class MovedButton : public Control {
@@ -203,7 +226,7 @@ class FixedFont : public Font {
   }
 };
 
-TEST_F(NumberMembersTest, ObjectsAProgramMakesAnswerThroughTheirOwnGetAndSet) {
+TEST_F(DirectMembersTest, ObjectsAProgramMakesAnswerThroughTheirOwnGetAndSet) {
   ControlDesign d = Ctl(ControlKind::kCommandButton, "Custom", 120, 120, 1200, 300);
   d.create = [](Form& f, const ControlDesign& cd) -> ControlRef {
     return MakeRef<MovedButton>(f, cd);
