@@ -201,15 +201,21 @@ Status Control::Set(Member m, const Value& v) {
 }
 
 Result<double> Control::GetNumber(Member m) {
-  if (!direct_numbers_ || !IsBoxMember(m)) return Object::GetNumber(m);
+  if (!direct_members_ || !IsBoxMember(m)) return Object::GetNumber(m);
   if (!has_box()) return ErrNo::kNotSupported;
   const int i = static_cast<int>(m) - static_cast<int>(Member::kLeft);
   return PxToTwips(box_[i]);
 }
 
 Status Control::SetNumber(Member m, double v) {
-  if (!direct_numbers_ || !IsBoxMember(m)) return Object::SetNumber(m, v);
+  if (!direct_members_ || !IsBoxMember(m)) return Object::SetNumber(m, v);
   return SetBox(m, v);
+}
+
+Result<ObjectRef> Control::GetObject(Member m) {
+  if (!direct_members_ || m != Member::kFont) return Object::GetObject(m);
+  if (!font_) return ErrNo::kNotSupported;
+  return ObjectRef(font_);
 }
 
 bool IsLine(const Object* o) {
@@ -252,7 +258,7 @@ ControlRef CreateBuiltIn(Form& form, const ControlDesign& d) {
 ControlRef CreateControl(Form& form, const ControlDesign& d) {
   if (d.create) return d.create(form, d);
   ControlRef c = CreateBuiltIn(form, d);
-  c->set_direct_numbers();
+  c->set_direct_members();
   return c;
 }
 

@@ -53,6 +53,8 @@ class Control : public Object {
   // The box members straight from and to the pixels, for a control of a built-in kind.
   Result<double> GetNumber(Member m) override;
   Status SetNumber(Member m, double v) override;
+  // The Font of a control of a built-in kind, directly.
+  Result<ObjectRef> GetObject(Member m) override;
 
   // Sets one side or size in pixels, as the window system would take it. A control whose size
   // follows its contents (a list box's whole rows, a combo box's font) adjusts the value here.
@@ -68,7 +70,7 @@ class Control : public Object {
   // Called by CreateControl for the built-in kinds, which add nothing to what Get and Set do with
   // the numbers GetNumber and SetNumber answer directly. A control of a design's own `create`
   // never gets it: its Get and Set may treat any member in their own way.
-  void set_direct_numbers() { direct_numbers_ = true; }
+  void set_direct_members() { direct_members_ = true; }
 
  protected:
   // The members of a kind of control; a kind passes what it does not know to its base class.
@@ -92,7 +94,7 @@ class Control : public Object {
   }
   // A pixel position as the runtime reports it in twips: a single-precision number.
   static double PxToTwips(int32_t px) { return static_cast<float>(TheScreen().ToTwips(px)); }
-  bool direct_numbers() const { return direct_numbers_; }
+  bool direct_members() const { return direct_members_; }
   int32_t box_[4] = {0, 0, 0, 0};
 
  private:
@@ -102,7 +104,7 @@ class Control : public Object {
   Text tag_;
   bool visible_ = true;
   bool enabled_ = true;
-  bool direct_numbers_ = false;
+  bool direct_members_ = false;
   int16_t tab_index_;
   int16_t tab_;
   Form* form_;

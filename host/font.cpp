@@ -123,17 +123,17 @@ void Font::Changed() {
 
 Ref<Font> Font::Make(const FontDesign& d) {
   Ref<Font> f = MakeRef<Font>(d);
-  f->direct_numbers_ = true;
+  f->direct_members_ = true;
   return f;
 }
 
 Result<double> Font::GetNumber(Member m) {
-  if (!direct_numbers_ || m != Member::kSize) return Object::GetNumber(m);
+  if (!direct_members_ || m != Member::kSize) return Object::GetNumber(m);
   return size_.ToDouble();
 }
 
 Status Font::SetNumber(Member m, double v) {
-  if (!direct_numbers_ || m != Member::kSize) return Object::SetNumber(m, v);
+  if (!direct_members_ || m != Member::kSize) return Object::SetNumber(m, v);
   return SetSize(v);
 }
 

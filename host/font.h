@@ -68,7 +68,7 @@ class Font : public Object {
   bool italic_, underline_, strikethrough_;
   int16_t charset_;
   Object* owner_ = nullptr;
-  bool direct_numbers_ = false;
+  bool direct_members_ = false;
 };
 
 }  // namespace host

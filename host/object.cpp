@@ -24,6 +24,13 @@ Status Object::SetNumber(Member m, double v) {
   return Set(m, Value(v));
 }
 
+Result<Ref<Object>> Object::GetObject(Member m) {
+  const Result<Value> v = Get(m);
+  if (!v) return v.error();
+  if (v->type() != VarType::kObject) return ErrNo::kTypeMismatch;
+  return v->object_ref();
+}
+
 Result<Value> Object::Call(Member, std::span<const Value>) {
   return ErrNo::kNotSupported;
 }

@@ -33,6 +33,9 @@ class Object : public RefCounted {
   // class with a quicker way to some number members overrides these for those alone.
   virtual Result<double> GetNumber(Member m);
   virtual Status SetNumber(Member m, double v);
+  // An object member (a Font, Controls) the same way: through Get by default, a value that is no
+  // object refused with kTypeMismatch as `Set x = ...` refuses it, Nothing an empty reference.
+  virtual Result<Ref<Object>> GetObject(Member m);
   virtual Result<Value> Call(Member m, std::span<const Value> args);
   // Property arrays such as List(i) and TabCaption(i).
   virtual Result<Value> GetItem(Member m, const Value& index);

@@ -66,29 +66,20 @@ inline Result<host::Text> TextOf(Object* o, Member m) {
   return host::ToText(*v);
 }
 
-// The object a value holds: kObjectNotSet for an empty reference, kTypeMismatch for a value that
-// is no object. The value keeps the object alive.
-inline Result<Object*> ObjectIn(const Result<Value>& v) {
-  if (!v) return v.error();
-  if (v->type() != host::VarType::kObject) return ErrNo::kTypeMismatch;
-  if (!v->object()) return ErrNo::kObjectNotSet;
-  return v->object();
-}
-
-// The object a member holds, such as a form's Controls, as a reference of its own.
+// The object a member holds, such as a form's Controls or a control's Font, as a reference of its
+// own: kObjectNotSet when it holds Nothing, kTypeMismatch when it holds no object.
 inline Result<host::ObjectRef> ObjectOf(Object* o, Member m) {
-  const Result<Value> v = host::GetMember(o, m);
-  const Result<Object*> object = ObjectIn(v);
-  if (!object) return object.error();
-  return v->object_ref();
+  if (!o) return ErrNo::kObjectNotSet;
+  Result<host::ObjectRef> object = o->GetObject(m);
+  if (object && !*object) return ErrNo::kObjectNotSet;
+  return object;
 }
 
 // The Size of the object's Font, as the font reports it.
 inline Result<Value> FontSize(Object* o) {
-  const Result<Value> font = host::GetMember(o, Member::kFont);
-  const Result<Object*> object = ObjectIn(font);
-  if (!object) return object.error();
-  return (*object)->Get(Member::kSize);
+  const Result<host::ObjectRef> font = ObjectOf(o, Member::kFont);
+  if (!font) return font.error();
+  return (*font)->Get(Member::kSize);
 }
 
 // The font size a form is recorded with, exactly, and the whole points a control is recorded
@@ -107,10 +98,9 @@ inline Result<int32_t> FontSizePoints(Object* o) {
 
 inline Status SetFontSize(Object* o, const Result<double>& points) {
   if (!points) return points.status();
-  const Result<Value> font = host::GetMember(o, Member::kFont);
-  const Result<Object*> object = ObjectIn(font);
-  if (!object) return object.status();
-  return (*object)->SetNumber(Member::kSize, *points);
+  const Result<host::ObjectRef> font = ObjectOf(o, Member::kFont);
+  if (!font) return font.status();
+  return (*font)->SetNumber(Member::kSize, *points);
 }
 
 // Whether a keyword occurs anywhere in a text, case ignored.

@@ -58,12 +58,12 @@ Status Line::SetOwn(Member m, const Value& v) {
 }
 
 Result<double> Line::GetNumber(Member m) {
-  if (!direct_numbers() || !IsPoint(m)) return Control::GetNumber(m);
+  if (!direct_members() || !IsPoint(m)) return Control::GetNumber(m);
   return PxToTwips(points_[PointOf(m)]);
 }
 
 Status Line::SetNumber(Member m, double v) {
-  if (!direct_numbers() || !IsPoint(m)) return Control::SetNumber(m, v);
+  if (!direct_members() || !IsPoint(m)) return Control::SetNumber(m, v);
   return SetPoint(m, v);
 }
 

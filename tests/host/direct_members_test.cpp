@@ -1,6 +1,6 @@
-// Members read and set without a Value (GetNumber, SetNumber, ItemObject) against the same
-// members through Get, Set and GetItem: for every object the host makes, the two ways must give
-// the same numbers and items, refuse the same values with the same error and tell the view the
+// Members read and set without a Value (GetNumber, SetNumber, GetObject, ItemObject) against the
+// same members through Get, Set and GetItem: for every object the host makes, the two ways must
+// give the same numbers and items, refuse the same values with the same error and tell the view the
 // same changes. Objects that a program derives and makes itself always answer through their own
 // Get and Set.
 #include <gtest/gtest.h>
@@ -91,14 +91,30 @@ Result<double> NumberThroughValue(Object* o, Member m) {
   return ToDouble(*v);
 }
 
-// Every member of every object, read both ways.
+Result<Object*> ObjectThroughValue(Object* o, Member m) {
+  const Result<Value> v = o->Get(m);
+  if (!v) return v.error();
+  if (v->type() != VarType::kObject) return ErrNo::kTypeMismatch;
+  return v->object();
+}
+
+// Every member of every object, read both ways, as a number and as an object.
 void ExpectSameNumbersBothWays(Form& f) {
   const std::vector<Object*> objects = ObjectsOf(f);
   for (size_t i = 0; i < objects.size(); ++i) {
     for (int m = 0; m < static_cast<int>(Member::kCOUNT); ++m) {
       const auto member = static_cast<Member>(m);
+      const std::string what = "object " + std::to_string(i) + " (" +
+                               std::string(objects[i]->TypeName()) + ") " +
+                               std::string(MemberName(member));
       EXPECT_TRUE(SameNumber(objects[i]->GetNumber(member), NumberThroughValue(objects[i], member)))
-          << "object " << i << " (" << objects[i]->TypeName() << ") " << MemberName(member);
+          << what;
+      const Result<ObjectRef> direct = objects[i]->GetObject(member);
+      const Result<Object*> through_value = ObjectThroughValue(objects[i], member);
+      EXPECT_EQ(direct.error(), through_value.error()) << what;
+      if (direct.ok() && through_value.ok()) {
+        EXPECT_EQ(direct->get(), *through_value) << what;
+      }
     }
   }
 }
