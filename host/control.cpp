@@ -218,6 +218,11 @@ Result<ObjectRef> Control::GetObject(Member m) {
   return ObjectRef(font_);
 }
 
+Result<Text> Control::GetText(Member m) {
+  if (!direct_members_ || m != Member::kTag) return Object::GetText(m);
+  return tag_;
+}
+
 bool IsLine(const Object* o) {
   const Control* c = o ? o->AsControl() : nullptr;
   return c && c->kind() == ControlKind::kLine;

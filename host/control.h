@@ -53,8 +53,9 @@ class Control : public Object {
   // The box members straight from and to the pixels, for a control of a built-in kind.
   Result<double> GetNumber(Member m) override;
   Status SetNumber(Member m, double v) override;
-  // The Font of a control of a built-in kind, directly.
+  // The Font and the Tag of a control of a built-in kind, directly.
   Result<ObjectRef> GetObject(Member m) override;
+  Result<Text> GetText(Member m) override;
 
   // Sets one side or size in pixels, as the window system would take it. A control whose size
   // follows its contents (a list box's whole rows, a combo box's font) adjusts the value here.

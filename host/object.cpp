@@ -24,6 +24,14 @@ Status Object::SetNumber(Member m, double v) {
   return Set(m, Value(v));
 }
 
+Result<Text> Object::GetText(Member m) {
+  Result<Value> v = Get(m);
+  if (!v) return v.error();
+  // A text value gives its characters over; any other is converted.
+  if (v->type() == VarType::kString) return std::move(*v).text();
+  return ToText(*v);
+}
+
 Result<Ref<Object>> Object::GetObject(Member m) {
   const Result<Value> v = Get(m);
   if (!v) return v.error();

@@ -8,6 +8,7 @@
 #include "host/member.h"
 #include "host/ref.h"
 #include "host/result.h"
+#include "host/text.h"
 
 namespace host {
 
@@ -36,6 +37,8 @@ class Object : public RefCounted {
   // An object member (a Font, Controls) the same way: through Get by default, a value that is no
   // object refused with kTypeMismatch as `Set x = ...` refuses it, Nothing an empty reference.
   virtual Result<Ref<Object>> GetObject(Member m);
+  // A member read as text (a Tag, a Name): through Get by default, converted as ToText converts.
+  virtual Result<Text> GetText(Member m);
   virtual Result<Value> Call(Member m, std::span<const Value> args);
   // Property arrays such as List(i) and TabCaption(i).
   virtual Result<Value> GetItem(Member m, const Value& index);

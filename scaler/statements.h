@@ -60,10 +60,8 @@ inline Result<bool> Flag(Object* o, Member m) {
 // A Tag or a Name shares the characters the object holds; only a value of another type is
 // converted. Null converts to nothing, so a Null Tag is a failed read.
 inline Result<host::Text> TextOf(Object* o, Member m) {
-  Result<Value> v = host::GetMember(o, m);
-  if (!v) return v.error();
-  if (v->type() == host::VarType::kString) return std::move(*v).text();
-  return host::ToText(*v);
+  if (!o) return ErrNo::kObjectNotSet;
+  return o->GetText(m);
 }
 
 // The object a member holds, such as a form's Controls or a control's Font, as a reference of its

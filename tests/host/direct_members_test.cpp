@@ -1,8 +1,8 @@
-// Members read and set without a Value (GetNumber, SetNumber, GetObject, ItemObject) against the
-// same members through Get, Set and GetItem: for every object the host makes, the two ways must
-// give the same numbers and items, refuse the same values with the same error and tell the view the
-// same changes. Objects that a program derives and makes itself always answer through their own
-// Get and Set.
+// Members read and set without a Value (GetNumber, SetNumber, GetObject, GetText, ItemObject)
+// against the same members through Get, Set and GetItem: for every object the host makes, the two
+// ways must give the same numbers, objects, texts and items, refuse the same values with the same
+// error and tell the view the same changes. Objects that a program derives and makes itself always
+// answer through their own Get and Set.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,6 +36,7 @@ std::vector<ControlDesign> EveryKind() {
   inner.container = "Frame";
   ControlDesign bitmap = Ctl(ControlKind::kLabel, "Bitmap", 60, 2400, 1500, 255);
   bitmap.font = FontOf("MS Sans Serif", 9.75);
+  bitmap.tag = "AutoResize NoFontResize";
   return {tabs,
           hidden,
           Ctl(ControlKind::kCommandButton, "Button", 120, 120, 1215, 375),
@@ -98,7 +99,13 @@ Result<Object*> ObjectThroughValue(Object* o, Member m) {
   return v->object();
 }
 
-// Every member of every object, read both ways, as a number and as an object.
+Result<Text> TextThroughValue(Object* o, Member m) {
+  const Result<Value> v = o->Get(m);
+  if (!v) return v.error();
+  return ToText(*v);
+}
+
+// Every member of every object, read both ways, as a number, as an object and as text.
 void ExpectSameNumbersBothWays(Form& f) {
   const std::vector<Object*> objects = ObjectsOf(f);
   for (size_t i = 0; i < objects.size(); ++i) {
@@ -114,6 +121,12 @@ void ExpectSameNumbersBothWays(Form& f) {
       EXPECT_EQ(direct.error(), through_value.error()) << what;
       if (direct.ok() && through_value.ok()) {
         EXPECT_EQ(direct->get(), *through_value) << what;
+      }
+      const Result<Text> text = objects[i]->GetText(member);
+      const Result<Text> text_through_value = TextThroughValue(objects[i], member);
+      EXPECT_EQ(text.error(), text_through_value.error()) << what;
+      if (text.ok() && text_through_value.ok()) {
+        EXPECT_EQ(text->view(), text_through_value->view()) << what;
       }
     }
   }
