@@ -69,8 +69,8 @@ class Control : public Object {
   // Called once the form has created every control, so containers can be resolved.
   void set_container(Control* c) { container_ = c; }
   // Called by CreateControl for the built-in kinds, which add nothing to what Get and Set do with
-  // the numbers GetNumber and SetNumber answer directly. A control of a design's own `create`
-  // never gets it: its Get and Set may treat any member in their own way.
+  // the members that GetNumber, SetNumber, GetObject and GetText answer directly. A control of a
+  // design's own `create` never gets it: its Get and Set may treat any member in their own way.
   void set_direct_members() { direct_members_ = true; }
 
  protected:
