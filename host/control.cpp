@@ -1,7 +1,6 @@
 #include "host/control.h"
 
 #include <cmath>
-#include <limits>
 
 #include "host/application.h"
 #include "host/controls/caption_controls.h"

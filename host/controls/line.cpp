@@ -1,6 +1,5 @@
 #include "host/controls/line.h"
 
-#include "host/application.h"
 #include "host/convert.h"
 
 namespace host {
