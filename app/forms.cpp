@@ -9,7 +9,7 @@
 #include "host/procedure.h"
 #include "scaler/modMorvane.h"
 
-namespace app {
+namespace morvane::app {
 namespace {
 
 using host::ControlDesign;
@@ -190,4 +190,4 @@ void Demo::ShowForm2() {
   proc.Do(form2_->Show(int16_t{1}));
 }
 
-}  // namespace app
+}  // namespace morvane::app

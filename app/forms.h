@@ -6,7 +6,7 @@
 #include "host/form.h"
 #include "host/result.h"
 
-namespace app {
+namespace morvane::app {
 
 // The forms as designed: their settings and their controls in creation order.
 host::FormDesign Form1Design();
@@ -36,4 +36,4 @@ class Demo {
   host::FormRef form2_;
 };
 
-}  // namespace app
+}  // namespace morvane::app

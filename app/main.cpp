@@ -11,9 +11,10 @@
 #include "app/resources.h"
 #include "host/application.h"
 #include "host/err_object.h"
-#include "host/qt/qt_fonts.h"
-#include "host/qt/qt_view.h"
+#include "qt/qt_fonts.h"
+#include "qt/qt_view.h"
 
+namespace morvane {
 namespace {
 
 // Every image of the application icon, so that the window system picks the size it needs.
@@ -31,13 +32,15 @@ QIcon ApplicationIcon() {
 }
 
 }  // namespace
+}  // namespace morvane
 
 int main(int argc, char** argv) {
+  using namespace morvane;
   QApplication qapp(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   QApplication::setWindowIcon(ApplicationIcon());
-  host::qt::InstallFontSubstitutes();
-  host::qt::QtView view;
+  qt::InstallFontSubstitutes();
+  qt::QtView view;
 
   app::Demo demo;
   if (host::Status s = demo.Start(); !s) {

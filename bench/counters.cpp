@@ -20,14 +20,14 @@ void* Allocate(std::size_t n) {
 
 }  // namespace
 
-namespace bench {
+namespace morvane::bench {
 uint64_t Allocations() {
   return g_allocations;
 }
 uint64_t Exceptions() {
   return g_exceptions;
 }
-}  // namespace bench
+}  // namespace morvane::bench
 
 void* operator new(std::size_t n) {
   return Allocate(n);

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-namespace bench {
+namespace morvane::bench {
 
 // Totals since the program started; take the difference around the code you measure.
 uint64_t Allocations();
 uint64_t Exceptions();
 
-}  // namespace bench
+}  // namespace morvane::bench

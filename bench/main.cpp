@@ -7,8 +7,9 @@
 #include <map>
 #include <string>
 
-#include "host/qt/qt_fonts.h"
+#include "qt/qt_fonts.h"
 
+namespace morvane {
 namespace {
 
 // Keeps what the console shows, to compare the cases with their targets at the end.
@@ -78,6 +79,7 @@ class TargetReporter : public benchmark::ConsoleReporter {
 };
 
 }  // namespace
+}  // namespace morvane
 
 QtMessageHandler g_previous_handler = nullptr;
 
@@ -88,11 +90,12 @@ void DropPlatformChatter(QtMsgType type, const QMessageLogContext& context, cons
 }
 
 int main(int argc, char** argv) {
+  using namespace morvane;
   // The toolkit cases run on real widgets without a display.
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   g_previous_handler = qInstallMessageHandler(DropPlatformChatter);
-  host::qt::InstallFontSubstitutes();
+  qt::InstallFontSubstitutes();
   benchmark::Initialize(&argc, argv);
   TargetReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -7,7 +7,7 @@
 
 #include "bench/counters.h"
 
-namespace bench {
+namespace morvane::bench {
 
 // Reports time per control, and allocations and C++ exceptions per pass, from the moment it is
 // made to Finish().
@@ -35,4 +35,4 @@ class PassCounter {
   uint64_t exceptions_;
 };
 
-}  // namespace bench
+}  // namespace morvane::bench

@@ -17,12 +17,12 @@
 #include "bench/pass_counter.h"
 #include "host/application.h"
 #include "host/controls/line.h"
-#include "host/qt/qt_fonts.h"
-#include "host/qt/qt_view.h"
+#include "qt/qt_fonts.h"
+#include "qt/qt_view.h"
 #include "scaler/modMorvane.h"
 #include "scaler/registry.h"
 
-namespace bench {
+namespace morvane::bench {
 namespace {
 
 // Processes what the window system and Qt queued, as the event loop would between two inputs.
@@ -101,7 +101,7 @@ struct Form1OnScreen {
   Form1OnScreen() {
     host::App().Reset();
     modMorvane::ResetRegistry();
-    view = std::make_unique<host::qt::QtView>();
+    view = std::make_unique<qt::QtView>();
     demo = std::make_unique<app::Demo>();
     demo->Start().IgnoreError();
     Settle();
@@ -117,9 +117,9 @@ struct Form1OnScreen {
   }
   host::Form& form1() const { return demo->form1(); }
 
-  std::unique_ptr<host::qt::QtView> view;
+  std::unique_ptr<qt::QtView> view;
   std::unique_ptr<app::Demo> demo;
-  host::qt::FormWindow* window = nullptr;
+  qt::FormWindow* window = nullptr;
   QSize design, large;
 };
 
@@ -156,7 +156,7 @@ class BareForm1 : public QWidget {
   };
   std::vector<Place> places;
   QSize large_size;
-  const host::qt::FormWindow* lines = nullptr;  // draws the form's lines, as the front end does
+  const qt::FormWindow* lines = nullptr;  // draws the form's lines, as the front end does
 
  protected:
   void resizeEvent(QResizeEvent*) override {
@@ -178,7 +178,7 @@ class BareForm1 : public QWidget {
 void BM_Form1BareQtResize(benchmark::State& state) {
   // Take the places that the front end gives Form1's widgets at both sizes.
   Form1OnScreen on;
-  host::qt::FormWindow* const window = on.window;
+  qt::FormWindow* const window = on.window;
   const QSize design = on.design, large = on.large;
   BareForm1 bare;
   for (const host::ControlRef& c : on.form1().controls().items()) {
@@ -230,4 +230,4 @@ void BM_Form1BareQtResize(benchmark::State& state) {
 BENCHMARK(BM_Form1BareQtResize)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-}  // namespace bench
+}  // namespace morvane::bench

@@ -11,7 +11,7 @@
 #include "scaler/modMorvane.h"
 #include "scaler/registry.h"
 
-namespace bench {
+namespace morvane::bench {
 namespace {
 
 // A loaded, shown and registered form of `n` controls (19: the design of Form1).
@@ -121,4 +121,4 @@ void BM_PlainLoopLimit(benchmark::State& state) {
 BENCHMARK(BM_PlainLoopLimit)->Apply(ForEachFormSize);
 
 }  // namespace
-}  // namespace bench
+}  // namespace morvane::bench

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-namespace bench {
+namespace morvane::bench {
 namespace {
 
 constexpr host::ControlKind kCycle[] = {
@@ -75,4 +75,4 @@ host::FormDesign SyntheticForm(int32_t controls) {
   return form;
 }
 
-}  // namespace bench
+}  // namespace morvane::bench

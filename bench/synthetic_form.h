@@ -5,7 +5,7 @@
 
 #include "host/design.h"
 
-namespace bench {
+namespace morvane::bench {
 
 // A form of `controls` controls: a tabbed-dialog control first, then buttons, text boxes, check
 // boxes, labels, frames, combo boxes, lines and images in turn, so that about a third have no
@@ -13,4 +13,4 @@ namespace bench {
 // keywords in any case, inside longer words, and sometimes "NoResize" or "NoFontResize".
 host::FormDesign SyntheticForm(int32_t controls);
 
-}  // namespace bench
+}  // namespace morvane::bench

@@ -8,7 +8,7 @@
 #include "host/convert.h"
 #include "host/err_object.h"
 
-namespace host {
+namespace morvane::host {
 
 namespace detail {
 constinit Screen g_screen;
@@ -108,4 +108,4 @@ void Application::Reset() {
   Err().Clear();
 }
 
-}  // namespace host
+}  // namespace morvane::host

@@ -12,7 +12,7 @@
 #include "host/object.h"
 #include "host/screen.h"
 
-namespace host {
+namespace morvane::host {
 
 // A front end that mirrors the model implements this. The model calls it after each change and
 // never depends on what it does.
@@ -117,4 +117,4 @@ inline FormsCollection& Forms() {
   return App().forms();
 }
 
-}  // namespace host
+}  // namespace morvane::host

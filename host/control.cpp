@@ -13,7 +13,7 @@
 #include "host/convert.h"
 #include "host/form.h"
 
-namespace host {
+namespace morvane::host {
 namespace {
 
 bool HasFont(ControlKind k) {
@@ -266,4 +266,4 @@ ControlRef CreateControl(Form& form, const ControlDesign& d) {
   return c;
 }
 
-}  // namespace host
+}  // namespace morvane::host

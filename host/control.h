@@ -10,7 +10,7 @@
 #include "host/screen.h"
 #include "host/value.h"
 
-namespace host {
+namespace morvane::host {
 
 class Form;
 
@@ -121,4 +121,4 @@ bool IsLine(const Object* o);
 // Creates the control that `d` describes, of its kind, on `form`.
 ControlRef CreateControl(Form& form, const ControlDesign& d);
 
-}  // namespace host
+}  // namespace morvane::host

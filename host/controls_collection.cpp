@@ -2,7 +2,7 @@
 
 #include "host/convert.h"
 
-namespace host {
+namespace morvane::host {
 
 Result<Value> ControlsCollection::Get(Member m) {
   if (m == Member::kCount) return Value(count());
@@ -24,4 +24,4 @@ Result<Value> ControlsCollection::GetItem(Member m, const Value& index) {
   return Value(*item);
 }
 
-}  // namespace host
+}  // namespace morvane::host

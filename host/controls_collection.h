@@ -6,7 +6,7 @@
 
 #include "host/control.h"
 
-namespace host {
+namespace morvane::host {
 
 class ControlsCollection : public Object {
  public:
@@ -36,4 +36,4 @@ class ControlsCollection : public Object {
   std::vector<ControlRef> items_;
 };
 
-}  // namespace host
+}  // namespace morvane::host

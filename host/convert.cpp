@@ -10,7 +10,7 @@
 
 #include "host/text_compare.h"
 
-namespace host {
+namespace morvane::host {
 
 std::optional<double> ParseNumber(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -178,4 +178,4 @@ Result<Text> ToText(const Value& v) {
   return ErrNo::kTypeMismatch;
 }
 
-}  // namespace host
+}  // namespace morvane::host

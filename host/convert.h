@@ -14,7 +14,7 @@
 #include "host/rounding.h"
 #include "host/value.h"
 
-namespace host {
+namespace morvane::host {
 
 Result<int16_t> ToInteger(const Value& v);
 namespace detail {
@@ -74,4 +74,4 @@ inline Result<int32_t> ToLong(const Value& v) {
 // a double gives an infinity, one too small 0 (or the nearest tiny value).
 std::optional<double> ParseNumber(std::string_view s);
 
-}  // namespace host
+}  // namespace morvane::host

@@ -13,7 +13,7 @@
 #include "host/ref.h"
 #include "host/text.h"
 
-namespace host {
+namespace morvane::host {
 
 class Control;
 class Form;
@@ -83,4 +83,4 @@ struct FormDesign {
   std::vector<ControlDesign> controls;  // in creation order
 };
 
-}  // namespace host
+}  // namespace morvane::host

@@ -1,6 +1,6 @@
 #include "host/err_object.h"
 
-namespace host {
+namespace morvane::host {
 
 std::string_view Description(ErrNo n) {
   switch (n) {
@@ -61,4 +61,4 @@ std::string UncaughtErrorText(ErrNo n) {
          "': " + std::string(Description(n));
 }
 
-}  // namespace host
+}  // namespace morvane::host

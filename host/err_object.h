@@ -8,7 +8,7 @@
 
 #include "host/result.h"
 
-namespace host {
+namespace morvane::host {
 
 // `Err`: the number of the last failure and its description. One per user-interface thread.
 class ErrObject {
@@ -53,4 +53,4 @@ class HostError : public std::exception {
 // The text the host prints for an error that left an event handler.
 std::string UncaughtErrorText(ErrNo n);
 
-}  // namespace host
+}  // namespace morvane::host

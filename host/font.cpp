@@ -9,7 +9,7 @@
 #include "host/convert.h"
 #include "host/text_compare.h"
 
-namespace host {
+namespace morvane::host {
 namespace {
 
 // The pixel heights that a bitmap face such as "MS Sans Serif" is drawn at (8.25, 9.75, 12, 13.5,
@@ -212,4 +212,4 @@ Status Font::Set(Member m, const Value& v) {
   }
 }
 
-}  // namespace host
+}  // namespace morvane::host

@@ -8,7 +8,7 @@
 #include "host/text.h"
 #include "host/value.h"
 
-namespace host {
+namespace morvane::host {
 
 struct FontDesign {
   Text name = "MS Sans Serif";
@@ -71,4 +71,4 @@ class Font : public Object {
   bool direct_members_ = false;
 };
 
-}  // namespace host
+}  // namespace morvane::host

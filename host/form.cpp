@@ -10,7 +10,7 @@
 #include "host/controls/tab_dialog.h"
 #include "host/convert.h"
 
-namespace host {
+namespace morvane::host {
 namespace {
 
 std::string HandlerKey(std::string_view name, int16_t index) {
@@ -414,4 +414,4 @@ Result<Value> Form::Call(Member m, std::span<const Value> args) {
   }
 }
 
-}  // namespace host
+}  // namespace morvane::host

@@ -18,7 +18,7 @@
 #include "host/object.h"
 #include "host/screen.h"
 
-namespace host {
+namespace morvane::host {
 
 enum WindowState : int16_t { kNormal = 0, kMinimized = 1, kMaximized = 2 };
 
@@ -134,4 +134,4 @@ class Form : public Object {
 
 using FormRef = Ref<Form>;
 
-}  // namespace host
+}  // namespace morvane::host

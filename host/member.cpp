@@ -2,7 +2,7 @@
 
 #include "host/text_compare.h"
 
-namespace host {
+namespace morvane::host {
 namespace {
 
 constexpr std::string_view kNames[] = {
@@ -34,4 +34,4 @@ std::optional<Member> MemberByName(std::string_view name) {
   return std::nullopt;
 }
 
-}  // namespace host
+}  // namespace morvane::host

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-namespace host {
+namespace morvane::host {
 
 enum class Member : uint8_t {
   kName,
@@ -76,4 +76,4 @@ std::string_view MemberName(Member m);
 // host object has (every object answers such a member with error 438).
 std::optional<Member> MemberByName(std::string_view name);
 
-}  // namespace host
+}  // namespace morvane::host

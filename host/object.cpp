@@ -3,7 +3,7 @@
 #include "host/convert.h"
 #include "host/value.h"
 
-namespace host {
+namespace morvane::host {
 
 Result<Value> Object::Get(Member) {
   return ErrNo::kNotSupported;
@@ -78,4 +78,4 @@ Result<Value> CallByName(Object* o, std::string_view name, std::span<const Value
   return o->Call(*m, args);
 }
 
-}  // namespace host
+}  // namespace morvane::host

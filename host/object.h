@@ -10,7 +10,7 @@
 #include "host/result.h"
 #include "host/text.h"
 
-namespace host {
+namespace morvane::host {
 
 class Value;
 class Control;
@@ -71,4 +71,4 @@ inline Status SetNumber(Object* o, Member m, double v) {
   return o->SetNumber(m, v);
 }
 
-}  // namespace host
+}  // namespace morvane::host

@@ -22,7 +22,7 @@
 #include "host/err_object.h"
 #include "host/result.h"
 
-namespace host {
+namespace morvane::host {
 
 enum class ErrorMode { kOff, kResumeNext };
 
@@ -95,4 +95,4 @@ class Procedure {
   ErrorMode mode_ = ErrorMode::kOff;
 };
 
-}  // namespace host
+}  // namespace morvane::host

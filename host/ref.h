@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <utility>
 
-namespace host {
+namespace morvane::host {
 
 class RefCounted {
  public:
@@ -62,4 +62,4 @@ Ref<T> MakeRef(Args&&... args) {
   return Ref<T>(new T(std::forward<Args>(args)...));
 }
 
-}  // namespace host
+}  // namespace morvane::host

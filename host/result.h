@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace host {
+namespace morvane::host {
 
 // The well-known numbers of such runtimes; callers and tests compare against these.
 enum class ErrNo : int32_t {
@@ -93,4 +93,4 @@ class [[nodiscard]] Result {
   ErrNo err_ = ErrNo::kNone;
 };
 
-}  // namespace host
+}  // namespace morvane::host

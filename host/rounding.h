@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace host {
+namespace morvane::host {
 
 // Adding and taking away 2^52 leaves a magnitude below 2^52 rounded to a whole number by the
 // processor's own rounding, which is to nearest with halves to even: from 2^52 on, a double's
@@ -18,4 +18,4 @@ inline double RoundHalfEven(double d) {
   return std::copysign((magnitude + kWhole) - kWhole, d);
 }
 
-}  // namespace host
+}  // namespace morvane::host

@@ -9,7 +9,7 @@
 
 #include "host/rounding.h"
 
-namespace host {
+namespace morvane::host {
 
 class Screen {
  public:
@@ -78,4 +78,4 @@ struct WindowFrame {
   static constexpr int32_t kIconicHeight = kExtraHeight;
 };
 
-}  // namespace host
+}  // namespace morvane::host

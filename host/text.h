@@ -7,7 +7,7 @@
 
 #include "host/ref.h"
 
-namespace host {
+namespace morvane::host {
 
 class Text {
  public:
@@ -29,4 +29,4 @@ class Text {
   Ref<Buffer> buf_;
 };
 
-}  // namespace host
+}  // namespace morvane::host

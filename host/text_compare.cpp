@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace host {
+namespace morvane::host {
 namespace {
 
 // Every character in lower case, as a table: a keyword search folds two characters per step, and
@@ -56,4 +56,4 @@ bool TextEqualsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-}  // namespace host
+}  // namespace morvane::host

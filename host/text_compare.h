@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace host {
+namespace morvane::host {
 
 enum class CompareMode { kBinary = 0, kText = 1 };
 
@@ -35,4 +35,4 @@ inline bool TextEquals(std::string_view a, std::string_view b) {
   return a == b;
 }
 
-}  // namespace host
+}  // namespace morvane::host

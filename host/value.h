@@ -8,7 +8,7 @@
 #include "host/object.h"
 #include "host/text.h"
 
-namespace host {
+namespace morvane::host {
 
 enum class VarType : uint8_t {
   kEmpty,
@@ -97,4 +97,4 @@ inline Status SetMember(Object* o, Member m, const Value& v) {
   return o->Set(m, v);
 }
 
-}  // namespace host
+}  // namespace morvane::host

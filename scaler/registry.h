@@ -14,6 +14,8 @@
 
 namespace modMorvane {
 
+namespace host = morvane::host;
+
 // Slots 1 to kMaxSlot hold ordinary forms; slot 0 exists in every table and is never given out.
 inline constexpr int32_t kMaxSlot = 12;
 inline constexpr int32_t kSlotCount = kMaxSlot + 1;

@@ -7,6 +7,8 @@
 
 namespace modMorvane {
 
+namespace host = morvane::host;
+
 // Resizes the other loaded forms in proportion to the MDI parent's size against its record.
 void ScaleMDIForms(int32_t ResizeAll, const host::Value& RestoreSize);
 

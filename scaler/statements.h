@@ -26,6 +26,8 @@
 
 namespace modMorvane::stmt {
 
+namespace host = morvane::host;
+
 using host::ErrNo;
 using host::Member;
 using host::Object;

@@ -17,9 +17,10 @@
 
 #include "app/forms.h"
 #include "host/application.h"
-#include "host/qt/qt_fonts.h"
-#include "host/qt/qt_view.h"
+#include "qt/qt_fonts.h"
+#include "qt/qt_view.h"
 
+namespace morvane {
 namespace {
 
 // A screen larger than the forms, so that the maximised pictures show what maximising does.
@@ -28,11 +29,11 @@ constexpr char kScreen[] = R"({"screens": [{"name": "pictures", "x": 0, "y": 0,
 
 class Pictures {
  public:
-  Pictures(host::qt::QtView& view, QString dir) : view_(view), dir_(std::move(dir)) {}
+  Pictures(qt::QtView& view, QString dir) : view_(view), dir_(std::move(dir)) {}
 
   // The five pictures of one form, named `stem`-design.png and so on.
   bool Take(host::Form& form, const QString& stem) {
-    host::qt::FormWindow* w = view_.window(form);
+    qt::FormWindow* w = view_.window(form);
     if (!w) return Fail("no window for " + stem);
     const double ow = form.normal_width_px(), oh = form.normal_height_px();
     bool ok = Shoot(w, stem + "-design");
@@ -72,13 +73,15 @@ class Pictures {
     return true;
   }
 
-  host::qt::QtView& view_;
+  qt::QtView& view_;
   QString dir_;
 };
 
 }  // namespace
+}  // namespace morvane
 
 int main(int argc, char** argv) {
+  using namespace morvane;
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
     return 2;
@@ -91,14 +94,14 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
   QApplication qapp(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
-  host::qt::InstallFontSubstitutes();
+  qt::InstallFontSubstitutes();
   const QString dir = QString::fromLocal8Bit(argv[1]);
   if (!QDir().mkpath(dir)) {
     std::fprintf(stderr, "morvane-pictures: cannot make %s\n", argv[1]);
     return 1;
   }
 
-  host::qt::QtView view;
+  qt::QtView view;
   app::Demo demo;
   if (!demo.Start()) return 1;
   Pictures pictures(view, dir);
@@ -106,7 +109,7 @@ int main(int argc, char** argv) {
 
   // Form2 is shown modally: its pictures are taken inside its modal loop, which ends when the
   // window is closed.
-  host::qt::FormWindow* form1 = view.window(demo.form1());
+  qt::FormWindow* form1 = view.window(demo.form1());
   QTimer::singleShot(0, [&] {
     host::Form* form2 = demo.form2();
     if (!form2 || !view.window(*form2)) {

@@ -2,7 +2,7 @@
 
 #include "host/convert.h"
 
-namespace host {
+namespace morvane::host {
 
 Result<Value> CaptionControl::GetOwn(Member m) {
   if (m == Member::kCaption) return Value(caption_);
@@ -38,4 +38,4 @@ void CheckBox::Toggle() {
   Set(Member::kValue, Value(static_cast<int16_t>(value_ == 0 ? 1 : 0))).IgnoreError();
 }
 
-}  // namespace host
+}  // namespace morvane::host

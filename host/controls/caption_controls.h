@@ -3,7 +3,7 @@
 
 #include "host/control.h"
 
-namespace host {
+namespace morvane::host {
 
 class CaptionControl : public Control {
  public:
@@ -50,4 +50,4 @@ class CheckBox : public CaptionControl {
   int16_t value_ = 0;
 };
 
-}  // namespace host
+}  // namespace morvane::host

@@ -8,7 +8,7 @@
 #include "host/convert.h"
 #include "host/text_compare.h"
 
-namespace host {
+namespace morvane::host {
 namespace {
 
 char Fold(char c) {
@@ -103,4 +103,4 @@ Status FileListBox::SetOwn(Member m, const Value& v) {
   return Reread();
 }
 
-}  // namespace host
+}  // namespace morvane::host

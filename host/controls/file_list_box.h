@@ -7,7 +7,7 @@
 
 #include "host/controls/list_controls.h"
 
-namespace host {
+namespace morvane::host {
 
 class FileListBox : public ListBox {
  public:
@@ -31,4 +31,4 @@ class FileListBox : public ListBox {
 // "*.*" matches every name, with or without a dot, as it does on the runtime's platform.
 bool MatchesPattern(std::string_view name, std::string_view pattern);
 
-}  // namespace host
+}  // namespace morvane::host

@@ -2,7 +2,7 @@
 
 #include "host/convert.h"
 
-namespace host {
+namespace morvane::host {
 
 Result<Value> Image::GetOwn(Member m) {
   switch (m) {
@@ -40,4 +40,4 @@ Status Image::SetOwn(Member m, const Value& v) {
   }
 }
 
-}  // namespace host
+}  // namespace morvane::host

@@ -3,7 +3,7 @@
 
 #include "host/control.h"
 
-namespace host {
+namespace morvane::host {
 
 class Image : public Control {
  public:
@@ -24,4 +24,4 @@ class Image : public Control {
   int16_t border_style_;
 };
 
-}  // namespace host
+}  // namespace morvane::host

@@ -2,7 +2,7 @@
 
 #include "host/convert.h"
 
-namespace host {
+namespace morvane::host {
 namespace {
 
 int PointOf(Member m) {
@@ -76,4 +76,4 @@ Status Line::SetPoint(Member m, double twips) {
   return kOk;
 }
 
-}  // namespace host
+}  // namespace morvane::host

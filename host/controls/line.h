@@ -3,7 +3,7 @@
 
 #include "host/control.h"
 
-namespace host {
+namespace morvane::host {
 
 class Line : public Control {
  public:
@@ -25,4 +25,4 @@ class Line : public Control {
   int16_t border_width_;
 };
 
-}  // namespace host
+}  // namespace morvane::host

@@ -4,7 +4,7 @@
 
 #include "host/convert.h"
 
-namespace host {
+namespace morvane::host {
 namespace {
 
 // A list box's border, top and bottom together, and the padding of a row around its text.
@@ -192,4 +192,4 @@ void ComboBox::SelectionChanged() {
   }
 }
 
-}  // namespace host
+}  // namespace morvane::host

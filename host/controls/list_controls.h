@@ -5,7 +5,7 @@
 
 #include "host/control.h"
 
-namespace host {
+namespace morvane::host {
 
 class ListControl : public Control {
  public:
@@ -67,4 +67,4 @@ class ComboBox : public ListControl {
   Text text_;
 };
 
-}  // namespace host
+}  // namespace morvane::host

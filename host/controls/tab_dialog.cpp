@@ -7,7 +7,7 @@
 #include "host/convert.h"
 #include "host/form.h"
 
-namespace host {
+namespace morvane::host {
 
 TabDialog::TabDialog(Form& form, const ControlDesign& d)
     : Control(form, d),
@@ -125,4 +125,4 @@ Status TabDialog::SetItem(Member m, const Value& index, const Value& v) {
   return kOk;
 }
 
-}  // namespace host
+}  // namespace morvane::host

@@ -9,7 +9,7 @@
 
 #include "host/control.h"
 
-namespace host {
+namespace morvane::host {
 
 class TabDialog : public Control {
  public:
@@ -41,4 +41,4 @@ class TabDialog : public Control {
   double tab_height_;
 };
 
-}  // namespace host
+}  // namespace morvane::host

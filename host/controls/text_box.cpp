@@ -2,7 +2,7 @@
 
 #include "host/convert.h"
 
-namespace host {
+namespace morvane::host {
 
 Result<Value> TextBox::GetOwn(Member m) {
   if (m == Member::kText) return Value(text_);
@@ -19,4 +19,4 @@ Status TextBox::SetOwn(Member m, const Value& v) {
   return kOk;
 }
 
-}  // namespace host
+}  // namespace morvane::host

@@ -3,7 +3,7 @@
 
 #include "host/control.h"
 
-namespace host {
+namespace morvane::host {
 
 class TextBox : public Control {
  public:
@@ -22,4 +22,4 @@ class TextBox : public Control {
   bool multi_line_;
 };
 
-}  // namespace host
+}  // namespace morvane::host

@@ -10,6 +10,7 @@
 #include "host/controls/list_controls.h"
 #include "scaler/registry.h"
 
+namespace morvane {
 namespace {
 
 std::vector<std::string> Names(const host::FormDesign& d) {
@@ -88,3 +89,4 @@ TEST_F(FormsTest, ShowForm2CreatesOneForm2AndShowsItModallyEachTime) {
 }
 
 }  // namespace
+}  // namespace morvane

@@ -13,6 +13,7 @@
 
 #include "app/resources.h"
 
+namespace morvane {
 namespace {
 
 uint32_t U16(std::span<const uint8_t> b, size_t at) {
@@ -88,3 +89,4 @@ TEST(ResourcesTest, TheCommittedFilesAreWhatTheGeneratorMakesAndWhatIsCompiledIn
 }
 
 }  // namespace
+}  // namespace morvane

@@ -15,7 +15,7 @@
 #include "host/controls/tab_dialog.h"
 #include "host_test_support.h"
 
-namespace host {
+namespace morvane::host {
 namespace {
 
 using testing::Ctl;
@@ -413,4 +413,4 @@ TEST_F(ControlsTest, ImageHasStretchBorderAndPictureButNoFont) {
 }
 
 }  // namespace
-}  // namespace host
+}  // namespace morvane::host

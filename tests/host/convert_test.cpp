@@ -11,7 +11,7 @@
 #include "host/rounding.h"
 #include "host/text_compare.h"
 
-namespace host {
+namespace morvane::host {
 namespace {
 
 // Every conversion rounds through this; the largest magnitudes that still have halves are where a
@@ -213,4 +213,4 @@ TEST(TextEqualsTest, IsExactAndCaseSensitive) {
 }
 
 }  // namespace
-}  // namespace host
+}  // namespace morvane::host

@@ -14,7 +14,7 @@
 #include "host/convert.h"
 #include "host_test_support.h"
 
-namespace host {
+namespace morvane::host {
 namespace {
 
 using testing::Ctl;
@@ -275,4 +275,4 @@ TEST_F(DirectMembersTest, ObjectsAProgramMakesAnswerThroughTheirOwnGetAndSet) {
 }
 
 }  // namespace
-}  // namespace host
+}  // namespace morvane::host

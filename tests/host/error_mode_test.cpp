@@ -6,7 +6,7 @@
 #include "host/err_object.h"
 #include "host/procedure.h"
 
-namespace host {
+namespace morvane::host {
 namespace {
 
 class ErrorModeTest : public ::testing::Test {
@@ -129,4 +129,4 @@ TEST_F(ErrorModeTest, ErrorLeavingAModeOffCalleeIsAbsorbedByAResumeNextCaller) {
 }
 
 }  // namespace
-}  // namespace host
+}  // namespace morvane::host

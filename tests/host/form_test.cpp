@@ -12,7 +12,7 @@
 #include "host/procedure.h"
 #include "host_test_support.h"
 
-namespace host {
+namespace morvane::host {
 namespace {
 
 using testing::Ctl;
@@ -501,4 +501,4 @@ TEST_F(FormTest, ResizeHandlerUnloadingItsFormDuringShowEndsTheModalShow) {
 }
 
 }  // namespace
-}  // namespace host
+}  // namespace morvane::host

@@ -12,7 +12,7 @@
 #include "host/design.h"
 #include "host/form.h"
 
-namespace host::testing {
+namespace morvane::host::testing {
 
 class HostTest : public ::testing::Test {
  protected:
@@ -103,4 +103,4 @@ inline double Num(Object* o, std::string_view member) {
   }
 }
 
-}  // namespace host::testing
+}  // namespace morvane::host::testing

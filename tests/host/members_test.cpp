@@ -29,7 +29,7 @@ thread_local long g_allocations = 0;
   std::free(p);
 }
 
-namespace host {
+namespace morvane::host {
 namespace {
 
 using testing::Ctl;
@@ -164,4 +164,4 @@ TEST_F(MembersTest, MissingMemberAndPlainReadsAllocateNothing) {
 }
 
 }  // namespace
-}  // namespace host
+}  // namespace morvane::host

@@ -8,7 +8,7 @@
 #include "scaler/registry.h"
 #include "tests/qt/qt_test_support.h"
 
-namespace host::qt::testing {
+namespace morvane::qt::testing {
 
 class DemoTest : public ViewTest {
  protected:
@@ -30,4 +30,4 @@ class DemoTest : public ViewTest {
   std::unique_ptr<app::Demo> demo_;
 };
 
-}  // namespace host::qt::testing
+}  // namespace morvane::qt::testing

@@ -11,10 +11,10 @@
 #include "host/controls/image.h"
 #include "host/controls/tab_dialog.h"
 #include "host/err_object.h"
-#include "host/qt/control_widgets.h"
+#include "qt/control_widgets.h"
 #include "tests/qt/demo_fixture.h"
 
-namespace host::qt::testing {
+namespace morvane::qt::testing {
 namespace {
 
 class DemoLayoutTest : public DemoTest {
@@ -233,4 +233,4 @@ TEST_F(DemoLayoutTest, ClosingForm1EndsTheProgram) {
 }
 
 }  // namespace
-}  // namespace host::qt::testing
+}  // namespace morvane::qt::testing

@@ -4,9 +4,10 @@
 #include <QStyleFactory>
 #include <QTemporaryFile>
 
-#include "host/qt/qt_fonts.h"
+#include "qt/qt_fonts.h"
 
 int main(int argc, char** argv) {
+  using namespace morvane;
   // CTest sets the offscreen platform; so does a run by hand without a display. Its screen is
   // made larger than the forms, so that maximising one makes it larger.
   QTemporaryFile screen;
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
-  host::qt::InstallFontSubstitutes();
+  qt::InstallFontSubstitutes();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

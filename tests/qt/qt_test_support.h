@@ -14,9 +14,9 @@
 
 #include "host/application.h"
 #include "host/control.h"
-#include "host/qt/qt_view.h"
+#include "qt/qt_view.h"
 
-namespace host::qt::testing {
+namespace morvane::qt::testing {
 
 // Runs what the event loop has pending, deferred deletions included.
 inline void Settle() {
@@ -95,4 +95,4 @@ inline void ExpectWindowShowsModel(const FormWindow& w) {
   }
 }
 
-}  // namespace host::qt::testing
+}  // namespace morvane::qt::testing

@@ -11,7 +11,7 @@
 #include "host/form.h"
 #include "tests/qt/qt_test_support.h"
 
-namespace host::qt::testing {
+namespace morvane::qt::testing {
 namespace {
 
 host::FormDesign PlainForm() {
@@ -213,4 +213,4 @@ TEST_F(PlainFormTest, LinesAreDrawnOnTheirContainerWithTheirWidth) {
 }
 
 }  // namespace
-}  // namespace host::qt::testing
+}  // namespace morvane::qt::testing

@@ -2,7 +2,7 @@
 #include "host/err_object.h"
 #include "tests/scaler/scaler_fixture.h"
 
-namespace scaler_test {
+namespace morvane::scaler_test {
 namespace {
 
 using modMorvane::FormCount;
@@ -181,4 +181,4 @@ TEST_F(CaptureTest, AnErrorBeforeTheControlsPassesToTheCallerAndWhatWasWrittenSt
 }
 
 }  // namespace
-}  // namespace scaler_test
+}  // namespace morvane::scaler_test

@@ -3,7 +3,7 @@
 #include "host/err_object.h"
 #include "tests/scaler/scaler_fixture.h"
 
-namespace scaler_test {
+namespace morvane::scaler_test {
 namespace {
 
 using modMorvane::FormCount;
@@ -134,4 +134,4 @@ TEST_F(EntryPointsTest, AnErrorInTheScalingReachesTheHostFromTheResizeEvent) {
 }
 
 }  // namespace
-}  // namespace scaler_test
+}  // namespace morvane::scaler_test

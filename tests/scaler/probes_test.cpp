@@ -3,7 +3,7 @@
 #include "host/procedure.h"
 #include "tests/scaler/scaler_fixture.h"
 
-namespace scaler_test {
+namespace morvane::scaler_test {
 namespace {
 
 using modMorvane::HasPosition;
@@ -79,4 +79,4 @@ TEST_F(ProbesTest, HasPositionWhenLeftOrElseX1ReadsAsAWholeNumber) {
 }
 
 }  // namespace
-}  // namespace scaler_test
+}  // namespace morvane::scaler_test

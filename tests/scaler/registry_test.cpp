@@ -5,7 +5,7 @@
 #include "host/err_object.h"
 #include "tests/scaler/scaler_fixture.h"
 
-namespace scaler_test {
+namespace morvane::scaler_test {
 namespace {
 
 using modMorvane::CtlLeft;
@@ -147,4 +147,4 @@ TEST_F(RegistryTest, ResetGivesTheStartValuesBack) {
 }
 
 }  // namespace
-}  // namespace scaler_test
+}  // namespace morvane::scaler_test

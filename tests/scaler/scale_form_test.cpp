@@ -3,7 +3,7 @@
 #include "host/err_object.h"
 #include "tests/scaler/scaler_fixture.h"
 
-namespace scaler_test {
+namespace morvane::scaler_test {
 namespace {
 
 using modMorvane::ResetRegistry;
@@ -295,4 +295,4 @@ TEST_F(ScaleFormTest, ARecordedSizeOfZeroIsADivisionByZeroAndTheSizeRestoredBefo
 }
 
 }  // namespace
-}  // namespace scaler_test
+}  // namespace morvane::scaler_test

@@ -2,7 +2,7 @@
 #include "host/err_object.h"
 #include "tests/scaler/scaler_fixture.h"
 
-namespace scaler_test {
+namespace morvane::scaler_test {
 namespace {
 
 using modMorvane::RestoreOriginalSize;
@@ -187,4 +187,4 @@ TEST_F(ScaleMDITest, AParentNeverRecordedOrNotLoadedLeavesEveryFormAsItIs) {
 }
 
 }  // namespace
-}  // namespace scaler_test
+}  // namespace morvane::scaler_test

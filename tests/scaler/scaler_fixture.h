@@ -21,7 +21,7 @@
 #include "scaler/registry.h"
 #include "tests/host/host_test_support.h"
 
-namespace scaler_test {
+namespace morvane::scaler_test {
 
 using host::ControlDesign;
 using host::ControlKind;
@@ -235,4 +235,4 @@ class OddForm : public host::Form {
   }
 };
 
-}  // namespace scaler_test
+}  // namespace morvane::scaler_test

@@ -8,7 +8,7 @@
 
 #include "tests/qt/demo_fixture.h"
 
-namespace host::qt::testing {
+namespace morvane::qt::testing {
 namespace {
 
 // Bytes the heap has handed out and not got back. A sanitizer's allocator reports 0 here; under
@@ -80,4 +80,4 @@ TEST_F(QtLoadTest, Form2OpenedAndClosedAHundredTimes) {
 }
 
 }  // namespace
-}  // namespace host::qt::testing
+}  // namespace morvane::qt::testing

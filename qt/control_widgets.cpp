@@ -1,13 +1,13 @@
-#include "host/qt/control_widgets.h"
+#include "qt/control_widgets.h"
 
 #include <algorithm>
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "host/qt/form_window.h"
+#include "qt/form_window.h"
 
-namespace host::qt {
+namespace morvane::qt {
 
 ImageWidget::ImageWidget(host::Image& image, QWidget* parent) : QWidget(parent), image_(image) {
   setFocusPolicy(Qt::NoFocus);
@@ -134,4 +134,4 @@ void TabDialogWidget::mousePressEvent(QMouseEvent* e) {
   QWidget::mousePressEvent(e);
 }
 
-}  // namespace host::qt
+}  // namespace morvane::qt

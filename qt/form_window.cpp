@@ -1,4 +1,4 @@
-#include "host/qt/form_window.h"
+#include "qt/form_window.h"
 
 #include <algorithm>
 #include <utility>
@@ -22,10 +22,10 @@
 #include "host/controls/line.h"
 #include "host/controls/list_controls.h"
 #include "host/controls/text_box.h"
-#include "host/qt/control_widgets.h"
-#include "host/qt/qt_fonts.h"
+#include "qt/control_widgets.h"
+#include "qt/qt_fonts.h"
 
-namespace host::qt {
+namespace morvane::qt {
 namespace {
 
 QString ToQString(const host::Text& t) {
@@ -561,4 +561,4 @@ void FormWindow::Unloaded() {
   deleteLater();
 }
 
-}  // namespace host::qt
+}  // namespace morvane::qt

@@ -1,11 +1,11 @@
-#include "host/qt/qt_fonts.h"
+#include "qt/qt_fonts.h"
 
 #include <algorithm>
 
 #include <QStringList>
 #include <utility>
 
-namespace host::qt {
+namespace morvane::qt {
 
 void InstallFontSubstitutes() {
   // Liberation Sans has Arial's metrics, so text set in Arial keeps its width; the old bitmap
@@ -46,4 +46,4 @@ QFont FontCache::Get(const host::Font& f) {
   return font;
 }
 
-}  // namespace host::qt
+}  // namespace morvane::qt

@@ -8,7 +8,7 @@
 #include "host/font.h"
 #include "host/text.h"
 
-namespace host::qt {
+namespace morvane::qt {
 
 // Teaches Qt which installed faces stand in for the faces that the forms name and that a free
 // desktop lacks. Call once, before any window is created.
@@ -39,4 +39,4 @@ class FontCache {
   size_t next_ = 0;  // the entry replaced next once full
 };
 
-}  // namespace host::qt
+}  // namespace morvane::qt

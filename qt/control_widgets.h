@@ -9,7 +9,7 @@
 #include "host/controls/image.h"
 #include "host/controls/tab_dialog.h"
 
-namespace host::qt {
+namespace morvane::qt {
 
 class FormWindow;
 
@@ -65,4 +65,4 @@ class TabDialogWidget : public QWidget {
   host::TabDialog& tabs_;
 };
 
-}  // namespace host::qt
+}  // namespace morvane::qt

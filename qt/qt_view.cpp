@@ -1,4 +1,4 @@
-#include "host/qt/qt_view.h"
+#include "qt/qt_view.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -7,7 +7,7 @@
 
 #include "host/control.h"
 
-namespace host::qt {
+namespace morvane::qt {
 
 void ConfigureScreen() {
   const QScreen* s = QGuiApplication::primaryScreen();
@@ -80,4 +80,4 @@ void QtView::RunModal(host::Form& f) {
   if (w) w->set_modal_loop(nullptr);
 }
 
-}  // namespace host::qt
+}  // namespace morvane::qt

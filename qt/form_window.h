@@ -24,12 +24,12 @@
 
 #include "host/form.h"
 #include "host/member.h"
-#include "host/qt/qt_fonts.h"
+#include "qt/qt_fonts.h"
 
 class QEventLoop;
 class QPainter;
 
-namespace host::qt {
+namespace morvane::qt {
 
 class FormWindow : public QWidget {
  public:
@@ -133,4 +133,4 @@ class FormWindow : public QWidget {
   QEventLoop* modal_loop_ = nullptr;
 };
 
-}  // namespace host::qt
+}  // namespace morvane::qt

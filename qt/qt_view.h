@@ -2,7 +2,7 @@
 // on a real widget, the modal Show on a nested event loop.
 //
 //   QApplication app(argc, argv);
-//   host::qt::QtView view;     // before any form is created: it sets the model's screen
+//   qt::QtView view;     // before any form is created: it sets the model's screen
 //   ... create and show forms ...
 //   return app.exec();        // ends when the last form unloads
 #pragma once
@@ -11,9 +11,9 @@
 #include <unordered_map>
 
 #include "host/application.h"
-#include "host/qt/form_window.h"
+#include "qt/form_window.h"
 
-namespace host::qt {
+namespace morvane::qt {
 
 // Gives the model the figures of the primary screen: its logical DPI and available size.
 void ConfigureScreen();
@@ -40,4 +40,4 @@ class QtView : public host::ViewObserver {
   std::unordered_map<const host::Form*, QPointer<FormWindow>> windows_;
 };
 
-}  // namespace host::qt
+}  // namespace morvane::qt
