@@ -1,11 +1,16 @@
 // The demonstration on the desktop: Form1 in a real window. Closing it ends the program.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include <QApplication>
 #include <QBuffer>
+#include <QEvent>
 #include <QIcon>
 #include <QImageReader>
 #include <QStyleFactory>
+#include <QWidget>
 
 #include "app/forms.h"
 #include "app/resources.h"
@@ -31,12 +36,36 @@ QIcon ApplicationIcon() {
   return icon;
 }
 
+// Prints the wall-clock time of the first paint of a top-level window, Form1's, as
+// "first-paint <seconds since the epoch>" on standard output, then removes itself. Start-up is
+// measured with it from outside: the time a launcher was started against this line.
+class FirstPaintReporter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow()) {
+      const auto now = std::chrono::system_clock::now().time_since_epoch();
+      std::printf("first-paint %.6f\n", std::chrono::duration<double>(now).count());
+      std::fflush(stdout);
+      qApp->removeEventFilter(this);
+    }
+    return false;
+  }
+};
+
 }  // namespace
 }  // namespace morvane
 
 int main(int argc, char** argv) {
   using namespace morvane;
   QApplication qapp(argc, argv);
+  // Set MORVANE_REPORT_FIRST_PAINT (to anything) to have the time of the first paint printed.
+  if (std::getenv("MORVANE_REPORT_FIRST_PAINT")) {
+    qapp.installEventFilter(new FirstPaintReporter(&qapp));
+  }
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   QApplication::setWindowIcon(ApplicationIcon());
   qt::InstallFontSubstitutes();
