@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the demonstration and starts it on the desktop. When the build is up to date, this adds
-# a few hundredths of a second to the program's own start: the packages are asked of dpkg only
+# about a hundredth of a second to the program's own start: the packages are asked of dpkg only
 # when a file of theirs is missing, the build folder is configured only when it is new (Ninja
 # configures it again by itself when the build files change), and only the program is built.
 set -euo pipefail
@@ -12,9 +12,12 @@ source scripts/install-deps.sh
 install_deps demo
 source scripts/build-dir.sh
 configure_once build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ninja -C build morvane-demo
+# From inside the folder rather than with -C, which would print a line about entering it.
+cd build
+ninja morvane-demo
+cd ..
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  ninja -C build morvane-pictures
+  (cd build && ninja morvane-pictures)
   echo "No display here: run the demonstration on a desktop, or render its pictures headlessly with: build/app/morvane-pictures OUTDIR" >&2
   exit 1
 fi
