@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh build
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+source scripts/build-dir.sh
+configure build-release -DCMAKE_BUILD_TYPE=Release
 cmake --build build-release -j"$(nproc)" --target morvane-bench
 exec build-release/bench/morvane-bench "$@"

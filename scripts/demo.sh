@@ -1,11 +1,23 @@
 #!/usr/bin/env bash
-# Builds the demonstration and starts it on the desktop.
+# Builds the demonstration and starts it on the desktop. When the build is up to date, this adds
+# about a hundredth of a second to the program's own start: the packages are asked of dpkg only
+# when a file of theirs is missing, the build folder is configured only when it is new (Ninja
+# configures it again by itself when the build files change), and only the program is built.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh demo
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target morvane-demo morvane-pictures
+# The repository's root, found without starting a process (this runs before every start).
+here=${BASH_SOURCE[0]}
+[[ $here == */* ]] && cd "${here%/*}"
+cd ..
+source scripts/install-deps.sh
+install_deps demo
+source scripts/build-dir.sh
+configure_once build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# From inside the folder rather than with -C, which would print a line about entering it.
+cd build
+ninja morvane-demo
+cd ..
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  (cd build && ninja morvane-pictures)
   echo "No display here: run the demonstration on a desktop, or render its pictures headlessly with: build/app/morvane-pictures OUTDIR" >&2
   exit 1
 fi

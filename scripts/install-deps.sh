@@ -1,35 +1,79 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing or running the project needs and that are
-# missing. As root it installs them with apt-get; otherwise it prints the apt-get line and stops.
-#   scripts/install-deps.sh build|test|demo
-set -euo pipefail
+# missing. As root it installs them with apt-get; otherwise it prints the apt-get line and fails.
+#   scripts/install-deps.sh build|test|demo|display
+# Sourced, it defines install_deps with the same argument (the demonstration's start does that,
+# which saves starting a shell).
 
-build=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev fontconfig
-       fonts-dejavu-core fonts-dejavu-extra fonts-liberation)
-test_extra=(clang libclang-rt-14-dev)
-demo_extra=()
+install_deps() {
+  local build=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
+               fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation)
+  local test_extra=(clang libclang-rt-14-dev)
+  local demo_extra=()
+  # A virtual X server, for measuring the demonstration where there is no display.
+  local display_extra=(xvfb)
 
-case "${1:-build}" in
-  build) wanted=("${build[@]}") ;;
-  test) wanted=("${build[@]}" "${test_extra[@]}") ;;
-  demo) wanted=("${build[@]}" "${demo_extra[@]}") ;;
-  *) echo "usage: $0 build|test|demo" >&2; exit 2 ;;
-esac
+  local wanted
+  case "${1:-build}" in
+    build) wanted=("${build[@]}") ;;
+    test) wanted=("${build[@]}" "${test_extra[@]}") ;;
+    demo) wanted=("${build[@]}" "${demo_extra[@]}") ;;
+    display) wanted=("${build[@]}" "${display_extra[@]}") ;;
+    *) echo "usage: install-deps.sh build|test|demo|display" >&2; return 2 ;;
+  esac
 
-missing=()
-for p in "${wanted[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
+  # The cheap test, made on every start of the demonstration: a file that each package installs
+  # (a pattern where the path names the architecture or a version). When all are there, dpkg is
+  # not asked, which costs a quarter of a second. A package without an entry here is checked with
+  # dpkg on every run: give a new package its file.
+  local -A installs=(
+    [cmake]=/usr/bin/cmake
+    [ninja-build]=/usr/bin/ninja
+    [g++]=/usr/bin/g++
+    [libgtest-dev]=/usr/include/gtest/gtest.h
+    [libgmock-dev]=/usr/include/gmock/gmock.h
+    [libbenchmark-dev]=/usr/include/benchmark/benchmark.h
+    [qt6-base-dev]='/usr/lib/*/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake'
+    [fontconfig]=/usr/bin/fc-list
+    [fonts-dejavu-core]=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+    [fonts-dejavu-extra]=/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf
+    [fonts-liberation]=/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf
+    [clang]=/usr/bin/clang++
+    [libclang-rt-14-dev]='/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a'
+    [xvfb]=/usr/bin/Xvfb
+  )
+  local p all_there=1
+  for p in "${wanted[@]}"; do
+    if [ -z "${installs[$p]:-}" ] || ! compgen -G "${installs[$p]}" >/dev/null; then
+      all_there=0
+      break
+    fi
+  done
+  if [ $all_there -eq 1 ]; then return 0; fi
+
+  # The full check: one question to dpkg for all the wanted packages.
+  local -A installed=()
+  local status name
+  while read -r status name; do
+    if [ "$status" = ii ]; then installed[$name]=1; fi
+  done < <(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${wanted[@]}" 2>/dev/null || true)
+  local missing=()
+  for p in "${wanted[@]}"; do
+    if [ -z "${installed[$p]:-}" ]; then missing+=("$p"); fi
+  done
+  if [ ${#missing[@]} -eq 0 ]; then return 0; fi
+
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages. Install them with:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    return 1
   fi
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+  echo "Installing: ${missing[*]}"
+  DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+}
 
-if [ "$(id -u)" -ne 0 ]; then
-  echo "Missing packages. Install them with:" >&2
-  echo "  sudo apt-get install -y ${missing[*]}" >&2
-  exit 1
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  set -euo pipefail
+  install_deps "$@"
 fi
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq "${missing[@]}"

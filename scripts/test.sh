@@ -5,15 +5,16 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+source scripts/build-dir.sh
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, in a build of its own;
 # any report fails the run, a leak included.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_SANITIZE=ON \
-  -DMORVANE_WITH_QT=OFF -DMORVANE_WITH_BENCH=OFF >/dev/null
+configure build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_SANITIZE=ON \
+  -DMORVANE_WITH_QT=OFF -DMORVANE_WITH_BENCH=OFF
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
@@ -21,8 +22,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # The fuzz target (clang and libFuzzer) for a bounded number of inputs, starting from the corpus
 # in the repository; the inputs it finds go to build-fuzz/corpus, and an input that fails a
 # check to build-fuzz/crash-*, not into the repository (morvane-stress --replay runs one).
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DMORVANE_WITH_QT=OFF -DMORVANE_WITH_BENCH=OFF >/dev/null
+configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DMORVANE_WITH_QT=OFF -DMORVANE_WITH_BENCH=OFF
 cmake --build build-fuzz --target morvane_fuzz -j"$jobs"
 mkdir -p build-fuzz/corpus
 # A fixed seed: on a fresh clone the same inputs are tried every time, so a failure here is
