@@ -74,9 +74,8 @@ FormWindow::FormWindow(host::Form& form) : form_(&form) {
     awaited_.reset();
     SyncFromWindow();
   });
-  // The smallest client area the model lets a sizable window have.
-  setMinimumSize(host::WindowFrame::kMinWidth - host::WindowFrame::kExtraWidth, 1);
   ApplyingModel applying(*this);
+  ApplyMinimumSize();
   setWindowTitle(ToQString(form.caption()));
   setFont(fonts_.Get(form.font()));
   CreateWidgets();
@@ -147,8 +146,7 @@ QWidget* FormWindow::CreateWidget(host::Control& c) {
         connect(e, &QPlainTextEdit::textChanged, this, [this, e, &box] {
           if (applying_ > 0) return;
           bool taken = false;
-          UserAction(
-              [&] { taken = box.Set(host::Member::kText, FromEditorText(e->toPlainText())).ok(); });
+          UserAction([&] { taken = form_->UserSetText(box, FromEditorText(e->toPlainText())); });
           if (!taken && !unloaded_) ApplyContent(box);
         });
         return e;
@@ -156,7 +154,7 @@ QWidget* FormWindow::CreateWidget(host::Control& c) {
       auto* e = new QLineEdit(this);
       connect(e, &QLineEdit::textEdited, this, [this, &box](const QString& s) {
         bool taken = false;
-        UserAction([&] { taken = box.Set(host::Member::kText, host::Text(s.toStdString())).ok(); });
+        UserAction([&] { taken = form_->UserSetText(box, host::Text(s.toStdString())); });
         if (!taken && !unloaded_) ApplyContent(box);
       });
       return e;
@@ -170,7 +168,7 @@ QWidget* FormWindow::CreateWidget(host::Control& c) {
       connect(l, &QListWidget::currentRowChanged, this, [this, &list](int row) {
         if (applying_ > 0) return;
         bool taken = false;
-        UserAction([&] { taken = list.SetListIndex(row).ok(); });
+        UserAction([&] { taken = form_->UserSelectRow(list, row); });
         if (!taken && !unloaded_) ApplyContent(list);
       });
       return l;
@@ -182,13 +180,12 @@ QWidget* FormWindow::CreateWidget(host::Control& c) {
       b->setInsertPolicy(QComboBox::NoInsert);
       connect(b, &QComboBox::activated, this, [this, &combo](int i) {
         bool taken = false;
-        UserAction([&] { taken = combo.SetListIndex(i).ok(); });
+        UserAction([&] { taken = form_->UserSelectRow(combo, i); });
         if (!taken && !unloaded_) ApplyContent(combo);
       });
       connect(b->lineEdit(), &QLineEdit::textEdited, this, [this, &combo](const QString& s) {
         bool taken = false;
-        UserAction(
-            [&] { taken = combo.Set(host::Member::kText, host::Text(s.toStdString())).ok(); });
+        UserAction([&] { taken = form_->UserSetText(combo, host::Text(s.toStdString())); });
         if (!taken && !unloaded_) ApplyContent(combo);
       });
       return b;
@@ -410,7 +407,16 @@ void FormWindow::ApplyForm(host::Member m) {
   }
 }
 
+void FormWindow::ApplyMinimumSize() {
+  // The smallest client area the window system lets a sizable window with the form's frame have.
+  const host::WindowFrame& frame = form_->frame();
+  const int min_width = host::App().window_system().MinimumSize(frame).width - frame.width();
+  const QSize min(std::max(1, min_width), 1);
+  if (minimumSize() != min) setMinimumSize(min);
+}
+
 void FormWindow::ApplyWindowSize() {
+  ApplyMinimumSize();
   if (form_->window_state() != host::kNormal) return;
   if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   const QSize want(form_->client_width_px(), form_->client_height_px());
@@ -466,11 +472,10 @@ void FormWindow::SyncFromWindow() {
   const int16_t state = (ws & Qt::WindowMinimized)                            ? host::kMinimized
                         : (ws & (Qt::WindowMaximized | Qt::WindowFullScreen)) ? host::kMaximized
                                                                               : host::kNormal;
-  const int32_t outer_w = width() + host::WindowFrame::kExtraWidth;
-  const int32_t outer_h = height() + host::WindowFrame::kExtraHeight;
   if (state == host::kMaximized) {
-    if (state != f.window_state() || outer_w != f.width_px() || outer_h != f.height_px()) {
-      UserAction([&] { f.UserSetWindowState(state, outer_w, outer_h); });
+    if (state != f.window_state() || width() != f.client_width_px() ||
+        height() != f.client_height_px()) {
+      UserAction([&] { f.UserSetWindowState(state, width(), height()); });
     }
   } else if (state != f.window_state()) {
     UserAction([&] { f.UserSetWindowState(state); });
@@ -478,8 +483,7 @@ void FormWindow::SyncFromWindow() {
   if (unloaded_) return;  // a Resize handler may unload the form
   if (state == host::kNormal && f.window_state() == host::kNormal &&
       (width() != f.client_width_px() || height() != f.client_height_px())) {
-    const host::Screen& s = host::App().screen();
-    UserAction([&] { f.UserResize(s.ToTwips(outer_w), s.ToTwips(outer_h)); });
+    UserAction([&] { f.UserResizeClient(width(), height()); });
   }
   if (unloaded_) return;
   // The model may have refused (a modal form is above this one) or kept the size within its

@@ -98,6 +98,7 @@ class FormWindow : public QWidget {
   QWidget* CreateWidget(host::Control& c);
   void ApplyGeometry(host::Control& c);
   void ApplyContent(host::Control& c);
+  void ApplyMinimumSize();
   void ApplyWindowSize();
   void ApplyWindowState();
   void ApplyTabOrder();

@@ -27,8 +27,8 @@ class DemoLayoutTest : public DemoTest {
   // The window is given a new outer size, as a border drag does.
   static void DragTo(FormWindow& w, double wide, double high) {
     const host::Form& f = w.form();
-    w.resize(static_cast<int>(std::lround(wide * f.width_px())) - host::WindowFrame::kExtraWidth,
-             static_cast<int>(std::lround(high * f.height_px())) - host::WindowFrame::kExtraHeight);
+    w.resize(static_cast<int>(std::lround(wide * f.width_px())) - f.frame().width(),
+             static_cast<int>(std::lround(high * f.height_px())) - f.frame().height());
     Settle();
   }
 

@@ -91,7 +91,7 @@ TEST_F(PlainFormTest, TheWindowCannotBeDraggedSmallerThanTheModelAllows) {
   w.setMinimumSize(1, 1);  // as a window system that ignores the hint would
   w.resize(20, 20);
   Settle();
-  EXPECT_EQ(form_->width_px(), host::WindowFrame::kMinWidth);
+  EXPECT_EQ(form_->width_px(), 112);
   ExpectWindowShowsModel(w);
 }
 
