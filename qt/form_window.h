@@ -1,5 +1,7 @@
 // One form on a real window: a top-level widget whose client area is the form's, holding a widget
-// for every control but the lines, which it draws itself.
+// for every control but the lines, which it draws itself. Each control kind's widget is made and
+// filled by its adapter (qt/control_view.h); the window places them, gives them their fonts, and
+// keeps the window's own size and state and the model's in step.
 //
 // The model is the single source of truth. What the user does to the window (a border drag, a
 // state change, a click, closing) goes to the model as the user action it is; what the model
@@ -24,6 +26,7 @@
 
 #include "host/form.h"
 #include "host/member.h"
+#include "qt/control_view.h"
 #include "qt/qt_fonts.h"
 
 class QEventLoop;
@@ -53,6 +56,18 @@ class FormWindow : public QWidget {
   void UserAction(Action&& action) {
     action();
     if (!unloaded_) ApplyPending();
+  }
+
+  // Takes a change that the user made on the widget of `c` into the model, as a user action:
+  // `change` gives it to the model and says whether the model took it as the widget shows it;
+  // when not (a modal form is up, the value is refused or changed), the widget shows the model's
+  // content again. A widget's signal while the window applies the model is no user's change.
+  template <class Change>
+  void TakeUserChange(host::Control& c, Change&& change) {
+    if (applying_ > 0) return;
+    bool taken = false;
+    UserAction([&] { taken = change(); });
+    if (!taken && !unloaded_) ApplyContent(c);
   }
 
   // Draws the lines whose container is `container` (null: the form) on `p`.
@@ -88,14 +103,14 @@ class FormWindow : public QWidget {
   enum Pending : uint8_t { kPlace = 1, kFont = 2, kRepaint = 4 };
   struct Shown {
     host::Control* control;
-    QWidget* widget;
+    ControlView* view;
     uint8_t pending = 0;
   };
   static constexpr size_t kTheForm = SIZE_MAX;  // a line drawn on the form itself changed
   void Keep(size_t shown, Pending what);
 
   void CreateWidgets();
-  QWidget* CreateWidget(host::Control& c);
+  ControlView* view(const host::Control& c) const;
   void ApplyGeometry(host::Control& c);
   void ApplyContent(host::Control& c);
   void ApplyMinimumSize();
@@ -121,7 +136,7 @@ class FormWindow : public QWidget {
 
   host::FormRef form_;
   std::vector<host::ControlRef> controls_;  // kept alive as long as their widgets
-  std::vector<Shown> shown_;                // the controls that have a widget
+  std::vector<Shown> shown_;                // the controls that have a widget, by their adapters
   std::unordered_map<const host::Control*, size_t> shown_at_;
   std::vector<size_t> pending_;   // into shown_, each at most once
   bool repaint_pending_ = false;  // the form's own drawing

@@ -1,0 +1,35 @@
+#include "qt/controls/combo_box_view.h"
+
+#include <QLineEdit>
+
+#include "qt/form_window.h"
+#include "qt/qt_text.h"
+
+namespace morvane::qt {
+
+ComboBoxView::ComboBoxView(FormWindow& window, host::ComboBox& combo)
+    : WidgetView(&window), combo_(combo) {
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  connect(this, &QComboBox::activated, this, [&window, &combo](int i) {
+    window.TakeUserChange(combo, [&] { return window.form().UserSelectRow(combo, i); });
+  });
+  connect(lineEdit(), &QLineEdit::textEdited, this, [&window, &combo](const QString& s) {
+    window.TakeUserChange(combo, [&] { return window.form().UserSetText(combo, FromQString(s)); });
+  });
+}
+
+void ComboBoxView::ShowContent() {
+  QStringList items;
+  for (const host::Text& t : combo_.items()) items << ToQString(t);
+  bool same = count() == items.size();
+  for (int i = 0; same && i < items.size(); ++i) same = itemText(i) == items[i];
+  if (!same) {
+    clear();
+    addItems(items);
+  }
+  setCurrentIndex(combo_.list_index());
+  setEditText(ToQString(combo_.text()));
+}
+
+}  // namespace morvane::qt

@@ -1,0 +1,18 @@
+#include "qt/controls/label_view.h"
+
+#include "qt/form_window.h"
+#include "qt/qt_text.h"
+
+namespace morvane::qt {
+
+LabelView::LabelView(FormWindow& window, host::CaptionControl& label)
+    : WidgetView(&window), label_(label) {
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setWordWrap(true);
+}
+
+void LabelView::ShowContent() {
+  setText(ToQString(label_.caption()));
+}
+
+}  // namespace morvane::qt
