@@ -37,7 +37,7 @@ FormWindow::FormWindow(host::Form& form) : form_(&form) {
     SyncFromWindow();
   });
   ApplyingModel applying(*this);
-  ApplyMinimumSize();
+  ApplySizeLimits();
   setWindowTitle(ToQString(form.caption()));
   setFont(fonts_.Get(form.font()));
   CreateWidgets();
@@ -211,16 +211,29 @@ void FormWindow::ApplyForm(host::Member m) {
   }
 }
 
-void FormWindow::ApplyMinimumSize() {
-  // The smallest client area the window system lets a sizable window with the form's frame have.
-  const host::WindowFrame& frame = form_->frame();
-  const int min_width = host::App().window_system().MinimumSize(frame).width - frame.width();
-  const QSize min(std::max(1, min_width), 1);
-  if (minimumSize() != min) setMinimumSize(min);
+void FormWindow::ApplySizeLimits() {
+  const host::Form& f = *form_;
+  QSize min, max(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  if (blocked_ && f.window_state() == host::kNormal && !(windowState() & kStates)) {
+    // A window under a modal one takes no input, and the user cannot resize it either: the
+    // window manager is told so, rather than being given its size back after a drag (which a
+    // window manager in the middle of the drag may not take).
+    min = max = QSize(f.client_width_px(), f.client_height_px()).expandedTo(QSize(1, 1));
+  } else {
+    // The smallest client area the window system lets a sizable window with the form's frame
+    // have.
+    const host::WindowFrame& frame = f.frame();
+    min =
+        QSize(std::max(1, host::App().window_system().MinimumSize(frame).width - frame.width()), 1);
+  }
+  if (minimumSize() == min && maximumSize() == max) return;
+  ApplyingModel applying(*this);
+  setMinimumSize(min);
+  setMaximumSize(max);
 }
 
 void FormWindow::ApplyWindowSize() {
-  ApplyMinimumSize();
+  ApplySizeLimits();
   if (form_->window_state() != host::kNormal) return;
   if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   const QSize want(form_->client_width_px(), form_->client_height_px());
@@ -231,6 +244,7 @@ void FormWindow::ApplyWindowSize() {
 }
 
 void FormWindow::ApplyWindowState() {
+  ApplySizeLimits();
   Qt::WindowStates want = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
   if (form_->window_state() == host::kMinimized) want |= Qt::WindowMinimized;
   if (form_->window_state() == host::kMaximized) want |= Qt::WindowMaximized;
@@ -304,6 +318,10 @@ bool FormWindow::event(QEvent* e) {
   }
   // The window paints what the model has now, never a pass half applied.
   if (e->type() == QEvent::UpdateRequest) ApplyPending();
+  if (e->type() == QEvent::WindowBlocked || e->type() == QEvent::WindowUnblocked) {
+    blocked_ = e->type() == QEvent::WindowBlocked;
+    ApplySizeLimits();
+  }
   return QWidget::event(e);
 }
 

@@ -113,7 +113,7 @@ class FormWindow : public QWidget {
   ControlView* view(const host::Control& c) const;
   void ApplyGeometry(host::Control& c);
   void ApplyContent(host::Control& c);
-  void ApplyMinimumSize();
+  void ApplySizeLimits();
   void ApplyWindowSize();
   void ApplyWindowState();
   void ApplyTabOrder();
@@ -146,6 +146,7 @@ class FormWindow : public QWidget {
   std::optional<Awaited> awaited_;
   QTimer await_timer_;
   bool unloaded_ = false;
+  bool blocked_ = false;  // by a modal window, as Qt says
   QEventLoop* modal_loop_ = nullptr;
 };
 

@@ -246,11 +246,14 @@ QString Holds(host::Control& c, host::Member m) {
   return QString::fromStdString(host::ToText(*host::GetMember(&c, m))->str());
 }
 
-TEST_F(DemoLayoutTest, WhileForm2IsUpNoWidgetOfForm1TakesInputAndEachShowsTheModel) {
+TEST_F(DemoLayoutTest, WhileForm2IsUpForm1TakesNoInputAndShowsTheModel) {
   // Qt keeps the user's events from a window under a modal one; these reach the widgets as if
   // it did not, and the model's gate still refuses them.
   std::map<std::string, QString> before;
   WithForm2([&](FormWindow&) {
+    // The window manager is told that the window cannot be resized meanwhile.
+    EXPECT_EQ(form1().minimumSize(), form1().size());
+    EXPECT_EQ(form1().maximumSize(), form1().size());
     for (const WidgetInput& in : Form1Inputs()) {
       SCOPED_TRACE(in.control);
       host::Control& c = *demo_->form1().control(in.control);
@@ -264,7 +267,9 @@ TEST_F(DemoLayoutTest, WhileForm2IsUpNoWidgetOfForm1TakesInputAndEachShowsTheMod
       }
     }
   });
-  // With Form2 closed, the same inputs are taken.
+  // With Form2 closed, the window can be resized again and the same inputs are taken.
+  EXPECT_LT(form1().minimumWidth(), form1().width());
+  EXPECT_GT(form1().maximumHeight(), form1().height());
   for (const WidgetInput& in : Form1Inputs()) {
     SCOPED_TRACE(in.control);
     host::Control& c = *demo_->form1().control(in.control);

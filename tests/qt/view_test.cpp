@@ -189,6 +189,20 @@ TEST_F(PlainFormTest, ClickingTheButtonRaisesItsClick) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PlainFormTest, AWindowOfTheProgramsOwnShownModallyKeepsInputFromTheForm) {
+  // Qt's answer to which window takes input: a dialog the program shows itself counts as much
+  // as a modal form.
+  QWidget dialog;
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  Settle();
+  EXPECT_FALSE(form_->accepts_input());
+  EXPECT_FALSE(form_->UserClick(*form_->control("Command1")));
+  dialog.hide();
+  Settle();
+  EXPECT_TRUE(form_->accepts_input());
+}
+
 TEST_F(PlainFormTest, ClosingTheWindowUnloadsTheForm) {
   QPointer<FormWindow> w = &window(*form_);
   w->close();
