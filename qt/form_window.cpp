@@ -11,6 +11,7 @@
 
 #include "host/application.h"
 #include "host/controls/line.h"
+#include "qt/control_adapters.h"
 #include "qt/qt_text.h"
 
 namespace morvane::qt {
@@ -63,6 +64,7 @@ void FormWindow::CreateWidgets() {
   controls_.assign(items.begin(), items.end());
   for (const host::ControlRef& c : controls_) {
     if (ControlView* v = MakeControlView(*this, *c)) {
+      v->widget().setParent(this);
       shown_at_[c.get()] = shown_.size();
       shown_.push_back({c.get(), v});
     }
@@ -81,6 +83,13 @@ void FormWindow::CreateWidgets() {
     ApplyContent(*c);
   }
   ApplyTabOrder();
+}
+
+void FormWindow::TakeUserChange(host::Control& c, const std::function<bool()>& change) {
+  if (applying_ > 0) return;
+  bool taken = false;
+  UserAction([&] { taken = change(); });
+  if (!taken && !unloaded_) ApplyContent(c);
 }
 
 void FormWindow::ApplyTabOrder() {

@@ -34,12 +34,12 @@ class QPainter;
 
 namespace morvane::qt {
 
-class FormWindow : public QWidget {
+class FormWindow : public QWidget, public ControlViewHost {
  public:
   explicit FormWindow(host::Form& form);
   ~FormWindow() override;
 
-  host::Form& form() const { return *form_; }
+  host::Form& form() const override { return *form_; }
   // The widget that shows `c`, or null (a Line has none). Its place and font are the model's
   // once the changes kept meanwhile are applied (see above).
   QWidget* widget(const host::Control& c) const;
@@ -58,20 +58,10 @@ class FormWindow : public QWidget {
     if (!unloaded_) ApplyPending();
   }
 
-  // Takes a change that the user made on the widget of `c` into the model, as a user action:
-  // `change` gives it to the model and says whether the model took it as the widget shows it;
-  // when not (a modal form is up, the value is refused or changed), the widget shows the model's
-  // content again. A widget's signal while the window applies the model is no user's change.
-  template <class Change>
-  void TakeUserChange(host::Control& c, Change&& change) {
-    if (applying_ > 0) return;
-    bool taken = false;
-    UserAction([&] { taken = change(); });
-    if (!taken && !unloaded_) ApplyContent(c);
-  }
+  void TakeUserChange(host::Control& c, const std::function<bool()>& change) override;
 
   // Draws the lines whose container is `container` (null: the form) on `p`.
-  void PaintLines(QPainter& p, const host::Control* container) const;
+  void PaintLines(QPainter& p, const host::Control* container) const override;
 
   // The nested event loop of a modal Show runs while this window is shown; it ends when the
   // form is hidden or unloaded.

@@ -44,7 +44,7 @@ class QtView : public host::ViewObserver {
   FormWindow* WindowOf(const host::Object* form) const;
 
   std::unordered_map<const host::Object*, QPointer<FormWindow>> windows_;
-  QtWindowSystem window_system_{*this};
+  QtWindowSystem window_system_{[this](const host::Form& f) { return window(f); }};
 };
 
 }  // namespace morvane::qt

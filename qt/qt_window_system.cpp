@@ -6,7 +6,7 @@
 #include <QThread>
 #include <QWindow>
 
-#include "qt/qt_view.h"
+#include "qt/form_window.h"
 
 namespace morvane::qt {
 namespace {
@@ -17,8 +17,6 @@ constexpr qint64 kMapWaitMs = 500;
 
 }  // namespace
 
-QtWindowSystem::QtWindowSystem(const QtView& view) : view_(view) {}
-
 bool QtWindowSystem::PlatformFrames() {
   const QString platform = QGuiApplication::platformName();
   return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
@@ -26,7 +24,7 @@ bool QtWindowSystem::PlatformFrames() {
 
 host::WindowFrame QtWindowSystem::FrameOf(const host::Form& form) {
   if (!PlatformFrames()) return headless_.frame();
-  const FormWindow* w = view_.window(form);
+  const FormWindow* w = window_of_(form);
   if (w && w->isVisible()) {
     const QWindow* handle = w->windowHandle();
     QElapsedTimer waited;
@@ -64,7 +62,7 @@ host::PixelSize QtWindowSystem::MinimizedSize(const host::WindowFrame& frame) co
 
 host::PixelSize QtWindowSystem::MaximizedSize(const host::Form& form,
                                               const host::WindowFrame& frame) const {
-  const FormWindow* w = view_.window(form);
+  const FormWindow* w = window_of_(form);
   const QScreen* screen = w ? w->screen() : QGuiApplication::primaryScreen();
   if (!screen) return headless_.MaximizedSize(form, frame);
   const QSize available = screen->availableGeometry().size();
@@ -78,7 +76,7 @@ host::PixelSize QtWindowSystem::MaximizedSize(const host::Form& form,
 bool QtWindowSystem::TakesInput(const host::Form& form, const host::Form* modal) const {
   if (!headless_.TakesInput(form, modal)) return false;
   const QWidget* blocking = QApplication::activeModalWidget();
-  return blocking == nullptr || blocking == view_.window(form);
+  return blocking == nullptr || blocking == window_of_(form);
 }
 
 }  // namespace morvane::qt

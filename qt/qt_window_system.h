@@ -4,17 +4,20 @@
 // the headless window system's.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "host/window_system.h"
 
 namespace morvane::qt {
 
-class QtView;
+class FormWindow;
 
 class QtWindowSystem final : public host::WindowSystem {
  public:
-  explicit QtWindowSystem(const QtView& view);
+  // `window_of` gives the window of a loaded form, or null.
+  explicit QtWindowSystem(std::function<FormWindow*(const host::Form&)> window_of)
+      : window_of_(std::move(window_of)) {}
 
   // The frame that the window of `form` has on the screen. A window that was just shown may be
   // framed by the window manager only once it is mapped: that is waited for, briefly and without
@@ -35,7 +38,7 @@ class QtWindowSystem final : public host::WindowSystem {
   // Whether the platform puts frames around windows at all: the offscreen one only pretends to.
   static bool PlatformFrames();
 
-  const QtView& view_;
+  std::function<FormWindow*(const host::Form&)> window_of_;
   host::HeadlessWindowSystem headless_;
   std::optional<host::WindowFrame> last_seen_;
 };

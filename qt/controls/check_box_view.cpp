@@ -1,6 +1,5 @@
 #include "qt/controls/check_box_view.h"
 
-#include "qt/form_window.h"
 #include "qt/qt_text.h"
 
 namespace morvane::qt {
@@ -12,13 +11,12 @@ Qt::CheckState StateOf(int16_t value) {
 
 }  // namespace
 
-CheckBoxView::CheckBoxView(FormWindow& window, host::CheckBox& box)
-    : WidgetView(&window), box_(box) {
+CheckBoxView::CheckBoxView(ControlViewHost& owner, host::CheckBox& box) : box_(box) {
   // The model toggles the value before the Click, or refuses the click; either way the box shows
   // the value the model has.
-  connect(this, &QCheckBox::clicked, this, [this, &window, &box] {
-    window.TakeUserChange(
-        box, [&] { return window.form().UserClick(box) && checkState() == StateOf(box.value()); });
+  connect(this, &QCheckBox::clicked, this, [this, &owner, &box] {
+    owner.TakeUserChange(
+        box, [&] { return owner.form().UserClick(box) && checkState() == StateOf(box.value()); });
   });
 }
 

@@ -10,7 +10,7 @@ namespace morvane::qt {
 
 class CheckBoxView final : public WidgetView<QCheckBox> {
  public:
-  CheckBoxView(FormWindow& window, host::CheckBox& box);
+  CheckBoxView(ControlViewHost& owner, host::CheckBox& box);
   void ShowContent() override;
 
  private:

@@ -2,20 +2,18 @@
 
 #include <QLineEdit>
 
-#include "qt/form_window.h"
 #include "qt/qt_text.h"
 
 namespace morvane::qt {
 
-ComboBoxView::ComboBoxView(FormWindow& window, host::ComboBox& combo)
-    : WidgetView(&window), combo_(combo) {
+ComboBoxView::ComboBoxView(ControlViewHost& owner, host::ComboBox& combo) : combo_(combo) {
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
-  connect(this, &QComboBox::activated, this, [&window, &combo](int i) {
-    window.TakeUserChange(combo, [&] { return window.form().UserSelectRow(combo, i); });
+  connect(this, &QComboBox::activated, this, [&owner, &combo](int i) {
+    owner.TakeUserChange(combo, [&] { return owner.form().UserSelectRow(combo, i); });
   });
-  connect(lineEdit(), &QLineEdit::textEdited, this, [&window, &combo](const QString& s) {
-    window.TakeUserChange(combo, [&] { return window.form().UserSetText(combo, FromQString(s)); });
+  connect(lineEdit(), &QLineEdit::textEdited, this, [&owner, &combo](const QString& s) {
+    owner.TakeUserChange(combo, [&] { return owner.form().UserSetText(combo, FromQString(s)); });
   });
 }
 

@@ -11,7 +11,7 @@ namespace morvane::qt {
 
 class ComboBoxView final : public WidgetView<QComboBox> {
  public:
-  ComboBoxView(FormWindow& window, host::ComboBox& combo);
+  ComboBoxView(ControlViewHost& owner, host::ComboBox& combo);
   void ShowContent() override;
 
  private:

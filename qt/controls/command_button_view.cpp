@@ -1,14 +1,13 @@
 #include "qt/controls/command_button_view.h"
 
-#include "qt/form_window.h"
 #include "qt/qt_text.h"
 
 namespace morvane::qt {
 
-CommandButtonView::CommandButtonView(FormWindow& window, host::CaptionControl& button)
-    : WidgetView(&window), button_(button) {
-  connect(this, &QPushButton::clicked, this, [&window, &button] {
-    window.TakeUserChange(button, [&] { return window.form().UserClick(button); });
+CommandButtonView::CommandButtonView(ControlViewHost& owner, host::CaptionControl& button)
+    : button_(button) {
+  connect(this, &QPushButton::clicked, this, [&owner, &button] {
+    owner.TakeUserChange(button, [&] { return owner.form().UserClick(button); });
   });
 }
 

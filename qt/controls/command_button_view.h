@@ -10,7 +10,7 @@ namespace morvane::qt {
 
 class CommandButtonView final : public WidgetView<QPushButton> {
  public:
-  CommandButtonView(FormWindow& window, host::CaptionControl& button);
+  CommandButtonView(ControlViewHost& owner, host::CaptionControl& button);
   void ShowContent() override;
 
  private:

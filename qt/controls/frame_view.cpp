@@ -2,13 +2,12 @@
 
 #include <QPainter>
 
-#include "qt/form_window.h"
 #include "qt/qt_text.h"
 
 namespace morvane::qt {
 
-FrameView::FrameView(FormWindow& window, host::CaptionControl& frame)
-    : WidgetView(&window), window_(window), frame_(frame) {
+FrameView::FrameView(ControlViewHost& owner, host::CaptionControl& frame)
+    : owner_(owner), frame_(frame) {
   setFocusPolicy(Qt::NoFocus);
 }
 
@@ -19,7 +18,7 @@ void FrameView::ShowContent() {
 void FrameView::paintEvent(QPaintEvent* e) {
   QGroupBox::paintEvent(e);
   QPainter p(this);
-  window_.PaintLines(p, &frame_);
+  owner_.PaintLines(p, &frame_);
 }
 
 }  // namespace morvane::qt

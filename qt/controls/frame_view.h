@@ -11,14 +11,14 @@ namespace morvane::qt {
 
 class FrameView final : public WidgetView<QGroupBox> {
  public:
-  FrameView(FormWindow& window, host::CaptionControl& frame);
+  FrameView(ControlViewHost& owner, host::CaptionControl& frame);
   void ShowContent() override;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  FormWindow& window_;
+  ControlViewHost& owner_;
   host::CaptionControl& frame_;
 };
 

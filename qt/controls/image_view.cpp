@@ -2,11 +2,9 @@
 
 #include <QPainter>
 
-#include "qt/form_window.h"
-
 namespace morvane::qt {
 
-ImageView::ImageView(FormWindow& window, host::Image& image) : WidgetView(&window), image_(image) {
+ImageView::ImageView(host::Image& image) : image_(image) {
   setFocusPolicy(Qt::NoFocus);
   ShowContent();
 }

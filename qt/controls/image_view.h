@@ -12,7 +12,7 @@ namespace morvane::qt {
 
 class ImageView final : public WidgetView<QWidget> {
  public:
-  ImageView(FormWindow& window, host::Image& image);
+  ImageView(host::Image& image);
   // The picture as it is drawn, or a null pixmap when the picture cannot be read.
   const QPixmap& pixmap() const { return pixmap_; }
   // Reads the picture again when the model has another.

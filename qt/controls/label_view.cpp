@@ -1,12 +1,10 @@
 #include "qt/controls/label_view.h"
 
-#include "qt/form_window.h"
 #include "qt/qt_text.h"
 
 namespace morvane::qt {
 
-LabelView::LabelView(FormWindow& window, host::CaptionControl& label)
-    : WidgetView(&window), label_(label) {
+LabelView::LabelView(host::CaptionControl& label) : label_(label) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setWordWrap(true);
 }

@@ -10,7 +10,7 @@ namespace morvane::qt {
 
 class LabelView final : public WidgetView<QLabel> {
  public:
-  LabelView(FormWindow& window, host::CaptionControl& label);
+  LabelView(host::CaptionControl& label);
   void ShowContent() override;
 
  private:

@@ -2,7 +2,6 @@
 
 #include <QStyledItemDelegate>
 
-#include "qt/form_window.h"
 #include "qt/qt_text.h"
 
 namespace morvane::qt {
@@ -22,14 +21,13 @@ class RowDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-ListBoxView::ListBoxView(FormWindow& window, host::ListBox& list)
-    : WidgetView(&window), list_(list) {
+ListBoxView::ListBoxView(ControlViewHost& owner, host::ListBox& list) : list_(list) {
   setItemDelegate(new RowDelegate(list, this));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Also emitted when the model's selection is put on the list; TakeUserChange knows that from
   // the user's pick.
-  connect(this, &QListWidget::currentRowChanged, this, [&window, &list](int row) {
-    window.TakeUserChange(list, [&] { return window.form().UserSelectRow(list, row); });
+  connect(this, &QListWidget::currentRowChanged, this, [&owner, &list](int row) {
+    owner.TakeUserChange(list, [&] { return owner.form().UserSelectRow(list, row); });
   });
 }
 

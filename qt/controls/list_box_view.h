@@ -12,7 +12,7 @@ namespace morvane::qt {
 
 class ListBoxView final : public WidgetView<QListWidget> {
  public:
-  ListBoxView(FormWindow& window, host::ListBox& list);
+  ListBoxView(ControlViewHost& owner, host::ListBox& list);
   void ShowContent() override;
   // Rows are as high as the model says for the new font, laid out now rather than after the
   // next paint, which would paint the list twice.

@@ -5,13 +5,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "qt/form_window.h"
 #include "qt/qt_text.h"
 
 namespace morvane::qt {
 
-TabDialogView::TabDialogView(FormWindow& window, host::TabDialog& tabs)
-    : WidgetView(&window), window_(window), tabs_(tabs) {
+TabDialogView::TabDialogView(ControlViewHost& owner, host::TabDialog& tabs)
+    : owner_(owner), tabs_(tabs) {
   setFocusPolicy(Qt::NoFocus);
 }
 
@@ -79,15 +78,15 @@ void TabDialogView::paintEvent(QPaintEvent*) {
     p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine,
                ToQString(tabs_.tab_caption(static_cast<int16_t>(t))));
   }
-  window_.PaintLines(p, &tabs_);
+  owner_.PaintLines(p, &tabs_);
 }
 
 void TabDialogView::mousePressEvent(QMouseEvent* e) {
   const QPoint at = e->position().toPoint();
   for (int t = 0; t < tabs_.tabs(); ++t) {
     if (TabRect(t).contains(at)) {
-      window_.TakeUserChange(
-          tabs_, [&] { return window_.form().UserSelectTab(tabs_, static_cast<int16_t>(t)); });
+      owner_.TakeUserChange(
+          tabs_, [&] { return owner_.form().UserSelectTab(tabs_, static_cast<int16_t>(t)); });
       return;
     }
   }

@@ -12,7 +12,7 @@ namespace morvane::qt {
 
 class TabDialogView final : public WidgetView<QWidget> {
  public:
-  TabDialogView(FormWindow& window, host::TabDialog& tabs);
+  TabDialogView(ControlViewHost& owner, host::TabDialog& tabs);
   // Where tab `t` is drawn, in this widget's coordinates.
   QRect TabRect(int t) const;
   // The strip is drawn from the model's tabs as the widget paints.
@@ -26,7 +26,7 @@ class TabDialogView final : public WidgetView<QWidget> {
   int Rows() const;
   int StripHeight() const;
 
-  FormWindow& window_;
+  ControlViewHost& owner_;
   host::TabDialog& tabs_;
 };
 

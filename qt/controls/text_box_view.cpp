@@ -1,6 +1,5 @@
 #include "qt/controls/text_box_view.h"
 
-#include "qt/form_window.h"
 #include "qt/qt_text.h"
 
 namespace morvane::qt {
@@ -16,9 +15,9 @@ host::Text FromEditorText(QString s) {
 
 }  // namespace
 
-TextBoxView::TextBoxView(FormWindow& window, host::TextBox& box) : WidgetView(&window), box_(box) {
-  connect(this, &QLineEdit::textEdited, this, [&window, &box](const QString& s) {
-    window.TakeUserChange(box, [&] { return window.form().UserSetText(box, FromQString(s)); });
+TextBoxView::TextBoxView(ControlViewHost& owner, host::TextBox& box) : box_(box) {
+  connect(this, &QLineEdit::textEdited, this, [&owner, &box](const QString& s) {
+    owner.TakeUserChange(box, [&] { return owner.form().UserSetText(box, FromQString(s)); });
   });
 }
 
@@ -27,16 +26,15 @@ void TextBoxView::ShowContent() {
   if (text() != shown) setText(shown);
 }
 
-MultiLineTextBoxView::MultiLineTextBoxView(FormWindow& window, host::TextBox& box)
-    : WidgetView(&window), box_(box) {
+MultiLineTextBoxView::MultiLineTextBoxView(ControlViewHost& owner, host::TextBox& box) : box_(box) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   // Also emitted when the model's text is put on the editor; TakeUserChange knows that from the
   // user's typing.
-  connect(this, &QPlainTextEdit::textChanged, this, [this, &window, &box] {
-    window.TakeUserChange(
-        box, [&] { return window.form().UserSetText(box, FromEditorText(toPlainText())); });
+  connect(this, &QPlainTextEdit::textChanged, this, [this, &owner, &box] {
+    owner.TakeUserChange(
+        box, [&] { return owner.form().UserSetText(box, FromEditorText(toPlainText())); });
   });
 }
 

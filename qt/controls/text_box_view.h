@@ -12,7 +12,7 @@ namespace morvane::qt {
 
 class TextBoxView final : public WidgetView<QLineEdit> {
  public:
-  TextBoxView(FormWindow& window, host::TextBox& box);
+  TextBoxView(ControlViewHost& owner, host::TextBox& box);
   void ShowContent() override;
 
  private:
@@ -21,7 +21,7 @@ class TextBoxView final : public WidgetView<QLineEdit> {
 
 class MultiLineTextBoxView final : public WidgetView<QPlainTextEdit> {
  public:
-  MultiLineTextBoxView(FormWindow& window, host::TextBox& box);
+  MultiLineTextBoxView(ControlViewHost& owner, host::TextBox& box);
   void ShowContent() override;
 
  private:

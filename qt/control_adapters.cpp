@@ -1,4 +1,4 @@
-#include "qt/control_view.h"
+#include "qt/control_adapters.h"
 
 #include "qt/controls/check_box_view.h"
 #include "qt/controls/combo_box_view.h"
@@ -12,32 +12,32 @@
 
 namespace morvane::qt {
 
-ControlView* MakeControlView(FormWindow& window, host::Control& c) {
+ControlView* MakeControlView(ControlViewHost& owner, host::Control& c) {
   using host::ControlKind;
   // Every kind has a case: the compiler names a kind added without its adapter.
   switch (c.kind()) {
     case ControlKind::kCommandButton:
-      return new CommandButtonView(window, static_cast<host::CaptionControl&>(c));
+      return new CommandButtonView(owner, static_cast<host::CaptionControl&>(c));
     case ControlKind::kCheckBox:
-      return new CheckBoxView(window, static_cast<host::CheckBox&>(c));
+      return new CheckBoxView(owner, static_cast<host::CheckBox&>(c));
     case ControlKind::kTextBox: {
       auto& box = static_cast<host::TextBox&>(c);
-      if (box.multi_line()) return new MultiLineTextBoxView(window, box);
-      return new TextBoxView(window, box);
+      if (box.multi_line()) return new MultiLineTextBoxView(owner, box);
+      return new TextBoxView(owner, box);
     }
     case ControlKind::kListBox:
     case ControlKind::kFileListBox:
-      return new ListBoxView(window, static_cast<host::ListBox&>(c));
+      return new ListBoxView(owner, static_cast<host::ListBox&>(c));
     case ControlKind::kComboBox:
-      return new ComboBoxView(window, static_cast<host::ComboBox&>(c));
+      return new ComboBoxView(owner, static_cast<host::ComboBox&>(c));
     case ControlKind::kFrame:
-      return new FrameView(window, static_cast<host::CaptionControl&>(c));
+      return new FrameView(owner, static_cast<host::CaptionControl&>(c));
     case ControlKind::kLabel:
-      return new LabelView(window, static_cast<host::CaptionControl&>(c));
+      return new LabelView(static_cast<host::CaptionControl&>(c));
     case ControlKind::kImage:
-      return new ImageView(window, static_cast<host::Image&>(c));
+      return new ImageView(static_cast<host::Image&>(c));
     case ControlKind::kTabDialog:
-      return new TabDialogView(window, static_cast<host::TabDialog&>(c));
+      return new TabDialogView(owner, static_cast<host::TabDialog&>(c));
     case ControlKind::kLine:
       return nullptr;  // drawn by its container
   }
