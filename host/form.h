@@ -82,8 +82,8 @@ class Form : public Object {
   void set_on_click(std::string_view control, ControlHandler h);
 
   // What a user does through the window system. Each passes the runtime's input gate first
-  // (accepts_input()): none is taken while a modal form is above this one. Each says whether the
-  // form took it.
+  // (accepts_input()): none is taken while a modal form is above this one, or while the window
+  // system gives the input to another window. Each says whether the form took it.
   bool accepts_input() const;
   // A border drag to a new client area, in pixels, as the window shows it: one Resize for both
   // sides. The window system keeps the outer size between its smallest and largest.

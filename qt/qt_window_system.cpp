@@ -29,7 +29,8 @@ host::WindowFrame QtWindowSystem::FrameOf(const host::Form& form) {
     const QWindow* handle = w->windowHandle();
     QElapsedTimer waited;
     waited.start();
-    // Only what the window system says about windows is taken meanwhile: no user input, no timer.
+    // No user input and no timer is taken meanwhile: only the window system's news of its
+    // windows, and events already posted.
     while (handle && !handle->isExposed() && waited.elapsed() < kMapWaitMs) {
       QCoreApplication::processEvents(
           QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers, 5);
