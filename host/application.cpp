@@ -7,12 +7,9 @@
 
 #include "host/convert.h"
 #include "host/err_object.h"
+#include "host/screen.h"
 
 namespace morvane::host {
-
-namespace detail {
-constinit Screen g_screen;
-}  // namespace detail
 
 Result<Value> FormsCollection::Get(Member m) {
   if (m == Member::kCount) return Value(count());
@@ -35,6 +32,11 @@ Result<Value> FormsCollection::GetItem(Member m, const Value& index) {
 }
 
 Application::Application() : forms_(MakeRef<FormsCollection>()) {}
+
+bool Application::TakesInput(const Form& f) const {
+  if (!f.loaded() || !f.visible()) return false;
+  return window_system_->TakesInput(f, modal_stack_.empty() ? nullptr : modal_stack_.back());
+}
 
 void Application::RaiseEvent(const std::function<void()>& handler) {
   ErrNo failure = ErrNo::kNone;
@@ -98,6 +100,8 @@ void Application::Reset() {
   while (forms_->count() > 0) forms_->at(forms_->count() - 1)->Unload().IgnoreError();
   forms_ = MakeRef<FormsCollection>();
   TheScreen() = Screen{};
+  headless_ = HeadlessWindowSystem{};
+  window_system_ = &headless_;
   observer_ = nullptr;
   sink_ = nullptr;
   modal_loop_ = nullptr;

@@ -1,5 +1,6 @@
-// The runtime itself: the screen, the global `Forms` collection, how events are raised and what
-// becomes of an error that leaves a handler, the modal loop, and the view that mirrors the model.
+// The runtime itself: the window system, the global `Forms` collection, how events are raised and
+// what becomes of an error that leaves a handler, the modal loop, and the view that mirrors the
+// model.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 
 #include "host/form.h"
 #include "host/object.h"
-#include "host/screen.h"
+#include "host/window_system.h"
 
 namespace morvane::host {
 
@@ -55,7 +56,12 @@ class Application {
  public:
   Application();
 
-  Screen& screen() { return TheScreen(); }
+  // The window system that the forms live in: the front end's, or the headless one.
+  WindowSystem& window_system() const { return *window_system_; }
+  // Null: the headless one, with the figures of a classic desktop. The front end's stays in use
+  // until it is replaced; forms keep the frames they were given.
+  void set_window_system(WindowSystem* ws) { window_system_ = ws ? ws : &headless_; }
+
   FormsCollection& forms() { return *forms_; }
   const Ref<FormsCollection>& forms_ref() const { return forms_; }
 
@@ -84,10 +90,15 @@ class Application {
   void set_on_quit(std::function<void()> f) { on_quit_ = std::move(f); }
   bool quit() const { return quit_; }
 
-  // Forms shown modally, innermost last; only the innermost takes user input.
+  // Forms shown modally, innermost last.
   const std::vector<Form*>& modal_stack() const { return modal_stack_; }
+  // The gate that every user input passes: whether `f` takes what a user does to its window now.
+  // A form takes none while it is hidden or unloaded, or while the window system gives the input
+  // to another window, as it does to the innermost modal form.
+  bool TakesInput(const Form& f) const;
 
-  // Back to the state of a new process (for tests): no forms, no observer, default screen.
+  // Back to the state of a new process (for tests): no forms, no observer, the default screen and
+  // the headless window system.
   void Reset();
 
  private:
@@ -97,6 +108,8 @@ class Application {
   void RunModal(Form& f);
 
   Ref<FormsCollection> forms_;
+  HeadlessWindowSystem headless_;
+  WindowSystem* window_system_ = &headless_;
   ViewObserver* observer_ = nullptr;
   std::function<void(const std::string&)> sink_;
   std::function<void(Form&)> modal_loop_;

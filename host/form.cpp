@@ -30,9 +30,15 @@ constexpr int32_t kCascadeStep = 26;
 // The outer size of a window whose client area the design gives, kept between the smallest and
 // the largest size the window system lets a sizable window have, as it keeps every later size:
 // a form loaded smaller could never be given its own loaded size back.
-int32_t DesignOuterPx(double client_twips, int32_t frame_px, int32_t min_px) {
-  const int32_t client = App().screen().DesignPixels(client_twips);
-  return std::max(min_px, std::clamp(client, 0, WindowFrame::kMaxExtent - frame_px) + frame_px);
+int32_t DesignOuterPx(double client_twips, int32_t frame_px, int32_t min_px, int32_t max_px) {
+  const int32_t client = TheScreen().DesignPixels(client_twips);
+  return std::max(min_px, std::clamp(client, 0, std::max(0, max_px - frame_px)) + frame_px);
+}
+
+// An outer side of `px` pixels as the window system keeps it, between `min_px` and `max_px`. In
+// double precision: a client side near the end of its range plus the frame must not wrap.
+int32_t Within(double px, int32_t min_px, int32_t max_px) {
+  return static_cast<int32_t>(std::clamp<double>(px, min_px, std::max(min_px, max_px)));
 }
 
 }  // namespace
@@ -45,9 +51,8 @@ Form::Form(FormDesign design)
       font_(Font::Make(design_.font)),
       controls_(MakeRef<ControlsCollection>()) {
   font_->set_owner(this);
-  normal_w_ = DesignOuterPx(design_.client_width, WindowFrame::kExtraWidth, WindowFrame::kMinWidth);
-  normal_h_ =
-      DesignOuterPx(design_.client_height, WindowFrame::kExtraHeight, WindowFrame::kMinHeight);
+  frame_ = App().window_system().FrameOf(*this);
+  SizeFromDesign();
 }
 
 Form::~Form() {
@@ -62,9 +67,9 @@ std::string_view Form::TypeName() const {
 int32_t Form::width_px() const {
   switch (state_) {
     case kMinimized:
-      return WindowFrame::kIconicWidth;
+      return App().window_system().MinimizedSize(frame_).width;
     case kMaximized:
-      return max_w_ > 0 ? max_w_ : App().screen().width_px + WindowFrame::kExtraWidth;
+      return max_w_ > 0 ? max_w_ : App().window_system().MaximizedSize(*this, frame_).width;
     default:
       return normal_w_;
   }
@@ -73,12 +78,36 @@ int32_t Form::width_px() const {
 int32_t Form::height_px() const {
   switch (state_) {
     case kMinimized:
-      return WindowFrame::kIconicHeight;
+      return App().window_system().MinimizedSize(frame_).height;
     case kMaximized:
-      return max_h_ > 0 ? max_h_ : App().screen().height_px + 2 * WindowFrame::kBorder;
+      return max_h_ > 0 ? max_h_ : App().window_system().MaximizedSize(*this, frame_).height;
     default:
       return normal_h_;
   }
+}
+
+void Form::SizeFromDesign() {
+  const WindowSystem& ws = App().window_system();
+  const PixelSize min = ws.MinimumSize(frame_);
+  normal_w_ = DesignOuterPx(design_.client_width, frame_.width(), min.width, ws.MaximumExtent());
+  normal_h_ = DesignOuterPx(design_.client_height, frame_.height(), min.height, ws.MaximumExtent());
+}
+
+void Form::KeepFrame() {
+  if (frame_kept_) return;
+  frame_kept_ = true;
+  WindowSystem& ws = App().window_system();
+  const WindowFrame frame = ws.FrameOf(*this);
+  if (frame == frame_) return;
+  const PixelSize min = ws.MinimumSize(frame);
+  normal_w_ = Within(static_cast<double>(normal_w_) - frame_.width() + frame.width(), min.width,
+                     ws.MaximumExtent());
+  normal_h_ = Within(static_cast<double>(normal_h_) - frame_.height() + frame.height(), min.height,
+                     ws.MaximumExtent());
+  frame_ = frame;
+  // The outer size changed with the frame, the client area did not: no Resize.
+  Changed(Member::kWidth);
+  Changed(Member::kHeight);
 }
 
 Control* Form::control(std::string_view name, int16_t index) const {
@@ -107,9 +136,8 @@ Status Form::Load() {
   font_->set_owner(nullptr);
   font_ = Font::Make(design_.font);
   font_->set_owner(this);
-  normal_w_ = DesignOuterPx(design_.client_width, WindowFrame::kExtraWidth, WindowFrame::kMinWidth);
-  normal_h_ =
-      DesignOuterPx(design_.client_height, WindowFrame::kExtraHeight, WindowFrame::kMinHeight);
+  if (!frame_kept_) frame_ = App().window_system().FrameOf(*this);
+  SizeFromDesign();
   left_ = top_ = kCascadeStep * (1 + App().forms().count() % 10);
 
   auto controls = MakeRef<ControlsCollection>();
@@ -169,6 +197,9 @@ Status Form::Show(int16_t style) {
   if (!visible_) {
     visible_ = true;
     Changed(Member::kVisible);
+    // The window is on the screen now, and its frame what the window system gives it: the form
+    // keeps that frame from here on, before the first Resize records its outer size.
+    KeepFrame();
     if (!shown_since_load_) {
       shown_since_load_ = true;
       RaiseResize();
@@ -190,13 +221,15 @@ void Form::Refresh() {
   if (loaded_ && App().observer()) App().observer()->Refreshed(*this);
 }
 
-Status Form::SetSize(int32_t* side, double twips, int32_t min_px) {
+Status Form::SetSize(int32_t* side, double twips) {
   if (!std::isfinite(twips) || twips < 0) return ErrNo::kInvalidPropertyValue;
-  const double px = App().screen().ToPixels(twips);
+  const double px = TheScreen().ToPixels(twips);
   if (px > std::numeric_limits<int32_t>::max()) return ErrNo::kOverflow;
   if (state_ != kNormal) return ErrNo::kCantSizeMinimizedOrMaximized;
   // The window system keeps a window between its smallest and largest size.
-  const auto v = static_cast<int32_t>(std::clamp<double>(px, min_px, WindowFrame::kMaxExtent));
+  const WindowSystem& ws = App().window_system();
+  const PixelSize min = ws.MinimumSize(frame_);
+  const int32_t v = Within(px, side == &normal_w_ ? min.width : min.height, ws.MaximumExtent());
   if (*side == v) return kOk;
   *side = v;
   Changed(side == &normal_w_ ? Member::kWidth : Member::kHeight);
@@ -241,19 +274,21 @@ void Form::RaiseClick(Control& c) {
 }
 
 bool Form::accepts_input() const {
-  if (!loaded_ || !visible_) return false;
-  const auto& modal = App().modal_stack();
-  return modal.empty() || modal.back() == this;
+  return App().TakesInput(*this);
 }
 
-bool Form::UserResize(double width_twips, double height_twips) {
+bool Form::TakesInputAt(const Control& c) const {
+  return accepts_input() && c.form() == this && c.enabled() && c.visible();
+}
+
+bool Form::UserResizeClient(int32_t width_px, int32_t height_px) {
   if (!accepts_input() || state_ != kNormal) return false;
-  if (!std::isfinite(width_twips) || !std::isfinite(height_twips)) return false;
-  const Screen& s = App().screen();
-  const auto w = static_cast<int32_t>(
-      std::clamp<double>(s.ToPixels(width_twips), WindowFrame::kMinWidth, WindowFrame::kMaxExtent));
-  const auto h = static_cast<int32_t>(std::clamp<double>(
-      s.ToPixels(height_twips), WindowFrame::kMinHeight, WindowFrame::kMaxExtent));
+  const WindowSystem& ws = App().window_system();
+  const PixelSize min = ws.MinimumSize(frame_);
+  const int32_t w =
+      Within(static_cast<double>(width_px) + frame_.width(), min.width, ws.MaximumExtent());
+  const int32_t h =
+      Within(static_cast<double>(height_px) + frame_.height(), min.height, ws.MaximumExtent());
   if (w == normal_w_ && h == normal_h_) return true;
   normal_w_ = w;
   normal_h_ = h;
@@ -263,13 +298,28 @@ bool Form::UserResize(double width_twips, double height_twips) {
   return true;
 }
 
-bool Form::UserSetWindowState(int16_t state, int32_t max_width_px, int32_t max_height_px) {
+bool Form::UserResize(double width_twips, double height_twips) {
+  if (!accepts_input() || state_ != kNormal) return false;
+  if (!std::isfinite(width_twips) || !std::isfinite(height_twips)) return false;
+  const WindowSystem& ws = App().window_system();
+  const PixelSize min = ws.MinimumSize(frame_);
+  const Screen& s = TheScreen();
+  const int32_t w = Within(s.ToPixels(width_twips), min.width, ws.MaximumExtent());
+  const int32_t h = Within(s.ToPixels(height_twips), min.height, ws.MaximumExtent());
+  return UserResizeClient(w - frame_.width(), h - frame_.height());
+}
+
+bool Form::UserSetWindowState(int16_t state, int32_t max_client_width_px,
+                              int32_t max_client_height_px) {
   if (!accepts_input()) return false;
-  if (state == kMaximized && max_width_px > 0 && max_height_px > 0) {
-    const bool resized =
-        state_ == kMaximized && (max_width_px != width_px() || max_height_px != height_px());
-    max_w_ = max_width_px;
-    max_h_ = max_height_px;
+  if (state == kMaximized && max_client_width_px > 0 && max_client_height_px > 0) {
+    const int32_t w =
+        Within(static_cast<double>(max_client_width_px) + frame_.width(), 1, INT32_MAX);
+    const int32_t h =
+        Within(static_cast<double>(max_client_height_px) + frame_.height(), 1, INT32_MAX);
+    const bool resized = state_ == kMaximized && (w != width_px() || h != height_px());
+    max_w_ = w;
+    max_h_ = h;
     if (resized) {
       Changed(Member::kWidth);
       Changed(Member::kHeight);
@@ -281,7 +331,7 @@ bool Form::UserSetWindowState(int16_t state, int32_t max_width_px, int32_t max_h
 }
 
 bool Form::UserClick(Control& c) {
-  if (!accepts_input() || c.form() != this || !c.enabled() || !c.visible()) return false;
+  if (!TakesInputAt(c)) return false;
   if (c.kind() == ControlKind::kCheckBox) static_cast<CheckBox&>(c).Toggle();
   RaiseClick(c);
   return true;
@@ -293,13 +343,23 @@ bool Form::UserSelectTab(Control& tab_dialog, int16_t tab) {
   return static_cast<TabDialog&>(tab_dialog).SetTab(tab).ok();
 }
 
+bool Form::UserSetText(Control& c, const Text& text) {
+  if (!TakesInputAt(c)) return false;
+  return SetMember(&c, Member::kText, Value(text)).ok();
+}
+
+bool Form::UserSelectRow(Control& c, int32_t row) {
+  if (!TakesInputAt(c)) return false;
+  return SetMember(&c, Member::kListIndex, Value(row)).ok();
+}
+
 bool Form::UserClose() {
   if (!accepts_input()) return false;
   return Unload().ok();
 }
 
 Result<Value> Form::Get(Member m) {
-  const Screen& s = App().screen();
+  const Screen& s = TheScreen();
   switch (m) {
     case Member::kName:
       return Value(name_);
@@ -370,8 +430,9 @@ Status Form::Set(Member m, const Value& v) {
       if (!d) return d.error();
       if (!std::isfinite(*d)) return ErrNo::kInvalidPropertyValue;
       if (state_ != kNormal) return ErrNo::kCantSizeMinimizedOrMaximized;
-      const double px = App().screen().ToPixels(*d);
-      if (std::fabs(px) > WindowFrame::kMaxExtent) return ErrNo::kInvalidPropertyValue;
+      const double px = TheScreen().ToPixels(*d);
+      if (std::fabs(px) > App().window_system().MaximumExtent())
+        return ErrNo::kInvalidPropertyValue;
       (m == Member::kLeft ? left_ : top_) = static_cast<int32_t>(px);
       Changed(m);
       return kOk;

@@ -17,6 +17,7 @@
 #include "host/font.h"
 #include "host/object.h"
 #include "host/screen.h"
+#include "host/window_system.h"
 
 namespace morvane::host {
 
@@ -44,14 +45,17 @@ class Form : public Object {
   const Text& caption() const { return caption_; }
   const Text& tag() const { return tag_; }
 
+  // The frame of the form's window. A first guess of the window system's until the form is first
+  // shown; from then on what the window system said then, for the rest of the form's life.
+  const WindowFrame& frame() const { return frame_; }
   // Outer size as the window system reports it for the current state, in pixels.
   int32_t width_px() const;
   int32_t height_px() const;
-  // The size the window has when it is in the normal state.
+  // The outer size the window has when it is in the normal state.
   int32_t normal_width_px() const { return normal_w_; }
   int32_t normal_height_px() const { return normal_h_; }
-  int32_t client_width_px() const { return std::max(0, width_px() - WindowFrame::kExtraWidth); }
-  int32_t client_height_px() const { return std::max(0, height_px() - WindowFrame::kExtraHeight); }
+  int32_t client_width_px() const { return std::max(0, width_px() - frame_.width()); }
+  int32_t client_height_px() const { return std::max(0, height_px() - frame_.height()); }
   int32_t left_px() const { return left_; }
   int32_t top_px() const { return top_; }
 
@@ -68,8 +72,8 @@ class Form : public Object {
   Status Show(int16_t style = 0);
   Status Hide();
   void Refresh();
-  Status SetWidth(double twips) { return SetSize(&normal_w_, twips, WindowFrame::kMinWidth); }
-  Status SetHeight(double twips) { return SetSize(&normal_h_, twips, WindowFrame::kMinHeight); }
+  Status SetWidth(double twips) { return SetSize(&normal_w_, twips); }
+  Status SetHeight(double twips) { return SetSize(&normal_h_, twips); }
   Status SetWindowState(int32_t state);
 
   // Event handlers. Click handlers are kept by control name, so they outlive a reload.
@@ -77,17 +81,26 @@ class Form : public Object {
   void set_on_resize(FormHandler h) { on_resize_ = Shared(std::move(h)); }
   void set_on_click(std::string_view control, ControlHandler h);
 
-  // What a user does through the window system. Each is refused while a modal form is above
-  // this one (accepts_input() false).
+  // What a user does through the window system. Each passes the runtime's input gate first
+  // (accepts_input()): none is taken while a modal form is above this one, or while the window
+  // system gives the input to another window. Each says whether the form took it.
   bool accepts_input() const;
-  // A border drag to an outer size, in twips: one Resize for both sides.
+  // A border drag to a new client area, in pixels, as the window shows it: one Resize for both
+  // sides. The window system keeps the outer size between its smallest and largest.
+  bool UserResizeClient(int32_t width_px, int32_t height_px);
+  // The same drag for a program without a window, to an outer size in twips.
   bool UserResize(double width_twips, double height_twips);
-  // Minimise, maximise or restore by the window system. A maximised size may be given by a
-  // window system that knows better than the model's screen; a maximised window that the window
+  // Minimise, maximise or restore by the window system. A maximised client area may be given by
+  // a window system that knows better than the model's guess; a maximised window that the window
   // system gives another size raises Resize as any other change of size does.
-  bool UserSetWindowState(int16_t state, int32_t max_width_px = 0, int32_t max_height_px = 0);
+  bool UserSetWindowState(int16_t state, int32_t max_client_width_px = 0,
+                          int32_t max_client_height_px = 0);
   bool UserClick(Control& c);
   bool UserSelectTab(Control& tab_dialog, int16_t tab);
+  // Typing into a text box or a combo box's edit field: the control's Text becomes `text`.
+  bool UserSetText(Control& c, const Text& text);
+  // Picking a row of a list box or a combo box (-1: none).
+  bool UserSelectRow(Control& c, int32_t row);
   bool UserClose();
 
   // Runs the Click handler of `c`, as a click or code does.
@@ -98,7 +111,15 @@ class Form : public Object {
   Result<Value> Call(Member m, std::span<const Value> args) override;
 
  private:
-  Status SetSize(int32_t* side, double twips, int32_t min_px);
+  Status SetSize(int32_t* side, double twips);
+  // The outer size of the normal state from a design's client area, within the window system's
+  // bounds.
+  void SizeFromDesign();
+  // Takes the frame of the form's window from the window system, once: the client area stays as
+  // it is, and the outer size follows the new frame.
+  void KeepFrame();
+  // Whether the user's input reaches control `c` of this form.
+  bool TakesInputAt(const Control& c) const;
   void RaiseResize();
   void Changed(Member m);
   void DestroyControls();
@@ -123,12 +144,14 @@ class Form : public Object {
   bool visible_ = false;
   bool shown_since_load_ = false;
   bool modal_ = false;
+  bool frame_kept_ = false;  // the frame taken when the form was first shown
+  WindowFrame frame_;
   int16_t state_ = kNormal;
   int32_t normal_w_ = 0;
   int32_t normal_h_ = 0;
   int32_t left_ = 0;
   int32_t top_ = 0;
-  int32_t max_w_ = 0;  // a maximised size that the window system told us, or 0
+  int32_t max_w_ = 0;  // a maximised outer size that the window system told us, or 0
   int32_t max_h_ = 0;
 };
 

@@ -1,7 +1,9 @@
-// The screen that the model's windows live on: its size and how many twips make a pixel.
+// The screen that the model measures with: its dots per inch, and so how many twips make a pixel.
 //
 // The model keeps every position and size in whole pixels, as a window system does, and reports
-// them in twips; a front end sets the real screen's figures before it creates any form.
+// them in twips; a front end sets the real screen's figures before it creates any form. What the
+// window system does with the screen (frames, the size of a maximised window) is its own: see
+// host/window_system.h.
 #pragma once
 
 #include <cmath>
@@ -13,9 +15,6 @@ namespace morvane::host {
 
 class Screen {
  public:
-  int32_t width_px = 1920;
-  int32_t height_px = 1080;
-
   // Logical dots per inch; 15 twips to the pixel at 96.
   double dpi() const { return dpi_; }
   void set_dpi(double dpi) {
@@ -24,8 +23,6 @@ class Screen {
     twips_per_pixel_ = 1440.0 / dpi;
   }
 
-  // Kept rather than computed: every member access of a scaling pass converts with it.
-  double TwipsPerPixel() const { return twips_per_pixel_; }
   double ToTwips(int32_t px) const { return px * twips_per_pixel_; }
   // The nearest whole pixel, halves to even. A true division, not a product with the inverse:
   // a value that lies exactly half-way between two pixels must stay exactly half-way.
@@ -47,6 +44,7 @@ class Screen {
 
  private:
   double dpi_ = 96.0;
+  // Kept rather than computed: every member access of a scaling pass converts with it.
   double twips_per_pixel_ = 15.0;
 };
 
@@ -56,26 +54,9 @@ namespace detail {
 extern constinit Screen g_screen;
 }  // namespace detail
 
-// The model's screen; App().screen() is the same object.
+// The model's screen: the one way to it, for every part of the model and the front end.
 inline Screen& TheScreen() {
   return detail::g_screen;
 }
-
-// The window frame of a sizable form with a title bar, in pixels: a 4-pixel border on every side
-// and a 23-pixel caption above the client area (60 twips left, 405 twips top at 96 dpi).
-struct WindowFrame {
-  static constexpr int32_t kBorder = 4;
-  static constexpr int32_t kCaption = 23;
-  static constexpr int32_t kExtraWidth = 2 * kBorder;
-  static constexpr int32_t kExtraHeight = 2 * kBorder + kCaption;
-  // The smallest outer size that the window system lets a sizable window take.
-  static constexpr int32_t kMinWidth = 112;
-  static constexpr int32_t kMinHeight = kExtraHeight;
-  // The largest: the classic coordinate limit of window systems.
-  static constexpr int32_t kMaxExtent = 32767;
-  // A minimised window's outer size.
-  static constexpr int32_t kIconicWidth = 160;
-  static constexpr int32_t kIconicHeight = kExtraHeight;
-};
 
 }  // namespace morvane::host

@@ -3,64 +3,27 @@
 #include <algorithm>
 #include <utility>
 
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include "host/application.h"
-#include "host/controls/caption_controls.h"
 #include "host/controls/line.h"
-#include "host/controls/list_controls.h"
-#include "host/controls/text_box.h"
-#include "qt/control_widgets.h"
-#include "qt/qt_fonts.h"
+#include "qt/control_adapters.h"
+#include "qt/qt_text.h"
 
 namespace morvane::qt {
 namespace {
 
-QString ToQString(const host::Text& t) {
-  const std::string_view v = t.view();
-  return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
-}
-
-// A text box keeps its lines ended by carriage return and line feed; Qt's editors by line feed.
-QString ToEditorText(const host::Text& t) {
-  return ToQString(t).replace("\r\n", "\n");
-}
-host::Text FromEditorText(QString s) {
-  return host::Text(s.replace("\n", "\r\n").toStdString());
-}
-
-// A list box shows whole rows of the model's row height, so that what the user sees snaps the
-// way the model's height does.
-class RowDelegate : public QStyledItemDelegate {
- public:
-  RowDelegate(const host::ListBox& list, QObject* parent)
-      : QStyledItemDelegate(parent), list_(list) {}
-  QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-    return {QStyledItemDelegate::sizeHint(o, i).width(), list_.row_px()};
-  }
-
- private:
-  const host::ListBox& list_;
-};
-
-bool IsList(host::ControlKind k) {
-  return k == host::ControlKind::kListBox || k == host::ControlKind::kFileListBox;
-}
-
 // Asks the window to put its kept changes on its widgets when the event loop next runs.
 const QEvent::Type kApplyPendingEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+QRect BoxOf(const host::Control& c) {
+  return {c.box_px(host::Box::kLeft), c.box_px(host::Box::kTop), c.box_px(host::Box::kWidth),
+          c.box_px(host::Box::kHeight)};
+}
 
 }  // namespace
 
@@ -74,9 +37,8 @@ FormWindow::FormWindow(host::Form& form) : form_(&form) {
     awaited_.reset();
     SyncFromWindow();
   });
-  // The smallest client area the model lets a sizable window have.
-  setMinimumSize(host::WindowFrame::kMinWidth - host::WindowFrame::kExtraWidth, 1);
   ApplyingModel applying(*this);
+  ApplySizeLimits();
   setWindowTitle(ToQString(form.caption()));
   setFont(fonts_.Get(form.font()));
   CreateWidgets();
@@ -87,18 +49,24 @@ FormWindow::~FormWindow() {
   EndModalLoop();
 }
 
-QWidget* FormWindow::widget(const host::Control& c) const {
+ControlView* FormWindow::view(const host::Control& c) const {
   auto it = shown_at_.find(&c);
-  return it == shown_at_.end() ? nullptr : shown_[it->second].widget;
+  return it == shown_at_.end() ? nullptr : shown_[it->second].view;
+}
+
+QWidget* FormWindow::widget(const host::Control& c) const {
+  ControlView* v = view(c);
+  return v ? &v->widget() : nullptr;
 }
 
 void FormWindow::CreateWidgets() {
   const auto& items = form_->controls().items();
   controls_.assign(items.begin(), items.end());
   for (const host::ControlRef& c : controls_) {
-    if (QWidget* w = CreateWidget(*c)) {
+    if (ControlView* v = MakeControlView(*this, *c)) {
+      v->widget().setParent(this);
       shown_at_[c.get()] = shown_.size();
-      shown_.push_back({c.get(), w});
+      shown_.push_back({c.get(), v});
     }
   }
   pending_.reserve(shown_.size());
@@ -117,96 +85,11 @@ void FormWindow::CreateWidgets() {
   ApplyTabOrder();
 }
 
-QWidget* FormWindow::CreateWidget(host::Control& c) {
-  using host::ControlKind;
-  switch (c.kind()) {
-    case ControlKind::kLine:
-      return nullptr;  // drawn by its container
-    case ControlKind::kCommandButton: {
-      auto* b = new QPushButton(this);
-      connect(b, &QPushButton::clicked, this,
-              [this, &c] { UserAction([&] { form_->UserClick(c); }); });
-      return b;
-    }
-    case ControlKind::kCheckBox: {
-      auto* b = new QCheckBox(this);
-      connect(b, &QCheckBox::clicked, this, [this, &c] {
-        UserAction([&] { form_->UserClick(c); });
-        // The model toggles the value, or refuses the click; either way it has the last word.
-        if (!unloaded_) ApplyContent(c);
-      });
-      return b;
-    }
-    case ControlKind::kTextBox: {
-      auto& box = static_cast<host::TextBox&>(c);
-      if (box.multi_line()) {
-        auto* e = new QPlainTextEdit(this);
-        e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        connect(e, &QPlainTextEdit::textChanged, this, [this, e, &box] {
-          if (applying_ > 0) return;
-          bool taken = false;
-          UserAction(
-              [&] { taken = box.Set(host::Member::kText, FromEditorText(e->toPlainText())).ok(); });
-          if (!taken && !unloaded_) ApplyContent(box);
-        });
-        return e;
-      }
-      auto* e = new QLineEdit(this);
-      connect(e, &QLineEdit::textEdited, this, [this, &box](const QString& s) {
-        bool taken = false;
-        UserAction([&] { taken = box.Set(host::Member::kText, host::Text(s.toStdString())).ok(); });
-        if (!taken && !unloaded_) ApplyContent(box);
-      });
-      return e;
-    }
-    case ControlKind::kListBox:
-    case ControlKind::kFileListBox: {
-      auto& list = static_cast<host::ListBox&>(c);
-      auto* l = new QListWidget(this);
-      l->setItemDelegate(new RowDelegate(list, l));
-      l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      connect(l, &QListWidget::currentRowChanged, this, [this, &list](int row) {
-        if (applying_ > 0) return;
-        bool taken = false;
-        UserAction([&] { taken = list.SetListIndex(row).ok(); });
-        if (!taken && !unloaded_) ApplyContent(list);
-      });
-      return l;
-    }
-    case ControlKind::kComboBox: {
-      auto& combo = static_cast<host::ComboBox&>(c);
-      auto* b = new QComboBox(this);
-      b->setEditable(true);
-      b->setInsertPolicy(QComboBox::NoInsert);
-      connect(b, &QComboBox::activated, this, [this, &combo](int i) {
-        bool taken = false;
-        UserAction([&] { taken = combo.SetListIndex(i).ok(); });
-        if (!taken && !unloaded_) ApplyContent(combo);
-      });
-      connect(b->lineEdit(), &QLineEdit::textEdited, this, [this, &combo](const QString& s) {
-        bool taken = false;
-        UserAction(
-            [&] { taken = combo.Set(host::Member::kText, host::Text(s.toStdString())).ok(); });
-        if (!taken && !unloaded_) ApplyContent(combo);
-      });
-      return b;
-    }
-    case ControlKind::kFrame:
-      return new FrameWidget(*this, c, this);
-    case ControlKind::kLabel: {
-      auto* l = new QLabel(this);
-      l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      l->setWordWrap(true);
-      return l;
-    }
-    case ControlKind::kImage:
-      return new ImageWidget(static_cast<host::Image&>(c), this);
-    case ControlKind::kTabDialog:
-      return new TabDialogWidget(*this, static_cast<host::TabDialog&>(c), this);
-  }
-  return nullptr;
+void FormWindow::TakeUserChange(host::Control& c, const std::function<bool()>& change) {
+  if (applying_ > 0) return;
+  bool taken = false;
+  UserAction([&] { taken = change(); });
+  if (!taken && !unloaded_) ApplyContent(c);
 }
 
 void FormWindow::ApplyTabOrder() {
@@ -228,87 +111,18 @@ void FormWindow::ApplyGeometry(host::Control& c) {
   QWidget* w = widget(c);
   if (!w) return;
   ApplyingModel applying(*this);
-  w->setGeometry(c.box_px(host::Box::kLeft), c.box_px(host::Box::kTop), c.box_px(host::Box::kWidth),
-                 c.box_px(host::Box::kHeight));
+  w->setGeometry(BoxOf(c));
 }
 
 void FormWindow::ApplyContent(host::Control& c) {
-  using host::ControlKind;
-  QWidget* w = widget(c);
-  if (!w) return;
+  ControlView* v = view(c);
+  if (!v) return;
   ApplyingModel applying(*this);
-  switch (c.kind()) {
-    case ControlKind::kCommandButton:
-      static_cast<QPushButton*>(w)->setText(
-          ToQString(static_cast<host::CaptionControl&>(c).caption()));
-      break;
-    case ControlKind::kCheckBox: {
-      auto& check = static_cast<host::CheckBox&>(c);
-      auto* b = static_cast<QCheckBox*>(w);
-      b->setText(ToQString(check.caption()));
-      b->setCheckState(check.value() == 1   ? Qt::Checked
-                       : check.value() == 2 ? Qt::PartiallyChecked
-                                            : Qt::Unchecked);
-      break;
-    }
-    case ControlKind::kLabel:
-      static_cast<QLabel*>(w)->setText(ToQString(static_cast<host::Label&>(c).caption()));
-      break;
-    case ControlKind::kFrame:
-      static_cast<QGroupBox*>(w)->setTitle(ToQString(static_cast<host::Frame&>(c).caption()));
-      break;
-    case ControlKind::kTextBox: {
-      auto& box = static_cast<host::TextBox&>(c);
-      if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
-        const QString text = ToEditorText(box.text());
-        if (e->toPlainText() != text) e->setPlainText(text);
-      } else if (auto* l = qobject_cast<QLineEdit*>(w)) {
-        const QString text = ToQString(box.text());
-        if (l->text() != text) l->setText(text);
-      }
-      break;
-    }
-    case ControlKind::kListBox:
-    case ControlKind::kFileListBox: {
-      auto& list = static_cast<host::ListControl&>(c);
-      auto* l = static_cast<QListWidget*>(w);
-      QStringList items;
-      for (const host::Text& t : list.items()) items << ToQString(t);
-      bool same = l->count() == items.size();
-      for (int i = 0; same && i < items.size(); ++i) same = l->item(i)->text() == items[i];
-      if (!same) {
-        l->clear();
-        l->addItems(items);
-      }
-      l->doItemsLayout();  // row heights follow the font
-      l->setCurrentRow(list.list_index());
-      break;
-    }
-    case ControlKind::kComboBox: {
-      auto& combo = static_cast<host::ComboBox&>(c);
-      auto* b = static_cast<QComboBox*>(w);
-      QStringList items;
-      for (const host::Text& t : combo.items()) items << ToQString(t);
-      bool same = b->count() == items.size();
-      for (int i = 0; same && i < items.size(); ++i) same = b->itemText(i) == items[i];
-      if (!same) {
-        b->clear();
-        b->addItems(items);
-      }
-      b->setCurrentIndex(combo.list_index());
-      b->setEditText(ToQString(combo.text()));
-      break;
-    }
-    case ControlKind::kImage:
-      static_cast<ImageWidget*>(w)->Reload();
-      break;
-    case ControlKind::kTabDialog:
-    case ControlKind::kLine:
-      break;
-  }
-  w->setVisible(c.visible());
-  w->setEnabled(c.enabled());
-  w->update();
+  v->ShowContent();
+  QWidget& w = v->widget();
+  w.setVisible(c.visible());
+  w.setEnabled(c.enabled());
+  w.update();
 }
 
 void FormWindow::ApplyControl(host::Control& c, host::Member m) {
@@ -359,17 +173,13 @@ void FormWindow::ApplyPending() {
     Shown& s = shown_[pending_[k]];
     const uint8_t what = std::exchange(s.pending, 0);
     host::Control& c = *s.control;
-    if (what & kPlace) {
-      s.widget->setGeometry(c.box_px(host::Box::kLeft), c.box_px(host::Box::kTop),
-                            c.box_px(host::Box::kWidth), c.box_px(host::Box::kHeight));
-    }
+    QWidget& w = s.view->widget();
+    if (what & kPlace) w.setGeometry(BoxOf(c));
     if ((what & kFont) && c.font()) {
-      s.widget->setFont(fonts_.Get(*c.font()));
-      // Rows are as high as the model says for the new font, laid out now rather than after
-      // the next paint, which would paint the list twice.
-      if (IsList(c.kind())) static_cast<QListWidget*>(s.widget)->doItemsLayout();
+      w.setFont(fonts_.Get(*c.font()));
+      s.view->FontChanged();
     }
-    if (what & kRepaint) s.widget->update();
+    if (what & kRepaint) w.update();
   }
   pending_.clear();
   if (std::exchange(repaint_pending_, false)) update();
@@ -410,7 +220,29 @@ void FormWindow::ApplyForm(host::Member m) {
   }
 }
 
+void FormWindow::ApplySizeLimits() {
+  const host::Form& f = *form_;
+  QSize min, max(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  if (blocked_ && f.window_state() == host::kNormal && !(windowState() & kStates)) {
+    // A window under a modal one takes no input, and the user cannot resize it either: the
+    // window manager is told so, rather than being given its size back after a drag (which a
+    // window manager in the middle of the drag may not take).
+    min = max = QSize(f.client_width_px(), f.client_height_px()).expandedTo(QSize(1, 1));
+  } else {
+    // The smallest client area the window system lets a sizable window with the form's frame
+    // have.
+    const host::WindowFrame& frame = f.frame();
+    min =
+        QSize(std::max(1, host::App().window_system().MinimumSize(frame).width - frame.width()), 1);
+  }
+  if (minimumSize() == min && maximumSize() == max) return;
+  ApplyingModel applying(*this);
+  setMinimumSize(min);
+  setMaximumSize(max);
+}
+
 void FormWindow::ApplyWindowSize() {
+  ApplySizeLimits();
   if (form_->window_state() != host::kNormal) return;
   if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   const QSize want(form_->client_width_px(), form_->client_height_px());
@@ -421,6 +253,7 @@ void FormWindow::ApplyWindowSize() {
 }
 
 void FormWindow::ApplyWindowState() {
+  ApplySizeLimits();
   Qt::WindowStates want = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
   if (form_->window_state() == host::kMinimized) want |= Qt::WindowMinimized;
   if (form_->window_state() == host::kMaximized) want |= Qt::WindowMaximized;
@@ -466,11 +299,10 @@ void FormWindow::SyncFromWindow() {
   const int16_t state = (ws & Qt::WindowMinimized)                            ? host::kMinimized
                         : (ws & (Qt::WindowMaximized | Qt::WindowFullScreen)) ? host::kMaximized
                                                                               : host::kNormal;
-  const int32_t outer_w = width() + host::WindowFrame::kExtraWidth;
-  const int32_t outer_h = height() + host::WindowFrame::kExtraHeight;
   if (state == host::kMaximized) {
-    if (state != f.window_state() || outer_w != f.width_px() || outer_h != f.height_px()) {
-      UserAction([&] { f.UserSetWindowState(state, outer_w, outer_h); });
+    if (state != f.window_state() || width() != f.client_width_px() ||
+        height() != f.client_height_px()) {
+      UserAction([&] { f.UserSetWindowState(state, width(), height()); });
     }
   } else if (state != f.window_state()) {
     UserAction([&] { f.UserSetWindowState(state); });
@@ -478,8 +310,7 @@ void FormWindow::SyncFromWindow() {
   if (unloaded_) return;  // a Resize handler may unload the form
   if (state == host::kNormal && f.window_state() == host::kNormal &&
       (width() != f.client_width_px() || height() != f.client_height_px())) {
-    const host::Screen& s = host::App().screen();
-    UserAction([&] { f.UserResize(s.ToTwips(outer_w), s.ToTwips(outer_h)); });
+    UserAction([&] { f.UserResizeClient(width(), height()); });
   }
   if (unloaded_) return;
   // The model may have refused (a modal form is above this one) or kept the size within its
@@ -496,6 +327,10 @@ bool FormWindow::event(QEvent* e) {
   }
   // The window paints what the model has now, never a pass half applied.
   if (e->type() == QEvent::UpdateRequest) ApplyPending();
+  if (e->type() == QEvent::WindowBlocked || e->type() == QEvent::WindowUnblocked) {
+    blocked_ = e->type() == QEvent::WindowBlocked;
+    ApplySizeLimits();
+  }
   return QWidget::event(e);
 }
 

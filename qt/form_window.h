@@ -1,5 +1,7 @@
 // One form on a real window: a top-level widget whose client area is the form's, holding a widget
-// for every control but the lines, which it draws itself.
+// for every control but the lines, which it draws itself. Each control kind's widget is made and
+// filled by its adapter (qt/control_view.h); the window places them, gives them their fonts, and
+// keeps the window's own size and state and the model's in step.
 //
 // The model is the single source of truth. What the user does to the window (a border drag, a
 // state change, a click, closing) goes to the model as the user action it is; what the model
@@ -24,6 +26,7 @@
 
 #include "host/form.h"
 #include "host/member.h"
+#include "qt/control_view.h"
 #include "qt/qt_fonts.h"
 
 class QEventLoop;
@@ -31,12 +34,12 @@ class QPainter;
 
 namespace morvane::qt {
 
-class FormWindow : public QWidget {
+class FormWindow : public QWidget, public ControlViewHost {
  public:
   explicit FormWindow(host::Form& form);
   ~FormWindow() override;
 
-  host::Form& form() const { return *form_; }
+  host::Form& form() const override { return *form_; }
   // The widget that shows `c`, or null (a Line has none). Its place and font are the model's
   // once the changes kept meanwhile are applied (see above).
   QWidget* widget(const host::Control& c) const;
@@ -55,8 +58,10 @@ class FormWindow : public QWidget {
     if (!unloaded_) ApplyPending();
   }
 
+  void TakeUserChange(host::Control& c, const std::function<bool()>& change) override;
+
   // Draws the lines whose container is `container` (null: the form) on `p`.
-  void PaintLines(QPainter& p, const host::Control* container) const;
+  void PaintLines(QPainter& p, const host::Control* container) const override;
 
   // The nested event loop of a modal Show runs while this window is shown; it ends when the
   // form is hidden or unloaded.
@@ -88,16 +93,17 @@ class FormWindow : public QWidget {
   enum Pending : uint8_t { kPlace = 1, kFont = 2, kRepaint = 4 };
   struct Shown {
     host::Control* control;
-    QWidget* widget;
+    ControlView* view;
     uint8_t pending = 0;
   };
   static constexpr size_t kTheForm = SIZE_MAX;  // a line drawn on the form itself changed
   void Keep(size_t shown, Pending what);
 
   void CreateWidgets();
-  QWidget* CreateWidget(host::Control& c);
+  ControlView* view(const host::Control& c) const;
   void ApplyGeometry(host::Control& c);
   void ApplyContent(host::Control& c);
+  void ApplySizeLimits();
   void ApplyWindowSize();
   void ApplyWindowState();
   void ApplyTabOrder();
@@ -120,7 +126,7 @@ class FormWindow : public QWidget {
 
   host::FormRef form_;
   std::vector<host::ControlRef> controls_;  // kept alive as long as their widgets
-  std::vector<Shown> shown_;                // the controls that have a widget
+  std::vector<Shown> shown_;                // the controls that have a widget, by their adapters
   std::unordered_map<const host::Control*, size_t> shown_at_;
   std::vector<size_t> pending_;   // into shown_, each at most once
   bool repaint_pending_ = false;  // the form's own drawing
@@ -130,6 +136,7 @@ class FormWindow : public QWidget {
   std::optional<Awaited> awaited_;
   QTimer await_timer_;
   bool unloaded_ = false;
+  bool blocked_ = false;  // by a modal window, as Qt says
   QEventLoop* modal_loop_ = nullptr;
 };
 

@@ -12,15 +12,12 @@ namespace morvane::qt {
 void ConfigureScreen() {
   const QScreen* s = QGuiApplication::primaryScreen();
   if (!s) return;
-  host::Screen& screen = host::App().screen();
-  screen.set_dpi(s->logicalDotsPerInch());
-  const QRect available = s->availableGeometry();
-  screen.width_px = available.width();
-  screen.height_px = available.height();
+  host::TheScreen().set_dpi(s->logicalDotsPerInch());
 }
 
 QtView::QtView() {
   ConfigureScreen();
+  host::App().set_window_system(&window_system_);
   host::App().set_observer(this);
   host::App().set_modal_loop([this](host::Form& f) { RunModal(f); });
   // The program ends when its last form unloads, not when Qt sees its last window close: the
@@ -31,13 +28,18 @@ QtView::QtView() {
 
 QtView::~QtView() {
   if (host::App().observer() == this) host::App().set_observer(nullptr);
+  if (&host::App().window_system() == &window_system_) host::App().set_window_system(nullptr);
   host::App().set_modal_loop(nullptr);
   host::App().set_on_quit(nullptr);
   for (auto& [form, w] : windows_) delete w.data();
 }
 
 FormWindow* QtView::window(const host::Form& f) const {
-  auto it = windows_.find(&f);
+  return WindowOf(&f);
+}
+
+FormWindow* QtView::WindowOf(const host::Object* form) const {
+  auto it = windows_.find(form);
   return it == windows_.end() ? nullptr : it->second.data();
 }
 
@@ -54,13 +56,12 @@ void QtView::FormUnloaded(host::Form& f) {
 }
 
 void QtView::Changed(host::Object& o, host::Member m) {
-  if (auto* f = dynamic_cast<host::Form*>(&o)) {
-    if (FormWindow* w = window(*f)) w->ApplyForm(m);
+  if (host::Control* c = o.AsControl()) {
+    if (FormWindow* w = c->form() ? window(*c->form()) : nullptr) w->ApplyControl(*c, m);
     return;
   }
-  host::Control* c = o.AsControl();
-  if (!c || !c->form()) return;
-  if (FormWindow* w = window(*c->form())) w->ApplyControl(*c, m);
+  // Whatever else tells of a change is a form; a form without a window has none here.
+  if (FormWindow* w = WindowOf(&o)) w->ApplyForm(m);
 }
 
 void QtView::Refreshed(host::Form& f) {

@@ -2,7 +2,8 @@
 // on a real widget, the modal Show on a nested event loop.
 //
 //   QApplication app(argc, argv);
-//   qt::QtView view;     // before any form is created: it sets the model's screen
+//   qt::QtView view;     // before any form is created: it sets the model's screen and window
+//   system
 //   ... create and show forms ...
 //   return app.exec();        // ends when the last form unloads
 #pragma once
@@ -12,15 +13,17 @@
 
 #include "host/application.h"
 #include "qt/form_window.h"
+#include "qt/qt_window_system.h"
 
 namespace morvane::qt {
 
-// Gives the model the figures of the primary screen: its logical DPI and available size.
+// Gives the model the figures of the primary screen: its logical DPI.
 void ConfigureScreen();
 
 class QtView : public host::ViewObserver {
  public:
-  // Becomes the model's view and takes over its modal loop and its end. A QApplication must exist.
+  // Becomes the model's view and window system and takes over its modal loop and its end. A
+  // QApplication must exist.
   QtView();
   ~QtView() override;
   QtView(const QtView&) = delete;
@@ -36,8 +39,12 @@ class QtView : public host::ViewObserver {
 
  private:
   void RunModal(host::Form& f);
+  // The window of a loaded form, or null; the model tells of changes by the object, so the
+  // windows are found by it.
+  FormWindow* WindowOf(const host::Object* form) const;
 
-  std::unordered_map<const host::Form*, QPointer<FormWindow>> windows_;
+  std::unordered_map<const host::Object*, QPointer<FormWindow>> windows_;
+  QtWindowSystem window_system_{[this](const host::Form& f) { return window(f); }};
 };
 
 }  // namespace morvane::qt

@@ -56,10 +56,11 @@ class Pictures {
 
  private:
   // The window is given an outer size, as a border drag gives it; its client area is smaller by
-  // the frame.
-  bool Resize(QWidget* w, double outer_w, double outer_h) {
-    w->resize(static_cast<int>(std::lround(outer_w)) - host::WindowFrame::kExtraWidth,
-              static_cast<int>(std::lround(outer_h)) - host::WindowFrame::kExtraHeight);
+  // the form's frame.
+  bool Resize(qt::FormWindow* w, double outer_w, double outer_h) {
+    const host::WindowFrame& frame = w->form().frame();
+    w->resize(static_cast<int>(std::lround(outer_w)) - frame.width(),
+              static_cast<int>(std::lround(outer_h)) - frame.height());
     Settle();
     return true;
   }

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "host/application.h"
 #include "host/convert.h"
 #include "host/form.h"
+#include "host/screen.h"
 
 namespace morvane::host {
 
@@ -24,7 +24,7 @@ TabDialog::TabDialog(Form& form, const ControlDesign& d)
 
 int32_t TabDialog::tab_height_px() const {
   // Hundredths of a millimetre to pixels: 2540 of them make an inch.
-  return static_cast<int32_t>(std::lround(tab_height_ * App().screen().dpi() / 2540.0));
+  return static_cast<int32_t>(std::lround(tab_height_ * TheScreen().dpi() / 2540.0));
 }
 
 Status TabDialog::SetTab(int16_t t) {
@@ -33,7 +33,7 @@ Status TabDialog::SetTab(int16_t t) {
   const int16_t old = tab_;
   tab_ = t;
   if (Form* f = form()) {
-    const auto offset = static_cast<int32_t>(App().screen().ToPixels(kHiddenTabOffsetTwips));
+    const auto offset = static_cast<int32_t>(TheScreen().ToPixels(kHiddenTabOffsetTwips));
     for (const ControlRef& c : f->controls().items()) {
       if (c->container() != this || !c->has_box()) continue;
       if (c->tab() == old) c->SetBoxPx(Box::kLeft, c->box_px(Box::kLeft) - offset).IgnoreError();

@@ -150,7 +150,7 @@ TEST_F(DirectMembersTest, EveryMemberReadsTheSameBothWays) {
   ExpectSameNumbersBothWays(*f);
   // Also after a tab change has moved controls, at another dpi, and once the form is gone.
   ASSERT_TRUE(SetByName(f->controls().at(0), "Tab", Value(int16_t{1})).ok());
-  App().screen().set_dpi(120);
+  TheScreen().set_dpi(120);
   ExpectSameNumbersBothWays(*f);
   ASSERT_TRUE(f->Unload().ok());
   ExpectSameNumbersBothWays(*f);

@@ -62,8 +62,7 @@ TEST_F(FormTest, OuterSizeIsTheClientAreaPlusTheFrameInWholePixels) {
 // A design that no window could have loads as the nearest window the window system allows, so
 // that setting the form back to its own loaded size gives exactly that size.
 TEST_F(FormTest, ImpossibleDesignSizesLoadWithinTheWindowSystemsLimits) {
-  const double kMinW = WindowFrame::kMinWidth * 15, kMinH = WindowFrame::kMinHeight * 15;
-  const double kMax = WindowFrame::kMaxExtent * 15;
+  const double kMinW = 112 * 15, kMinH = 31 * 15, kMax = 32767 * 15;
   const struct {
     double client;
     double want_width, want_height;
@@ -179,8 +178,9 @@ TEST_F(FormTest, MinimisedAndMaximisedReportWindowSystemSizesAndNormalComesBack)
   EXPECT_EQ(seen, (std::vector<std::pair<double, double>>{
                       {2400, 465}, {1928 * 15, 1088 * 15}, {6000, 4500}}));
 
-  // A window system that maximises to another size is believed.
-  EXPECT_TRUE(f->UserSetWindowState(kMaximized, 1000, 700));
+  // A window system that maximises to another size is believed: the client area it gives, and
+  // the frame.
+  EXPECT_TRUE(f->UserSetWindowState(kMaximized, 1000 - 8, 700 - 31));
   EXPECT_EQ(Num(f.get(), "Width"), 15000);
   EXPECT_EQ(Num(f.get(), "Height"), 10500);
   EXPECT_EQ(SetByName(f.get(), "WindowState", Value(int16_t{3})).error(),

@@ -3,6 +3,11 @@
 #include <cmath>
 #include <functional>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTest>
@@ -10,8 +15,10 @@
 
 #include "host/controls/image.h"
 #include "host/controls/tab_dialog.h"
+#include "host/convert.h"
 #include "host/err_object.h"
-#include "qt/control_widgets.h"
+#include "qt/controls/image_view.h"
+#include "qt/controls/tab_dialog_view.h"
 #include "tests/qt/demo_fixture.h"
 
 namespace morvane::qt::testing {
@@ -27,8 +34,8 @@ class DemoLayoutTest : public DemoTest {
   // The window is given a new outer size, as a border drag does.
   static void DragTo(FormWindow& w, double wide, double high) {
     const host::Form& f = w.form();
-    w.resize(static_cast<int>(std::lround(wide * f.width_px())) - host::WindowFrame::kExtraWidth,
-             static_cast<int>(std::lround(high * f.height_px())) - host::WindowFrame::kExtraHeight);
+    w.resize(static_cast<int>(std::lround(wide * f.width_px())) - f.frame().width(),
+             static_cast<int>(std::lround(high * f.height_px())) - f.frame().height());
     Settle();
   }
 
@@ -141,7 +148,7 @@ TEST_F(DemoLayoutTest, RestoreOriginalSizeBringsWindowAndWidgetsBackToTheDesign)
 
 TEST_F(DemoLayoutTest, ATabClickMovesTheControlsOfTheTabs) {
   auto* tabs = static_cast<host::TabDialog*>(demo_->form1().control("SSTab1"));
-  auto* strip = static_cast<TabDialogWidget*>(form1().widget(*tabs));
+  auto* strip = static_cast<TabDialogView*>(form1().widget(*tabs));
   QWidget* check4 = form1().widget(*demo_->form1().control("Check4"));
   QWidget* command3 = form1().widget(*demo_->form1().control("Command3"));
   QWidget* text4 = form1().widget(*demo_->form1().control("Text4"));
@@ -181,8 +188,8 @@ TEST_F(DemoLayoutTest, Form2IsModalAndOnlyItsTaggedControlsFollowItsSize) {
       EXPECT_EQ(now.at(name) != look, tagged) << name;
     }
     // Both images draw the same picture; only Image2 has a border.
-    auto* image1 = static_cast<ImageWidget*>(w.widget(*w.form().control("Image1")));
-    auto* image2 = static_cast<ImageWidget*>(w.widget(*w.form().control("Image2")));
+    auto* image1 = static_cast<ImageView*>(w.widget(*w.form().control("Image1")));
+    auto* image2 = static_cast<ImageView*>(w.widget(*w.form().control("Image2")));
     EXPECT_EQ(image1->pixmap().size(), QSize(64, 32));
     EXPECT_EQ(image2->pixmap().size(), QSize(64, 32));
     EXPECT_EQ(image2->grab().toImage().pixel(0, 0), qRgb(0, 0, 0));
@@ -190,6 +197,90 @@ TEST_F(DemoLayoutTest, Form2IsModalAndOnlyItsTaggedControlsFollowItsSize) {
   });
   EXPECT_TRUE(demo_->form1().accepts_input());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// What a user does to a widget of Form1, and what the widget then shows of its control.
+struct WidgetInput {
+  const char* control;
+  host::Member member;  // the control's member that the input changes
+  std::function<void(QWidget*)> give;
+  std::function<QString(QWidget*)> shows;
+};
+
+std::vector<WidgetInput> Form1Inputs() {
+  return {
+      {"Text2", host::Member::kText,
+       [](QWidget* w) {
+         auto* e = static_cast<QLineEdit*>(w);
+         e->setText("typed");
+         emit e->textEdited("typed");
+       },
+       [](QWidget* w) { return static_cast<QLineEdit*>(w)->text(); }},
+      {"Text1", host::Member::kText,
+       [](QWidget* w) { static_cast<QPlainTextEdit*>(w)->setPlainText("typed\nover two lines"); },
+       [](QWidget* w) {
+         return static_cast<QPlainTextEdit*>(w)->toPlainText().replace("\n", "\r\n");
+       }},
+      {"List1", host::Member::kListIndex,
+       [](QWidget* w) { static_cast<QListWidget*>(w)->setCurrentRow(2); },
+       [](QWidget* w) { return QString::number(static_cast<QListWidget*>(w)->currentRow()); }},
+      {"Combo1", host::Member::kText,
+       [](QWidget* w) {
+         QLineEdit* e = static_cast<QComboBox*>(w)->lineEdit();
+         e->setText("typed");
+         emit e->textEdited("typed");
+       },
+       [](QWidget* w) { return static_cast<QComboBox*>(w)->currentText(); }},
+      {"Check1", host::Member::kValue, [](QWidget* w) { static_cast<QCheckBox*>(w)->click(); },
+       [](QWidget* w) { return QString::number(static_cast<QCheckBox*>(w)->isChecked() ? 1 : 0); }},
+      {"SSTab1", host::Member::kTab,
+       [](QWidget* w) {
+         auto* strip = static_cast<TabDialogView*>(w);
+         QTest::mouseClick(strip, Qt::LeftButton, {}, strip->TabRect(0).center());
+       },
+       nullptr},
+  };
+}
+
+QString Holds(host::Control& c, host::Member m) {
+  return QString::fromStdString(host::ToText(*host::GetMember(&c, m))->str());
+}
+
+TEST_F(DemoLayoutTest, WhileForm2IsUpForm1TakesNoInputAndShowsTheModel) {
+  // Qt keeps the user's events from a window under a modal one; these reach the widgets as if
+  // it did not, and the model's gate still refuses them.
+  std::map<std::string, QString> before;
+  WithForm2([&](FormWindow&) {
+    // The window manager is told that the window cannot be resized meanwhile.
+    EXPECT_EQ(form1().minimumSize(), form1().size());
+    EXPECT_EQ(form1().maximumSize(), form1().size());
+    for (const WidgetInput& in : Form1Inputs()) {
+      SCOPED_TRACE(in.control);
+      host::Control& c = *demo_->form1().control(in.control);
+      QWidget* w = form1().widget(c);
+      before[in.control] = Holds(c, in.member);
+      in.give(w);
+      Settle();
+      EXPECT_EQ(Holds(c, in.member), before[in.control]);
+      if (in.shows) {
+        EXPECT_EQ(in.shows(w), Holds(c, in.member));
+      }
+    }
+  });
+  // With Form2 closed, the window can be resized again and the same inputs are taken.
+  EXPECT_LT(form1().minimumWidth(), form1().width());
+  EXPECT_GT(form1().maximumHeight(), form1().height());
+  for (const WidgetInput& in : Form1Inputs()) {
+    SCOPED_TRACE(in.control);
+    host::Control& c = *demo_->form1().control(in.control);
+    QWidget* w = form1().widget(c);
+    in.give(w);
+    Settle();
+    EXPECT_NE(Holds(c, in.member), before[in.control]);
+    if (in.shows) {
+      EXPECT_EQ(in.shows(w), Holds(c, in.member));
+    }
+  }
 }
 
 TEST_F(DemoLayoutTest, Form2ShownAgainAfterClosingStartsFromItsDesign) {

@@ -91,7 +91,7 @@ TEST_F(PlainFormTest, TheWindowCannotBeDraggedSmallerThanTheModelAllows) {
   w.setMinimumSize(1, 1);  // as a window system that ignores the hint would
   w.resize(20, 20);
   Settle();
-  EXPECT_EQ(form_->width_px(), host::WindowFrame::kMinWidth);
+  EXPECT_EQ(form_->width_px(), 112);
   ExpectWindowShowsModel(w);
 }
 
@@ -187,6 +187,20 @@ TEST_F(PlainFormTest, ClickingTheButtonRaisesItsClick) {
   ASSERT_NE(button, nullptr);
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PlainFormTest, AWindowOfTheProgramsOwnShownModallyKeepsInputFromTheForm) {
+  // Qt's answer to which window takes input: a dialog the program shows itself counts as much
+  // as a modal form.
+  QWidget dialog;
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  Settle();
+  EXPECT_FALSE(form_->accepts_input());
+  EXPECT_FALSE(form_->UserClick(*form_->control("Command1")));
+  dialog.hide();
+  Settle();
+  EXPECT_TRUE(form_->accepts_input());
 }
 
 TEST_F(PlainFormTest, ClosingTheWindowUnloadsTheForm) {

@@ -154,11 +154,16 @@ std::string ReadTag(host::Object* o) {
   return t ? t->str() : std::string();
 }
 
+// The smallest outer size that the window system lets `f` take.
+host::PixelSize MinimumSizeOf(const host::Form& f) {
+  return host::App().window_system().MinimumSize(f.frame());
+}
+
 // Whether the window system gives a form exactly `twips` on a side whose smallest size is `min`.
 bool FormSideTakes(int32_t twips, int32_t min_px) {
   if (twips % static_cast<int32_t>(kTwipsPerPixel) != 0) return false;
   const int32_t px = twips / static_cast<int32_t>(kTwipsPerPixel);
-  return px >= min_px && px <= host::WindowFrame::kMaxExtent;
+  return px >= min_px && px <= host::App().window_system().MaximumExtent();
 }
 
 // The size a font shows after being asked for `points`; nullopt when it refuses them.
@@ -877,8 +882,8 @@ void Sequence::CheckRestore(host::Form& f, bool name_shared) {
     }
     const int32_t fw = modMorvane::MDIWidth, fh = modMorvane::MDIHeight;
     if (parent && !dynamic_cast<OddForm*>(parent) &&
-        FormSideTakes(fw, host::WindowFrame::kMinWidth) &&
-        FormSideTakes(fh, host::WindowFrame::kMinHeight) &&
+        FormSideTakes(fw, MinimumSizeOf(*parent).width) &&
+        FormSideTakes(fh, MinimumSizeOf(*parent).height) &&
         (ReadLong(parent, Member::kWidth) != fw || ReadLong(parent, Member::kHeight) != fh)) {
       Fail("MDI parent '" + parent->name().str() + "' is " +
            std::to_string(ReadLong(parent, Member::kWidth).value_or(-1)) + " x " +
@@ -890,8 +895,7 @@ void Sequence::CheckRestore(host::Form& f, bool name_shared) {
   if (slot == 0 || name_shared || odd) return;
   ++figures_.restores_checked;
   const int32_t fw = modMorvane::FormWidths[slot], fh = modMorvane::FormHeights[slot];
-  if (!FormSideTakes(fw, host::WindowFrame::kMinWidth) ||
-      !FormSideTakes(fh, host::WindowFrame::kMinHeight)) {
+  if (!FormSideTakes(fw, MinimumSizeOf(f).width) || !FormSideTakes(fh, MinimumSizeOf(f).height)) {
     return;  // the window system cannot give it that size, so the ratios are not 1
   }
   const auto w = ReadLong(&f, Member::kWidth), h = ReadLong(&f, Member::kHeight);

@@ -1,71 +1,29 @@
-#include "qt/control_widgets.h"
+#include "qt/controls/tab_dialog_view.h"
 
 #include <algorithm>
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "qt/form_window.h"
+#include "qt/qt_text.h"
 
 namespace morvane::qt {
 
-ImageWidget::ImageWidget(host::Image& image, QWidget* parent) : QWidget(parent), image_(image) {
-  setFocusPolicy(Qt::NoFocus);
-  Reload();
-}
-
-void ImageWidget::Reload() {
-  if (image_.picture() == loaded_ && !pixmap_.isNull()) return;
-  loaded_ = image_.picture();
-  pixmap_ = QPixmap();
-  if (loaded_ && !loaded_->empty()) {
-    pixmap_.loadFromData(loaded_->data(), static_cast<uint>(loaded_->size()), "BMP");
-  }
-}
-
-void ImageWidget::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  QRect inner = rect();
-  if (image_.border_style() == 1) {
-    p.setPen(Qt::black);
-    p.drawRect(inner.adjusted(0, 0, -1, -1));
-    inner.adjust(1, 1, -1, -1);
-  }
-  if (pixmap_.isNull()) return;
-  if (image_.stretch()) {
-    p.drawPixmap(inner, pixmap_);
-  } else {
-    p.setClipRect(inner);
-    p.drawPixmap(inner.topLeft(), pixmap_);
-  }
-}
-
-FrameWidget::FrameWidget(FormWindow& window, host::Control& frame, QWidget* parent)
-    : QGroupBox(parent), window_(window), frame_(frame) {
+TabDialogView::TabDialogView(ControlViewHost& owner, host::TabDialog& tabs)
+    : owner_(owner), tabs_(tabs) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-void FrameWidget::paintEvent(QPaintEvent* e) {
-  QGroupBox::paintEvent(e);
-  QPainter p(this);
-  window_.PaintLines(p, &frame_);
-}
-
-TabDialogWidget::TabDialogWidget(FormWindow& window, host::TabDialog& tabs, QWidget* parent)
-    : QWidget(parent), window_(window), tabs_(tabs) {
-  setFocusPolicy(Qt::NoFocus);
-}
-
-int TabDialogWidget::Rows() const {
+int TabDialogView::Rows() const {
   const int per_row = std::max<int>(1, tabs_.tabs_per_row());
   return (tabs_.tabs() + per_row - 1) / per_row;
 }
 
-int TabDialogWidget::StripHeight() const {
+int TabDialogView::StripHeight() const {
   return Rows() * tabs_.tab_height_px();
 }
 
-QRect TabDialogWidget::TabRect(int t) const {
+QRect TabDialogView::TabRect(int t) const {
   const int per_row = std::max<int>(1, tabs_.tabs_per_row());
   const int row = t / per_row;
   const int col = t % per_row;
@@ -76,7 +34,7 @@ QRect TabDialogWidget::TabRect(int t) const {
   return {x0, row * h, x1 - x0, h};
 }
 
-void TabDialogWidget::paintEvent(QPaintEvent*) {
+void TabDialogView::paintEvent(QPaintEvent*) {
   // Drawn in the raised look of the classic tabbed dialog: a panel with a light upper-left and a
   // dark lower-right edge, tabs standing on it, the shown one a little taller and open into it.
   QPainter p(this);
@@ -118,16 +76,17 @@ void TabDialogWidget::paintEvent(QPaintEvent*) {
     p.drawLine(r.right() - 1, r.top() + 2, r.right() - 1, r.bottom());
     p.setPen(pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine,
-               QString::fromStdString(tabs_.tab_caption(static_cast<int16_t>(t)).str()));
+               ToQString(tabs_.tab_caption(static_cast<int16_t>(t))));
   }
-  window_.PaintLines(p, &tabs_);
+  owner_.PaintLines(p, &tabs_);
 }
 
-void TabDialogWidget::mousePressEvent(QMouseEvent* e) {
+void TabDialogView::mousePressEvent(QMouseEvent* e) {
   const QPoint at = e->position().toPoint();
   for (int t = 0; t < tabs_.tabs(); ++t) {
     if (TabRect(t).contains(at)) {
-      window_.UserAction([&] { window_.form().UserSelectTab(tabs_, static_cast<int16_t>(t)); });
+      owner_.TakeUserChange(
+          tabs_, [&] { return owner_.form().UserSelectTab(tabs_, static_cast<int16_t>(t)); });
       return;
     }
   }

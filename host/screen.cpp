@@ -1,0 +1,7 @@
+#include "host/screen.h"
+
+namespace morvane::host::detail {
+
+constinit Screen g_screen;
+
+}  // namespace morvane::host::detail

@@ -1,0 +1,47 @@
+#include "qt/control_adapters.h"
+
+#include "qt/controls/check_box_view.h"
+#include "qt/controls/combo_box_view.h"
+#include "qt/controls/command_button_view.h"
+#include "qt/controls/frame_view.h"
+#include "qt/controls/image_view.h"
+#include "qt/controls/label_view.h"
+#include "qt/controls/list_box_view.h"
+#include "qt/controls/tab_dialog_view.h"
+#include "qt/controls/text_box_view.h"
+
+namespace morvane::qt {
+
+ControlView* MakeControlView(ControlViewHost& owner, host::Control& c) {
+  using host::ControlKind;
+  // Every kind has a case: the compiler names a kind added without its adapter.
+  switch (c.kind()) {
+    case ControlKind::kCommandButton:
+      return new CommandButtonView(owner, static_cast<host::CaptionControl&>(c));
+    case ControlKind::kCheckBox:
+      return new CheckBoxView(owner, static_cast<host::CheckBox&>(c));
+    case ControlKind::kTextBox: {
+      auto& box = static_cast<host::TextBox&>(c);
+      if (box.multi_line()) return new MultiLineTextBoxView(owner, box);
+      return new TextBoxView(owner, box);
+    }
+    case ControlKind::kListBox:
+    case ControlKind::kFileListBox:
+      return new ListBoxView(owner, static_cast<host::ListBox&>(c));
+    case ControlKind::kComboBox:
+      return new ComboBoxView(owner, static_cast<host::ComboBox&>(c));
+    case ControlKind::kFrame:
+      return new FrameView(owner, static_cast<host::CaptionControl&>(c));
+    case ControlKind::kLabel:
+      return new LabelView(static_cast<host::CaptionControl&>(c));
+    case ControlKind::kImage:
+      return new ImageView(static_cast<host::Image&>(c));
+    case ControlKind::kTabDialog:
+      return new TabDialogView(owner, static_cast<host::TabDialog&>(c));
+    case ControlKind::kLine:
+      return nullptr;  // drawn by its container
+  }
+  return nullptr;
+}
+
+}  // namespace morvane::qt

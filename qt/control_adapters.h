@@ -1,0 +1,13 @@
+// Which adapter shows each control kind.
+#pragma once
+
+#include "host/control.h"
+#include "qt/control_view.h"
+
+namespace morvane::qt {
+
+// The adapter for `c`, held by `owner`, whose window gives its widget a parent; null for a control
+// that its container draws (a Line).
+ControlView* MakeControlView(ControlViewHost& owner, host::Control& c);
+
+}  // namespace morvane::qt

@@ -1,0 +1,33 @@
+#include "qt/controls/combo_box_view.h"
+
+#include <QLineEdit>
+
+#include "qt/qt_text.h"
+
+namespace morvane::qt {
+
+ComboBoxView::ComboBoxView(ControlViewHost& owner, host::ComboBox& combo) : combo_(combo) {
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  connect(this, &QComboBox::activated, this, [&owner, &combo](int i) {
+    owner.TakeUserChange(combo, [&] { return owner.form().UserSelectRow(combo, i); });
+  });
+  connect(lineEdit(), &QLineEdit::textEdited, this, [&owner, &combo](const QString& s) {
+    owner.TakeUserChange(combo, [&] { return owner.form().UserSetText(combo, FromQString(s)); });
+  });
+}
+
+void ComboBoxView::ShowContent() {
+  QStringList items;
+  for (const host::Text& t : combo_.items()) items << ToQString(t);
+  bool same = count() == items.size();
+  for (int i = 0; same && i < items.size(); ++i) same = itemText(i) == items[i];
+  if (!same) {
+    clear();
+    addItems(items);
+  }
+  setCurrentIndex(combo_.list_index());
+  setEditText(ToQString(combo_.text()));
+}
+
+}  // namespace morvane::qt

@@ -1,0 +1,20 @@
+// A label: its caption, wrapped, from the top left.
+#pragma once
+
+#include <QLabel>
+
+#include "host/controls/caption_controls.h"
+#include "qt/control_view.h"
+
+namespace morvane::qt {
+
+class LabelView final : public WidgetView<QLabel> {
+ public:
+  LabelView(host::CaptionControl& label);
+  void ShowContent() override;
+
+ private:
+  host::CaptionControl& label_;
+};
+
+}  // namespace morvane::qt
