@@ -22,48 +22,12 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
-#include <random>
-#include <span>
 #include <string>
 
+#include "tests/stress/entropy.h"
+#include "tests/stress/registry_watch.h"
+
 namespace morvane::stress {
-
-// Where the driver's choices come from: a seeded generator, or the bytes of a fuzzer's input.
-class Entropy {
- public:
-  virtual ~Entropy() = default;
-  // A number from 0 to n - 1; 0 when n is 0 or 1.
-  virtual uint64_t Below(uint64_t n) = 0;
-  // A fuzzer's input that is used up answers 0 from then on; the driver then ends its sequence.
-  virtual bool exhausted() const { return false; }
-
-  bool Percent(uint64_t p) { return Below(100) < p; }
-  // From lo to hi, both included.
-  int64_t Between(int64_t lo, int64_t hi) {
-    return lo + static_cast<int64_t>(Below(static_cast<uint64_t>(hi - lo) + 1));
-  }
-};
-
-class SeededEntropy : public Entropy {
- public:
-  explicit SeededEntropy(uint64_t seed) : gen_(seed) {}
-  uint64_t Below(uint64_t n) override { return n <= 1 ? 0 : gen_() % n; }
-
- private:
-  std::mt19937_64 gen_;
-};
-
-class ByteEntropy : public Entropy {
- public:
-  explicit ByteEntropy(std::span<const uint8_t> bytes) : bytes_(bytes) {}
-  uint64_t Below(uint64_t n) override;
-  bool exhausted() const override { return pos_ >= bytes_.size(); }
-
- private:
-  std::span<const uint8_t> bytes_;
-  size_t pos_ = 0;
-};
 
 struct Options {
   int max_forms = 20;
@@ -112,21 +76,6 @@ class Driver {
   Options options_;
   Figures figures_;
   std::string failure_;
-};
-
-// The registry's rules, checked against what the registry held at the previous check. Empty when
-// all hold, else what broke. The driver calls this after every step; it is public so that a test
-// can show that it notices a broken registry.
-class RegistryWatch {
- public:
-  RegistryWatch();
-  ~RegistryWatch();
-  // `captured_max`: the largest control count of a form that was captured so far.
-  std::string Check(int32_t captured_max);
-
- private:
-  struct Last;
-  std::unique_ptr<Last> last_;
 };
 
 }  // namespace morvane::stress
