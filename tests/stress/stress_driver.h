@@ -3,17 +3,21 @@
 // Each sequence builds a fresh set of forms (up to twenty, past the scaler's twelve slots) with
 // up to three hundred controls of every kind, odd tags, odd sizes and custom controls that lack
 // members or refuse values; gives them Resize handlers that call the scaler and, now and then,
-// resize or unload other forms; then runs random user and code actions over them. After every
-// step it checks what must always hold:
-//   - the registry's rules (slots, names, sizes, table shape, growth only);
+// resize or unload other forms; then runs random user and code actions over them. The oracle
+// checks what must always hold, asking the forms and controls what they hold rather than
+// predicting it:
+//   - after every step, the registry's rules (slots, names, sizes, table shape, growth only);
 //   - an error leaves the scaler only from the steps that let errors pass to the caller, never
 //     from a control loop;
 // and at the end of the sequence, with the handlers calmed down:
-//   - the restore command puts every recorded form back to exactly its recorded geometry, where
-//     the runtime takes the sizes;
-//   - after a thousand random resizes every chosen control sits at its recorded geometry times
-//     the ratios, as the runtime rounds it, and one restore then gives back exactly the
-//     recorded values (no drift).
+//   - after a thousand random resizes every chosen control holds its recorded geometry times the
+//     ratios, as the control takes such a value;
+//   - the restore command then puts every recorded form back to its recorded size and every
+//     control back to its recorded geometry, exactly where the form takes its recorded size (no
+//     drift).
+//
+// The parts: entropy.h (where choices come from), form_generator.h (random forms and their
+// programs), actions.h (what users and code do to them), oracle.h (the checks), registry_watch.h.
 //
 //   morvane::stress::SeededEntropy e(42);
 //   morvane::stress::Driver d(e);
