@@ -60,9 +60,10 @@ void Actions::UserResizeAtRandom(host::Form& f) {
 // The Resize handler, and the commands that call the scaler from a Click.
 
 // After a call that may have captured `f`; `ran` says whether the capture ran at all.
-void Actions::NoteCapture(host::Form& f, bool ran) {
+void Actions::NoteCapture(host::Form& f, bool ran, ErrNo err) {
   if (!ran) return;
   ++journal_.captures;
+  if (err == ErrNo::kNone) oracle_.CheckCapture(f);
   if (f.kind() == host::FormKind::kMDIParent) return;  // a parent's controls: none
   // An ordinary form that holds a slot of its exact name now was captured by it (one without was
   // not, as every slot was taken).
@@ -85,7 +86,7 @@ void Actions::OnResize(host::Form& f, size_t plan) {
   } catch (const host::HostError& e) {
     err = e.number();
   }
-  NoteCapture(f, /*ran=*/!was_registered && visible);
+  NoteCapture(f, /*ran=*/!was_registered && visible, err);
   // A pass scaled the form's controls when it met the form registered, visible and not
   // minimised, and got past the steps before its loop.
   journal_.last_pass[&f] = {
@@ -158,7 +159,7 @@ void Actions::Capture(host::Form& f) {
     } catch (const host::HostError& e) {
       err = e.number();
     }
-    NoteCapture(f, /*ran=*/true);
+    NoteCapture(f, /*ran=*/true, err);
     if (err != ErrNo::kNone) {
       oracle_.JudgeError(f, err, /*restore=*/false, /*was_registered=*/false);
       throw host::HostError(err);

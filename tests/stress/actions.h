@@ -2,7 +2,7 @@
 // borders, minimise and maximise them, set their sizes and Tags, click "Restore Original Size",
 // capture them by hand, show them modally; and the Resize handler each form runs, which calls the
 // scaler and, now and then, interferes with other forms from inside the event. Every error that
-// leaves the scaler goes to the oracle to be judged.
+// leaves the scaler goes to the oracle to be judged, and every capture to be checked.
 #pragma once
 
 #include <cstdint>
@@ -55,7 +55,7 @@ class Actions {
   void OnResize(host::Form& f, size_t plan);
   void Interfere(host::Form& self);
   void Capture(host::Form& f);
-  void NoteCapture(host::Form& f, bool ran);
+  void NoteCapture(host::Form& f, bool ran, host::ErrNo err);
   void UserResizeAtRandom(host::Form& f);
 
   Entropy& e_;

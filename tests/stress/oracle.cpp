@@ -45,6 +45,23 @@ std::string DescribeControl(host::Object* form, int32_t i, host::Object* c) {
          ReadText(c, Member::kName).value_or("?") + ")";
 }
 
+// What a capture records for a Line's extent: the far end minus the near one, as read.
+std::optional<int32_t> ExtentOf(host::Object* c, Member to, Member from) {
+  const auto end = ReadNumber(c, to);
+  if (!end) return std::nullopt;
+  const auto start = ReadNumber(c, from);
+  if (!start) return std::nullopt;
+  const auto l = host::ToLong(*end - *start);
+  if (!l) return std::nullopt;
+  return *l;
+}
+
+// A control's font size in whole points, as a capture records it.
+std::optional<int32_t> FontPointsOf(host::Object* c) {
+  const host::ObjectRef font = ReadObject(c, Member::kFont);
+  return font ? ReadLong(font.get(), Member::kSize) : std::nullopt;
+}
+
 // The error with which a font of the same face refuses `points`, or kNone when it takes them.
 ErrNo FontRefuses(host::Object* owner, double points) {
   const host::ObjectRef font = ReadObject(owner, Member::kFont);
@@ -91,6 +108,66 @@ bool Oracle::CheckStep() {
          "; last: " + journal_.last_error_text);
   }
   return !journal_.failed();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Captures.
+
+void Oracle::CheckCapture(host::Form& f) {
+  using namespace modMorvane;
+  auto expect = [&](const std::string& cell, int32_t held, std::optional<int32_t> read) {
+    if (read && *read != held) {
+      Fail("the capture of " + Quoted(&f) + " left " + cell + " at " + std::to_string(held) +
+           ", read " + std::to_string(*read));
+    }
+  };
+  if (f.kind() == host::FormKind::kMDIParent) {
+    expect("MDIWidth", MDIWidth, ReadLong(&f, Member::kWidth));
+    expect("MDIHeight", MDIHeight, ReadLong(&f, Member::kHeight));
+    return;
+  }
+  const int32_t slot = SlotOf(&f);
+  if (slot == 0) return;  // every slot was taken
+  ++figures_.captures_checked;
+  const std::string s = std::to_string(slot);
+  expect("FormWidths(" + s + ")", FormWidths[slot], ReadLong(&f, Member::kWidth));
+  expect("FormHeights(" + s + ")", FormHeights[slot], ReadLong(&f, Member::kHeight));
+  if (const auto size = ReadFontSize(&f);
+      size && !(FormFontSizes[slot] && FormFontSizes[slot]->ToDouble() == *size)) {
+    Fail(
+        "the capture of " + Quoted(&f) + " left FormFontSizes(" + s + ") at " +
+        Shown(FormFontSizes[slot] ? std::optional(FormFontSizes[slot]->ToDouble()) : std::nullopt) +
+        ", read " + Shown(size));
+  }
+
+  const host::ObjectRef controls = ReadObject(&f, Member::kControls);
+  const int32_t n = CountOf(controls.get());
+  for (int32_t i = 0; i < n && !journal_.failed(); ++i) {
+    const host::ObjectRef item = ItemOf(controls.get(), i);
+    host::Object* c = item.get();
+    if (!ReadLong(c, Member::kLeft) && !ReadLong(c, Member::kX1)) continue;  // no position
+    const std::string at = "(" + s + ", " + std::to_string(i) + ")";
+    auto cell = [&](const ControlTable& t, const char* name, std::optional<int32_t> read) {
+      const auto held = t.At(slot, i);
+      if (!held) {
+        Fail("the capture of " + Quoted(&f) + " left no cell " + name + at);
+      } else {
+        expect(name + at, *held, read);
+      }
+    };
+    if (host::IsLine(c)) {
+      cell(CtlLeft, "CtlLeft", ReadLong(c, Member::kX1));
+      cell(CtlTop, "CtlTop", ReadLong(c, Member::kY1));
+      cell(CtlWidth, "CtlWidth", ExtentOf(c, Member::kX2, Member::kX1));
+      cell(CtlHeight, "CtlHeight", ExtentOf(c, Member::kY2, Member::kY1));
+    } else {
+      cell(CtlLeft, "CtlLeft", ReadLong(c, Member::kLeft));
+      cell(CtlTop, "CtlTop", ReadLong(c, Member::kTop));
+      cell(CtlHeight, "CtlHeight", ReadLong(c, Member::kHeight));
+      cell(CtlWidth, "CtlWidth", ReadLong(c, Member::kWidth));
+    }
+    cell(CtlFontSize, "CtlFontSize", FontPointsOf(c));
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -28,6 +28,10 @@ class Oracle {
   // runtime as one. False once any check has failed.
   bool CheckStep();
 
+  // After a capture of `f` that let no error out: the registry holds what the form and each of
+  // its controls reported.
+  void CheckCapture(host::Form& f);
+
   // An error `n` that just left the scaler for `f`, from its resize hook or (`restore`) from the
   // restore command: a failure unless it came from a step that lets errors pass to the caller,
   // for a reason that step has. Nothing may come out of a probe or a control loop.

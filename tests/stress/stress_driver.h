@@ -7,6 +7,7 @@
 // checks what must always hold, asking the forms and controls what they hold rather than
 // predicting it:
 //   - after every step, the registry's rules (slots, names, sizes, table shape, growth only);
+//   - after every capture, that the registry holds what the form and its controls reported;
 //   - an error leaves the scaler only from the steps that let errors pass to the caller, never
 //     from a control loop;
 // and at the end of the sequence, with the handlers calmed down:
@@ -59,6 +60,7 @@ struct Figures {
   uint64_t faults_injected = 0;  // odd members, odd values set, odd sizes, interfering handlers
   uint64_t errors_out = 0;       // errors that left the scaler, each where they may
   std::map<int32_t, uint64_t> errors_by_number;
+  uint64_t captures_checked = 0;  // captures checked against what the form reported
   uint64_t restores_checked = 0;  // forms checked against their recorded geometry
   uint64_t drift_runs = 0;
 };
