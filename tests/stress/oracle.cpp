@@ -20,6 +20,9 @@ using host::ErrNo;
 using host::Member;
 using host::Value;
 
+constexpr Member kGeometry[] = {Member::kLeft, Member::kTop, Member::kWidth, Member::kHeight,
+                                Member::kX1,   Member::kY1,  Member::kX2,    Member::kY2};
+
 bool Has(const std::optional<std::string>& tag, std::string_view keyword) {
   return tag && host::ContainsIgnoringCase(*tag, keyword);
 }
@@ -213,9 +216,9 @@ void Oracle::JudgeError(host::Form& f, ErrNo n, bool restore, bool was_registere
       allowed |= (FontRefuses(&f, size) == n);
     }
   }
-  // A restore gives the form its recorded size, which it may refuse in the state that a nested
-  // handler left it in.
-  if (restore) allowed |= (FormRefuses(f, state, fw, fh) == n);
+  // A restore gives the form its recorded size, which it may refuse: in the state that a nested
+  // handler left it in while events interfere, in the normal state once they are calm.
+  if (restore) allowed |= (FormRefuses(f, journal_.calm ? host::kNormal : state, fw, fh) == n);
   if (!allowed) {
     std::ostringstream out;
     out << "error " << number << " left the scaling of " << who << " in slot " << slot
@@ -256,6 +259,38 @@ void Oracle::ExpectFontHolds(host::Object* o, double points, const std::string& 
   }
 }
 
+void Oracle::CheckUnchanged(host::Object* c, const Before& before, bool geometry, bool font,
+                            const std::string& where) {
+  if (geometry) {
+    for (size_t k = 0; k < std::size(kGeometry) && !journal_.failed(); ++k) {
+      const auto now = ReadLong(c, kGeometry[k]);
+      if (now != before.members[k]) {
+        Fail(where + ": " + std::string(host::MemberName(kGeometry[k])) + " went from " +
+             Shown(before.members[k]) + " to " + Shown(now) + " in a pass that did not choose it");
+      }
+    }
+  }
+  if (font && ReadFontSize(c) != before.font) {
+    Fail(where + ": font went from " + Shown(before.font) + " to " + Shown(ReadFontSize(c)) +
+         " in a pass, under a Tag that freezes it");
+  }
+}
+
+void Oracle::BeforePass(host::Form& f) {
+  before_form_ = &f;
+  before_form_font_ = ReadFontSize(&f);
+  before_.clear();
+  const host::ObjectRef controls = ReadObject(&f, Member::kControls);
+  const int32_t n = CountOf(controls.get());
+  for (int32_t i = 0; i < n; ++i) {
+    const host::ObjectRef c = ItemOf(controls.get(), i);
+    Before& b = before_.emplace_back();
+    for (size_t k = 0; k < std::size(kGeometry); ++k)
+      b.members[k] = ReadLong(c.get(), kGeometry[k]);
+    b.font = ReadFontSize(c.get());
+  }
+}
+
 // One chosen control at the ratios: the font first, then the geometry, in the order a pass sets
 // them, so that a value that depends on another (a list's whole rows on its font, a line's far
 // end on its near one) is asked after what it depends on.
@@ -266,8 +301,18 @@ void Oracle::CheckControl(host::Object* c, int32_t slot, int32_t i, double rx, d
   // A Tag that cannot be read fails the pass's tests, and a failed test runs what it guards.
   const auto tag = ReadText(c, Member::kTag);
   const bool chosen = resize_all != 0 || !tag || (Has(tag, "AutoResize") && !Has(tag, "NoResize"));
-  if (!chosen) return;
-  if (!Has(tag, "NoFontResize")) ExpectFontHolds(c, *CtlFontSize.At(slot, i) * rx, where, when);
+  const Before* before = (before_form_ && static_cast<size_t>(i) < before_.size())
+                             ? &before_[static_cast<size_t>(i)]
+                             : nullptr;
+  if (!chosen) {
+    if (before) CheckUnchanged(c, *before, /*geometry=*/true, /*font=*/true, where);
+    return;
+  }
+  if (Has(tag, "NoFontResize")) {
+    if (before) CheckUnchanged(c, *before, /*geometry=*/false, /*font=*/true, where);
+  } else {
+    ExpectFontHolds(c, *CtlFontSize.At(slot, i) * rx, where, when);
+  }
   const double left = *CtlLeft.At(slot, i), top = *CtlTop.At(slot, i);
   const double width = *CtlWidth.At(slot, i), height = *CtlHeight.At(slot, i);
   if (host::IsLine(c)) {
@@ -281,7 +326,13 @@ void Oracle::CheckControl(host::Object* c, int32_t slot, int32_t i, double rx, d
   }
   ExpectHolds(c, Member::kHeight, Value(height * ry), where, when);
   ExpectHolds(c, Member::kWidth, Value(width * rx), where, when);
-  if (left >= 0) ExpectHolds(c, Member::kLeft, Value(left * rx), where, when);
+  if (left >= 0) {
+    ExpectHolds(c, Member::kLeft, Value(left * rx), where, when);
+  } else if (const auto now = ReadLong(c, Member::kLeft); now && *now != left) {
+    // Parked left of its place, as on a tab not shown: it keeps the Left it was captured with.
+    Fail(where + ": Left is " + std::to_string(*now) + " " + when + ", captured at " +
+         std::to_string(static_cast<int32_t>(left)) + " on a tab not shown");
+  }
   ExpectHolds(c, Member::kTop, Value(top * ry), where, when);
 }
 
@@ -295,7 +346,16 @@ void Oracle::CheckLayout(host::Form& f, int32_t slot, int32_t resize_all, bool f
   const std::string at =
       " at ratios " + Shown(std::optional(rx)) + " x " + Shown(std::optional(ry));
   const std::string when_at = std::string(when) + at;
-  if (form_font && !Has(ReadText(&f, Member::kTag), "NoFontResize")) {
+  if (before_form_ != &f) {
+    before_form_ = nullptr;
+    before_.clear();
+  }
+  if (Has(ReadText(&f, Member::kTag), "NoFontResize")) {
+    if (before_form_ && ReadFontSize(&f) != before_form_font_) {
+      Fail(Quoted(&f) + ": font went from " + Shown(before_form_font_) + " to " +
+           Shown(ReadFontSize(&f)) + " " + when + ", under a Tag that freezes it");
+    }
+  } else if (form_font) {
     const double recorded = FormFontSizes[slot] ? FormFontSizes[slot]->ToDouble() : 0.0;
     ExpectFontHolds(&f, recorded * rx, Quoted(&f), when_at.c_str());
   }
@@ -307,6 +367,8 @@ void Oracle::CheckLayout(host::Form& f, int32_t slot, int32_t resize_all, bool f
     CheckControl(c.get(), slot, i, rx, ry, resize_all, DescribeControl(&f, i, c.get()),
                  when_at.c_str());
   }
+  before_form_ = nullptr;
+  before_.clear();
 }
 
 void Oracle::CheckLastPass(host::Form& f, int32_t resize_all) {

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "host/err_object.h"
 #include "host/form.h"
@@ -37,23 +39,36 @@ class Oracle {
   // for a reason that step has. Nothing may come out of a probe or a control loop.
   void JudgeError(host::Form& f, host::ErrNo n, bool restore, bool was_registered);
 
+  // Just before the last resize of a drift run or a restore: what each control of `f` and each
+  // font holds, so that the check after it can tell what the pass changed.
+  void BeforePass(host::Form& f);
   // After the last resize of a drift run: every control that the pass chose holds its recorded
-  // geometry times the ratios, its font its recorded size times the width ratio.
+  // geometry times the ratios, its font its recorded size times the width ratio; what the pass
+  // did not choose, and every font a Tag freezes, is as it was before.
   void CheckLastPass(host::Form& f, int32_t resize_all);
 
   // After a restore command on an ordinary form that let no error out: the form is in the normal
   // state at its recorded size as the window system takes it, and every control with a position
   // is laid out at that size (at exactly its recorded geometry when the form took its recorded
-  // size exactly).
+  // size exactly); every font a Tag freezes is as it was before.
   void CheckRestored(host::Form& f);
   // After one on an MDI parent: the first loaded MDI parent is back at the recorded parent size.
   void CheckRestoredParent();
 
  private:
+  // What one control reported before a pass: Left, Top, Width, Height, X1, Y1, X2, Y2, and its
+  // font's size.
+  struct Before {
+    std::optional<int32_t> members[8];
+    std::optional<double> font;
+  };
+
   void CheckLayout(host::Form& f, int32_t slot, int32_t resize_all, bool form_font,
                    const char* when);
   void CheckControl(host::Object* c, int32_t slot, int32_t i, double rx, double ry,
                     int32_t resize_all, const std::string& where, const char* when);
+  void CheckUnchanged(host::Object* c, const Before& before, bool geometry, bool font,
+                      const std::string& where);
   // `o` already holds what it makes of `v` for `m`: given `v` again, it reads as before. Passes
   // when the member does not read as a whole number or refuses `v`: then the pass left it too.
   void ExpectHolds(host::Object* o, host::Member m, const host::Value& v, const std::string& where,
@@ -64,6 +79,10 @@ class Oracle {
   Journal& journal_;
   Figures& figures_;
   RegistryWatch watch_;
+  // BeforePass's record, by control position, and the form's own font.
+  const host::Form* before_form_ = nullptr;
+  std::vector<Before> before_;
+  std::optional<double> before_form_font_;
 };
 
 }  // namespace morvane::stress

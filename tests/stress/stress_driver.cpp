@@ -52,6 +52,7 @@ void Sequence::RestoreAndCheck(host::Form& f, bool name_shared) {
   auto* odd = dynamic_cast<OddForm*>(&f);
   if (odd) odd->set_armed(false);
   const bool parent = f.kind() == host::FormKind::kMDIParent;
+  oracle_.BeforePass(f);
   if (actions_.RestoreCommand(f) != host::ErrNo::kNone) return;  // judged already
   if (!f.loaded()) return;
   if (parent) {
@@ -80,7 +81,8 @@ void Sequence::Drift() {
   const int32_t resize_all = plans_[in.plan].resize_all;
   ++figures_.drift_runs;
   actions_.RandomResizes(*f, options_.drift_resizes);
-  // A fuzzer's input may have run dry before any of the resizes above.
+  oracle_.BeforePass(*f);
+  // A pass of its own: a fuzzer's input may have run dry before any of the resizes above.
   actions_.NudgeWidth(*f);
   if (!journal_.failed() && f->loaded() && f->visible()) oracle_.CheckLastPass(*f, resize_all);
   if (!journal_.failed()) RestoreAndCheck(*f, /*name_shared=*/false);

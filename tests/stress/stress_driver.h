@@ -12,7 +12,8 @@
 //     from a control loop;
 // and at the end of the sequence, with the handlers calmed down:
 //   - after a thousand random resizes every chosen control holds its recorded geometry times the
-//     ratios, as the control takes such a value;
+//     ratios, as the control takes such a value, and the controls the last pass did not choose
+//     are as they were before it;
 //   - the restore command then puts every recorded form back to its recorded size and every
 //     control back to its recorded geometry, exactly where the form takes its recorded size (no
 //     drift).
