@@ -3,17 +3,23 @@
 // Each sequence builds a fresh set of forms (up to twenty, past the scaler's twelve slots) with
 // up to three hundred controls of every kind, odd tags, odd sizes and custom controls that lack
 // members or refuse values; gives them Resize handlers that call the scaler and, now and then,
-// resize or unload other forms; then runs random user and code actions over them. After every
-// step it checks what must always hold:
-//   - the registry's rules (slots, names, sizes, table shape, growth only);
+// resize or unload other forms; then runs random user and code actions over them. The oracle
+// checks what must always hold, asking the forms and controls what they hold rather than
+// predicting it:
+//   - after every step, the registry's rules (slots, names, sizes, table shape, growth only);
+//   - after every capture, that the registry holds what the form and its controls reported;
 //   - an error leaves the scaler only from the steps that let errors pass to the caller, never
 //     from a control loop;
 // and at the end of the sequence, with the handlers calmed down:
-//   - the restore command puts every recorded form back to exactly its recorded geometry, where
-//     the runtime takes the sizes;
-//   - after a thousand random resizes every chosen control sits at its recorded geometry times
-//     the ratios, as the runtime rounds it, and one restore then gives back exactly the
-//     recorded values (no drift).
+//   - after a thousand random resizes every chosen control holds its recorded geometry times the
+//     ratios, as the control takes such a value, and the controls the last pass did not choose
+//     are as they were before it;
+//   - the restore command then puts every recorded form back to its recorded size and every
+//     control back to its recorded geometry, exactly where the form takes its recorded size (no
+//     drift).
+//
+// The parts: entropy.h (where choices come from), form_generator.h (random forms and their
+// programs), actions.h (what users and code do to them), oracle.h (the checks), registry_watch.h.
 //
 //   morvane::stress::SeededEntropy e(42);
 //   morvane::stress::Driver d(e);
@@ -22,48 +28,12 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
-#include <random>
-#include <span>
 #include <string>
 
+#include "tests/stress/entropy.h"
+#include "tests/stress/registry_watch.h"
+
 namespace morvane::stress {
-
-// Where the driver's choices come from: a seeded generator, or the bytes of a fuzzer's input.
-class Entropy {
- public:
-  virtual ~Entropy() = default;
-  // A number from 0 to n - 1; 0 when n is 0 or 1.
-  virtual uint64_t Below(uint64_t n) = 0;
-  // A fuzzer's input that is used up answers 0 from then on; the driver then ends its sequence.
-  virtual bool exhausted() const { return false; }
-
-  bool Percent(uint64_t p) { return Below(100) < p; }
-  // From lo to hi, both included.
-  int64_t Between(int64_t lo, int64_t hi) {
-    return lo + static_cast<int64_t>(Below(static_cast<uint64_t>(hi - lo) + 1));
-  }
-};
-
-class SeededEntropy : public Entropy {
- public:
-  explicit SeededEntropy(uint64_t seed) : gen_(seed) {}
-  uint64_t Below(uint64_t n) override { return n <= 1 ? 0 : gen_() % n; }
-
- private:
-  std::mt19937_64 gen_;
-};
-
-class ByteEntropy : public Entropy {
- public:
-  explicit ByteEntropy(std::span<const uint8_t> bytes) : bytes_(bytes) {}
-  uint64_t Below(uint64_t n) override;
-  bool exhausted() const override { return pos_ >= bytes_.size(); }
-
- private:
-  std::span<const uint8_t> bytes_;
-  size_t pos_ = 0;
-};
 
 struct Options {
   int max_forms = 20;
@@ -91,6 +61,7 @@ struct Figures {
   uint64_t faults_injected = 0;  // odd members, odd values set, odd sizes, interfering handlers
   uint64_t errors_out = 0;       // errors that left the scaler, each where they may
   std::map<int32_t, uint64_t> errors_by_number;
+  uint64_t captures_checked = 0;  // captures checked against what the form reported
   uint64_t restores_checked = 0;  // forms checked against their recorded geometry
   uint64_t drift_runs = 0;
 };
@@ -112,21 +83,6 @@ class Driver {
   Options options_;
   Figures figures_;
   std::string failure_;
-};
-
-// The registry's rules, checked against what the registry held at the previous check. Empty when
-// all hold, else what broke. The driver calls this after every step; it is public so that a test
-// can show that it notices a broken registry.
-class RegistryWatch {
- public:
-  RegistryWatch();
-  ~RegistryWatch();
-  // `captured_max`: the largest control count of a form that was captured so far.
-  std::string Check(int32_t captured_max);
-
- private:
-  struct Last;
-  std::unique_ptr<Last> last_;
 };
 
 }  // namespace morvane::stress

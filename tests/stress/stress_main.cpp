@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
   std::cout << "seed " << seed << ": " << f.sequences << " sequences, " << f.steps << " steps, "
             << f.forms << " forms, " << f.controls << " controls designed, " << f.resize_events
             << " Resize events, " << f.faults_injected << " faults injected, " << f.errors_out
-            << " errors out (all where allowed), " << f.restores_checked << " restores checked, "
-            << f.drift_runs << " drift runs\n";
+            << " errors out (all where allowed), " << f.captures_checked << " captures checked, "
+            << f.restores_checked << " restores checked, " << f.drift_runs << " drift runs\n";
   if (!f.errors_by_number.empty()) {
     std::cout << "errors out by number:";
     for (const auto& [number, times] : f.errors_by_number) {

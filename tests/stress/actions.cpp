@@ -1,0 +1,296 @@
+#include "tests/stress/actions.h"
+
+#include "host/application.h"
+#include "host/value.h"
+#include "scaler/modMorvane.h"
+#include "scaler/registry.h"
+#include "tests/stress/member_reads.h"
+#include "tests/stress/odd_objects.h"
+
+namespace morvane::stress {
+namespace {
+
+using host::ErrNo;
+using host::Member;
+using host::Value;
+
+constexpr int kMaxNesting = 3;  // how deep interfering handlers may reach
+constexpr size_t kMaxInstances = 40;
+
+}  // namespace
+
+Instance& Actions::NewInstance(size_t plan) {
+  const FormPlan& p = plans_[plan];
+  host::FormRef f;
+  if (p.odd_fault) {
+    f = host::FormRef(host::MakeRef<OddForm>(p.design, *p.odd_fault));
+  } else {
+    f = host::MakeRef<host::Form>(p.design);
+  }
+  // The handler holds no reference to its form: a form that held itself would never go.
+  f->set_on_resize([this, plan](host::Form& form) { OnResize(form, plan); });
+  instances_.push_back(Instance{f, plan});
+  ++figures_.forms;
+  return instances_.back();
+}
+
+void Actions::Start() {
+  for (size_t i = 0; i < plans_.size(); ++i) {
+    Instance& in = NewInstance(i);
+    if (e_.Percent(75)) in.form->Show(0).IgnoreError();
+  }
+}
+
+Instance* Actions::RandomInstance(bool loaded_only) {
+  if (instances_.empty()) return nullptr;
+  Instance* pick = &instances_[e_.Below(instances_.size())];
+  if (loaded_only && !pick->form->loaded()) return nullptr;
+  return pick;
+}
+
+// Choices are drawn one statement at a time: the order in which a call's arguments are
+// evaluated differs between compilers, and a fuzzer's input must mean the same to every build.
+void Actions::UserResizeAtRandom(host::Form& f) {
+  const double w = generator_.RandomFormTwips();
+  const double h = generator_.RandomFormTwips();
+  f.UserResize(w, h);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The Resize handler, and the commands that call the scaler from a Click.
+
+// After a call that may have captured `f`; `ran` says whether the capture ran at all.
+void Actions::NoteCapture(host::Form& f, bool ran, ErrNo err) {
+  if (!ran) return;
+  ++journal_.captures;
+  if (err == ErrNo::kNone) oracle_.CheckCapture(f);
+  if (f.kind() == host::FormKind::kMDIParent) return;  // a parent's controls: none
+  // An ordinary form that holds a slot of its exact name now was captured by it (one without was
+  // not, as every slot was taken).
+  if (Oracle::SlotOf(&f) == 0) return;
+  journal_.captured_max = std::max(journal_.captured_max, f.controls().count());
+}
+
+void Actions::OnResize(host::Form& f, size_t plan) {
+  ++figures_.resize_events;
+  ++depth_;
+  const bool interfere =
+      !journal_.calm && depth_ <= kMaxNesting && e_.Percent(plans_[plan].interference_percent);
+  if (interfere && e_.Percent(50)) Interfere(f);
+
+  const bool was_registered = modMorvane::IsRegistered(f.name().view());
+  const bool visible = f.visible();
+  ErrNo err = ErrNo::kNone;
+  try {
+    modMorvane::ResizeForm(f, plans_[plan].resize_all);
+  } catch (const host::HostError& e) {
+    err = e.number();
+  }
+  NoteCapture(f, /*ran=*/!was_registered && visible, err);
+  // A pass scaled the form's controls when it met the form registered, visible and not
+  // minimised, and got past the steps before its loop.
+  journal_.last_pass[&f] = {
+      was_registered && visible && f.window_state() != host::kMinimized && err == ErrNo::kNone,
+      journal_.captures, ReadFontSize(&f)};
+  if (err == ErrNo::kNone && interfere) Interfere(f);
+  --depth_;
+  if (err != ErrNo::kNone) {
+    oracle_.JudgeError(f, err, /*restore=*/false, was_registered);
+    throw host::HostError(err);  // on to the runtime, as an error that left the handler
+  }
+}
+
+void Actions::Interfere(host::Form& self) {
+  ++figures_.faults_injected;
+  Instance* other = RandomInstance(/*loaded_only=*/true);
+  host::FormRef keep_self(&self);
+  host::FormRef target = other ? other->form : keep_self;
+  switch (e_.Below(8)) {
+    case 0:
+      target->SetWidth(generator_.RandomFormTwips()).IgnoreError();
+      break;
+    case 1:
+      target->SetHeight(generator_.RandomFormTwips()).IgnoreError();
+      break;
+    case 2:
+      UserResizeAtRandom(*target);
+      break;
+    case 3:
+      target->Unload().IgnoreError();
+      break;
+    case 4:
+      self.Unload().IgnoreError();
+      break;
+    case 5:
+      self.Hide().IgnoreError();
+      break;
+    case 6:
+      target->SetWindowState(static_cast<int32_t>(e_.Below(3))).IgnoreError();
+      break;
+    default:
+      target->Set(Member::kTag, Value(host::Text(generator_.RandomTag()))).IgnoreError();
+      break;
+  }
+}
+
+ErrNo Actions::RestoreCommand(host::Form& f) {
+  ErrNo err = ErrNo::kNone;
+  host::FormRef keep(&f);
+  // As the Click of a "Restore Original Size" button: an error goes on to the runtime.
+  host::App().RaiseEvent([&] {
+    const bool was_registered = modMorvane::IsRegistered(f.name().view());
+    try {
+      modMorvane::RestoreOriginalSize(f);
+    } catch (const host::HostError& e) {
+      err = e.number();
+      oracle_.JudgeError(f, err, /*restore=*/true, was_registered);
+      throw;
+    }
+  });
+  return err;
+}
+
+void Actions::Capture(host::Form& f) {
+  host::FormRef keep(&f);
+  host::App().RaiseEvent([&] {
+    ErrNo err = ErrNo::kNone;
+    try {
+      modMorvane::StoreOriginalLayout(f);
+    } catch (const host::HostError& e) {
+      err = e.number();
+    }
+    NoteCapture(f, /*ran=*/true, err);
+    if (err != ErrNo::kNone) {
+      oracle_.JudgeError(f, err, /*restore=*/false, /*was_registered=*/false);
+      throw host::HostError(err);
+    }
+  });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Steps.
+
+void Actions::Step() {
+  Instance* in = RandomInstance(/*loaded_only=*/false);
+  if (!in) return;
+  host::FormRef f = in->form;
+  const bool modal_above = !host::App().modal_stack().empty();
+  switch (e_.Below(20)) {
+    case 0:
+    case 1:
+    case 2:
+      f->Show(0).IgnoreError();
+      break;  // show, or show again after a close
+    case 3:
+      f->Hide().IgnoreError();
+      break;
+    case 4:
+    case 5:
+    case 6:
+      UserResizeAtRandom(*f);
+      break;
+    case 7:
+      f->SetWidth(generator_.RandomFormTwips()).IgnoreError();
+      break;
+    case 8:
+      f->SetHeight(generator_.RandomFormTwips()).IgnoreError();
+      break;
+    case 9:
+      f->UserSetWindowState(host::kMinimized);
+      break;
+    case 10:
+      if (e_.Percent(50)) {
+        f->UserSetWindowState(host::kMaximized);
+      } else {
+        const auto w = static_cast<int32_t>(e_.Between(1, 40000));
+        const auto h = static_cast<int32_t>(e_.Between(1, 40000));
+        f->UserSetWindowState(host::kMaximized, w, h);
+      }
+      break;
+    case 11:
+      f->UserSetWindowState(host::kNormal);
+      break;
+    case 12:
+      RestoreCommand(*f);
+      break;
+    case 13:
+      if (e_.Percent(50)) {
+        f->UserClose();
+      } else {
+        f->Unload().IgnoreError();
+      }
+      break;
+    case 14:
+      if (instances_.size() < kMaxInstances) NewInstance(in->plan).form->Show(0).IgnoreError();
+      break;
+    case 15: {
+      // Tags change at run time: which controls follow changes with them.
+      if (e_.Percent(50) || f->controls().count() == 0) {
+        f->Set(Member::kTag, Value(host::Text(generator_.RandomTag()))).IgnoreError();
+      } else {
+        host::Control* c = f->controls().at(
+            static_cast<int32_t>(e_.Below(static_cast<uint64_t>(f->controls().count()))));
+        c->Set(Member::kTag, Value(host::Text(generator_.RandomTag()))).IgnoreError();
+      }
+      break;
+    }
+    case 16:
+      if (auto* odd = dynamic_cast<OddForm*>(f.get())) {
+        odd->set_armed(!odd->armed());
+        ++figures_.faults_injected;
+      }
+      break;
+    case 17:
+      if (f->loaded() && f->visible()) Capture(*f);
+      break;
+    case 18:
+      if (!modal_above && f->loaded() && !f->visible()) {
+        // A modal show: the posted actions run in its loop, then the form is hidden.
+        for (int64_t k = e_.Between(0, 4); k > 0; --k) {
+          host::App().Post([this, f] {
+            if (e_.Percent(50)) {
+              UserResizeAtRandom(*f);
+            } else {
+              RestoreCommand(*f);
+            }
+          });
+        }
+        host::App().Post([f] { f->Hide().IgnoreError(); });
+        f->Show(1).IgnoreError();
+      }
+      break;
+    default:
+      f->SetWindowState(static_cast<int32_t>(e_.Below(3))).IgnoreError();
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The resizes of a drift run.
+
+void Actions::RandomResizes(host::Form& f, int count) {
+  f.SetWindowState(host::kNormal).IgnoreError();
+  for (int r = 0; r < count && !journal_.failed() && !e_.exhausted(); ++r) {
+    const double w = static_cast<double>(e_.Between(1500, 40000));
+    const double h = static_cast<double>(e_.Between(500, 30000));
+    switch (e_.Below(4)) {
+      case 0:
+        f.SetWidth(w).IgnoreError();
+        break;
+      case 1:
+        f.SetHeight(h).IgnoreError();
+        break;
+      default:
+        f.UserResize(w, h);
+        break;
+    }
+  }
+}
+
+void Actions::NudgeWidth(host::Form& f) {
+  // Narrower when there is room, so that the drag always changes the size.
+  const auto w = ReadNumber(&f, Member::kWidth), h = ReadNumber(&f, Member::kHeight);
+  if (w && h) f.UserResize(*w + (*w > 3000 ? -105 : 105), *h);
+}
+
+}  // namespace morvane::stress

@@ -1,0 +1,53 @@
+// Random forms and their programs: designs with up to three hundred controls of every kind, odd
+// tags, odd sizes and fonts, custom controls that lack members or refuse values, forms whose size
+// reads wrongly while a fault is armed; and for each form what its Resize handler does (the flag
+// it passes to the scaler, how often it interferes with other forms).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/design.h"
+#include "tests/stress/entropy.h"
+#include "tests/stress/odd_objects.h"
+#include "tests/stress/stress_driver.h"
+
+namespace morvane::stress {
+
+// One form of a sequence: its design and its program.
+struct FormPlan {
+  host::FormDesign design;
+  int32_t resize_all = -1;
+  std::optional<OddRead> odd_fault;  // an OddForm with this fault, or a plain host::Form
+  uint64_t interference_percent = 0;
+  // Another plan, of another design, has exactly this name: the two share a slot, so the cells
+  // describe whichever was captured last, and a restore is not checked against them.
+  bool name_shared = false;
+};
+
+class FormGenerator {
+ public:
+  FormGenerator(Entropy& e, const Options& o, Figures& f) : e_(e), options_(o), figures_(f) {}
+
+  // The forms of a new sequence: one to max_forms, some with the name of another.
+  std::vector<FormPlan> Plans();
+  // A Tag of keywords, near misses and other words, in any letter case.
+  std::string RandomTag();
+  // A form size in twips, now and then no usable one.
+  double RandomFormTwips();
+
+ private:
+  host::FormDesign DesignForm(const std::string& name, host::FormKind kind);
+  host::ControlDesign DesignControl(const host::FormDesign& form, size_t i);
+  double OddSize(double lo, double hi);
+  double OddCoordinate(double lo, double hi);
+  host::FontDesign RandomFont();
+
+  Entropy& e_;
+  const Options& options_;
+  Figures& figures_;
+};
+
+}  // namespace morvane::stress

@@ -1,0 +1,431 @@
+#include "tests/stress/oracle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "host/application.h"
+#include "host/control.h"
+#include "host/font.h"
+#include "host/text_compare.h"
+#include "host/value.h"
+#include "scaler/registry.h"
+#include "tests/stress/member_reads.h"
+#include "tests/stress/odd_objects.h"
+
+namespace morvane::stress {
+namespace {
+
+using host::ErrNo;
+using host::Member;
+using host::Value;
+
+constexpr Member kGeometry[] = {Member::kLeft, Member::kTop, Member::kWidth, Member::kHeight,
+                                Member::kX1,   Member::kY1,  Member::kX2,    Member::kY2};
+
+bool Has(const std::optional<std::string>& tag, std::string_view keyword) {
+  return tag && host::ContainsIgnoringCase(*tag, keyword);
+}
+
+std::string Shown(std::optional<double> v) {
+  if (!v) return "unreadable";
+  std::ostringstream out;
+  out.precision(10);
+  out << *v;
+  return out.str();
+}
+
+std::string Shown(std::optional<int32_t> v) {
+  return v ? std::to_string(*v) : std::string("unreadable");
+}
+
+std::string Quoted(host::Object* o) {
+  return "'" + ReadText(o, Member::kName).value_or("?") + "'";
+}
+
+std::string DescribeControl(host::Object* form, int32_t i, host::Object* c) {
+  return Quoted(form) + " control " + std::to_string(i) + " (" + std::string(c->TypeName()) + " " +
+         ReadText(c, Member::kName).value_or("?") + ")";
+}
+
+// What a capture records for a Line's extent: the far end minus the near one, as read.
+std::optional<int32_t> ExtentOf(host::Object* c, Member to, Member from) {
+  const auto end = ReadNumber(c, to);
+  if (!end) return std::nullopt;
+  const auto start = ReadNumber(c, from);
+  if (!start) return std::nullopt;
+  const auto l = host::ToLong(*end - *start);
+  if (!l) return std::nullopt;
+  return *l;
+}
+
+// A control's font size in whole points, as a capture records it.
+std::optional<int32_t> FontPointsOf(host::Object* c) {
+  const host::ObjectRef font = ReadObject(c, Member::kFont);
+  return font ? ReadLong(font.get(), Member::kSize) : std::nullopt;
+}
+
+// The error with which a font of the same face refuses `points`, or kNone when it takes them.
+ErrNo FontRefuses(host::Object* owner, double points) {
+  const host::ObjectRef font = ReadObject(owner, Member::kFont);
+  const auto* like = dynamic_cast<const host::Font*>(font.get());
+  if (!like) return ErrNo::kNone;
+  const auto probe = host::MakeRef<host::Font>(like->design());
+  const host::Status st = host::SetMember(probe.get(), Member::kSize, Value(points));
+  return st ? ErrNo::kNone : st.error();
+}
+
+// The error with which a form of the same design, in window state `state`, refuses to be given
+// `width` and then `height` as a restore gives them; kNone when it takes both. The probe is never
+// loaded: it raises no events and is none of the loaded forms.
+ErrNo FormRefuses(const host::Form& f, int32_t state, int32_t width, int32_t height) {
+  const auto probe = host::MakeRef<host::Form>(f.design());
+  host::SetMember(probe.get(), Member::kWindowState, Value(static_cast<int16_t>(state)))
+      .IgnoreError();
+  for (const auto& [m, v] :
+       {std::pair{Member::kWidth, width}, std::pair{Member::kHeight, height}}) {
+    const host::Status st = host::SetMember(probe.get(), m, Value(static_cast<float>(v)));
+    if (!st) return st.error();
+  }
+  return ErrNo::kNone;
+}
+
+}  // namespace
+
+int32_t Oracle::SlotOf(host::Object* form) {
+  const auto name = ReadText(form, Member::kName);
+  if (!name) return 0;
+  for (int32_t s = 1; s <= modMorvane::kMaxSlot; ++s) {
+    if (modMorvane::FormNames[s] == *name) return s;
+  }
+  return 0;
+}
+
+bool Oracle::CheckStep() {
+  if (journal_.failed()) return false;
+  const std::string broken = watch_.Check(journal_.captured_max);
+  if (!broken.empty()) Fail("registry: " + broken);
+  if (host::App().uncaught_errors() != journal_.errors_out) {
+    Fail("the runtime saw " + std::to_string(host::App().uncaught_errors()) +
+         " uncaught errors and the handlers " + std::to_string(journal_.errors_out) +
+         "; last: " + journal_.last_error_text);
+  }
+  return !journal_.failed();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Captures.
+
+void Oracle::CheckCapture(host::Form& f) {
+  using namespace modMorvane;
+  auto expect = [&](const std::string& cell, int32_t held, std::optional<int32_t> read) {
+    if (read && *read != held) {
+      Fail("the capture of " + Quoted(&f) + " left " + cell + " at " + std::to_string(held) +
+           ", read " + std::to_string(*read));
+    }
+  };
+  if (f.kind() == host::FormKind::kMDIParent) {
+    expect("MDIWidth", MDIWidth, ReadLong(&f, Member::kWidth));
+    expect("MDIHeight", MDIHeight, ReadLong(&f, Member::kHeight));
+    return;
+  }
+  const int32_t slot = SlotOf(&f);
+  if (slot == 0) return;  // every slot was taken
+  ++figures_.captures_checked;
+  const std::string s = std::to_string(slot);
+  expect("FormWidths(" + s + ")", FormWidths[slot], ReadLong(&f, Member::kWidth));
+  expect("FormHeights(" + s + ")", FormHeights[slot], ReadLong(&f, Member::kHeight));
+  if (const auto size = ReadFontSize(&f);
+      size && !(FormFontSizes[slot] && FormFontSizes[slot]->ToDouble() == *size)) {
+    Fail(
+        "the capture of " + Quoted(&f) + " left FormFontSizes(" + s + ") at " +
+        Shown(FormFontSizes[slot] ? std::optional(FormFontSizes[slot]->ToDouble()) : std::nullopt) +
+        ", read " + Shown(size));
+  }
+
+  const host::ObjectRef controls = ReadObject(&f, Member::kControls);
+  const int32_t n = CountOf(controls.get());
+  for (int32_t i = 0; i < n && !journal_.failed(); ++i) {
+    const host::ObjectRef item = ItemOf(controls.get(), i);
+    host::Object* c = item.get();
+    if (!ReadLong(c, Member::kLeft) && !ReadLong(c, Member::kX1)) continue;  // no position
+    const std::string at = "(" + s + ", " + std::to_string(i) + ")";
+    auto cell = [&](const ControlTable& t, const char* name, std::optional<int32_t> read) {
+      const auto held = t.At(slot, i);
+      if (!held) {
+        Fail("the capture of " + Quoted(&f) + " left no cell " + name + at);
+      } else {
+        expect(name + at, *held, read);
+      }
+    };
+    if (host::IsLine(c)) {
+      cell(CtlLeft, "CtlLeft", ReadLong(c, Member::kX1));
+      cell(CtlTop, "CtlTop", ReadLong(c, Member::kY1));
+      cell(CtlWidth, "CtlWidth", ExtentOf(c, Member::kX2, Member::kX1));
+      cell(CtlHeight, "CtlHeight", ExtentOf(c, Member::kY2, Member::kY1));
+    } else {
+      cell(CtlLeft, "CtlLeft", ReadLong(c, Member::kLeft));
+      cell(CtlTop, "CtlTop", ReadLong(c, Member::kTop));
+      cell(CtlHeight, "CtlHeight", ReadLong(c, Member::kHeight));
+      cell(CtlWidth, "CtlWidth", ReadLong(c, Member::kWidth));
+    }
+    cell(CtlFontSize, "CtlFontSize", FontPointsOf(c));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Errors.
+
+void Oracle::JudgeError(host::Form& f, ErrNo n, bool restore, bool was_registered) {
+  ++journal_.errors_out;
+  ++figures_.errors_out;
+  ++figures_.errors_by_number[static_cast<int32_t>(n)];
+  const auto* odd = dynamic_cast<const OddForm*>(&f);
+  if (odd && odd->armed()) return;  // its size reads as no usable number: any head step may fail
+  const std::string who = Quoted(&f) + (restore ? " (restore)" : "");
+  const std::string number = std::to_string(static_cast<int32_t>(n));
+  const bool capture = !restore && !was_registered;
+  if (f.kind() == host::FormKind::kMDIParent) {
+    // Its capture reads only its size; the path that resizes its forms passes every error on.
+    if (capture) Fail("error " + number + " left the capture of MDI parent " + who);
+    return;
+  }
+  if (capture) {
+    Fail("error " + number + " left the capture of " + who);
+    return;
+  }
+  const int32_t slot = SlotOf(&f);
+  if (slot == 0) {
+    Fail("error " + number + " left the scaling of " + who + ", which has no slot");
+    return;
+  }
+  const int32_t fw = modMorvane::FormWidths[slot];
+  const int32_t fh = modMorvane::FormHeights[slot];
+  const double w = ReadNumber(&f, Member::kWidth).value_or(0);
+  const int32_t state = ReadLong(&f, Member::kWindowState).value_or(0);
+  bool allowed = false;
+  // The ratios divide by the recorded size.
+  if (fw == 0 || fh == 0) allowed |= (n == ErrNo::kDivisionByZero || n == ErrNo::kOverflow);
+  // The form's font may refuse its recorded size times the width ratio.
+  if (!Has(ReadText(&f, Member::kTag), "NoFontResize")) {
+    const auto& recorded = modMorvane::FormFontSizes[slot];
+    const double size = (recorded ? recorded->ToDouble() : 0.0) * (w / fw);
+    if (!std::isfinite(size)) {
+      allowed |= (n == ErrNo::kOverflow);
+    } else {
+      allowed |= (FontRefuses(&f, size) == n);
+    }
+  }
+  // A restore gives the form its recorded size, which it may refuse: in the state that a nested
+  // handler left it in while events interfere, in the normal state once they are calm.
+  if (restore) allowed |= (FormRefuses(f, journal_.calm ? host::kNormal : state, fw, fh) == n);
+  if (!allowed) {
+    std::ostringstream out;
+    out << "error " << number << " left the scaling of " << who << " in slot " << slot
+        << ", recorded " << fw << " x " << fh << ", now " << w << " x "
+        << ReadNumber(&f, Member::kHeight).value_or(0) << ", state " << state;
+    Fail(out.str());
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layouts.
+
+void Oracle::ExpectHolds(host::Object* o, Member m, const Value& v, const std::string& where,
+                         const char* when) {
+  const auto before = ReadLong(o, m);
+  if (!before) return;
+  if (!host::SetMember(o, m, v)) return;
+  const auto after = ReadLong(o, m);
+  if (after != before) {
+    const auto given = host::ToDouble(v);
+    Fail(where + ": " + std::string(host::MemberName(m)) + " is " + Shown(before) + " " + when +
+         ", and " + Shown(after) + " once given " +
+         Shown(given ? std::optional<double>(*given) : std::nullopt));
+  }
+}
+
+void Oracle::ExpectFontHolds(host::Object* o, double points, const std::string& where,
+                             const char* when) {
+  const host::ObjectRef font = ReadObject(o, Member::kFont);
+  if (!font) return;
+  const auto before = ReadNumber(font.get(), Member::kSize);
+  if (!before) return;
+  if (!host::SetMember(font.get(), Member::kSize, Value(points))) return;
+  const auto after = ReadNumber(font.get(), Member::kSize);
+  if (after != before) {
+    Fail(where + ": font is " + Shown(before) + " " + when + ", and " + Shown(after) +
+         " once given " + Shown(std::optional<double>(points)) + " points");
+  }
+}
+
+void Oracle::CheckUnchanged(host::Object* c, const Before& before, bool geometry, bool font,
+                            const std::string& where) {
+  if (geometry) {
+    for (size_t k = 0; k < std::size(kGeometry) && !journal_.failed(); ++k) {
+      const auto now = ReadLong(c, kGeometry[k]);
+      if (now != before.members[k]) {
+        Fail(where + ": " + std::string(host::MemberName(kGeometry[k])) + " went from " +
+             Shown(before.members[k]) + " to " + Shown(now) + " in a pass that did not choose it");
+      }
+    }
+  }
+  if (font && ReadFontSize(c) != before.font) {
+    Fail(where + ": font went from " + Shown(before.font) + " to " + Shown(ReadFontSize(c)) +
+         " in a pass, under a Tag that freezes it");
+  }
+}
+
+void Oracle::BeforePass(host::Form& f) {
+  before_form_ = &f;
+  before_form_font_ = ReadFontSize(&f);
+  before_.clear();
+  const host::ObjectRef controls = ReadObject(&f, Member::kControls);
+  const int32_t n = CountOf(controls.get());
+  for (int32_t i = 0; i < n; ++i) {
+    const host::ObjectRef c = ItemOf(controls.get(), i);
+    Before& b = before_.emplace_back();
+    for (size_t k = 0; k < std::size(kGeometry); ++k)
+      b.members[k] = ReadLong(c.get(), kGeometry[k]);
+    b.font = ReadFontSize(c.get());
+  }
+}
+
+// One chosen control at the ratios: the font first, then the geometry, in the order a pass sets
+// them, so that a value that depends on another (a list's whole rows on its font, a line's far
+// end on its near one) is asked after what it depends on.
+void Oracle::CheckControl(host::Object* c, int32_t slot, int32_t i, double rx, double ry,
+                          int32_t resize_all, const std::string& where, const char* when) {
+  using namespace modMorvane;
+  if (!ReadLong(c, Member::kLeft) && !ReadLong(c, Member::kX1)) return;  // no position
+  // A Tag that cannot be read fails the pass's tests, and a failed test runs what it guards.
+  const auto tag = ReadText(c, Member::kTag);
+  const bool chosen = resize_all != 0 || !tag || (Has(tag, "AutoResize") && !Has(tag, "NoResize"));
+  const Before* before = (before_form_ && static_cast<size_t>(i) < before_.size())
+                             ? &before_[static_cast<size_t>(i)]
+                             : nullptr;
+  if (!chosen) {
+    if (before) CheckUnchanged(c, *before, /*geometry=*/true, /*font=*/true, where);
+    return;
+  }
+  if (Has(tag, "NoFontResize")) {
+    if (before) CheckUnchanged(c, *before, /*geometry=*/false, /*font=*/true, where);
+  } else {
+    ExpectFontHolds(c, *CtlFontSize.At(slot, i) * rx, where, when);
+  }
+  const double left = *CtlLeft.At(slot, i), top = *CtlTop.At(slot, i);
+  const double width = *CtlWidth.At(slot, i), height = *CtlHeight.At(slot, i);
+  if (host::IsLine(c)) {
+    ExpectHolds(c, Member::kX1, Value(left * rx), where, when);
+    ExpectHolds(c, Member::kY1, Value(top * ry), where, when);
+    if (const auto x1 = ReadNumber(c, Member::kX1))
+      ExpectHolds(c, Member::kX2, Value(*x1 + width * rx), where, when);
+    if (const auto y1 = ReadNumber(c, Member::kY1))
+      ExpectHolds(c, Member::kY2, Value(*y1 + height * ry), where, when);
+    return;
+  }
+  ExpectHolds(c, Member::kHeight, Value(height * ry), where, when);
+  ExpectHolds(c, Member::kWidth, Value(width * rx), where, when);
+  if (left >= 0) {
+    ExpectHolds(c, Member::kLeft, Value(left * rx), where, when);
+  } else if (const auto now = ReadLong(c, Member::kLeft); now && *now != left) {
+    // Parked left of its place, as on a tab not shown: it keeps the Left it was captured with.
+    Fail(where + ": Left is " + std::to_string(*now) + " " + when + ", captured at " +
+         std::to_string(static_cast<int32_t>(left)) + " on a tab not shown");
+  }
+  ExpectHolds(c, Member::kTop, Value(top * ry), where, when);
+}
+
+void Oracle::CheckLayout(host::Form& f, int32_t slot, int32_t resize_all, bool form_font,
+                         const char* when) {
+  using namespace modMorvane;
+  const auto w = ReadNumber(&f, Member::kWidth), h = ReadNumber(&f, Member::kHeight);
+  if (!w || !h || FormWidths[slot] == 0 || FormHeights[slot] == 0) return;
+  const double rx = *w / static_cast<double>(FormWidths[slot]);
+  const double ry = *h / static_cast<double>(FormHeights[slot]);
+  const std::string at =
+      " at ratios " + Shown(std::optional(rx)) + " x " + Shown(std::optional(ry));
+  const std::string when_at = std::string(when) + at;
+  if (before_form_ != &f) {
+    before_form_ = nullptr;
+    before_.clear();
+  }
+  if (Has(ReadText(&f, Member::kTag), "NoFontResize")) {
+    if (before_form_ && ReadFontSize(&f) != before_form_font_) {
+      Fail(Quoted(&f) + ": font went from " + Shown(before_form_font_) + " to " +
+           Shown(ReadFontSize(&f)) + " " + when + ", under a Tag that freezes it");
+    }
+  } else if (form_font) {
+    const double recorded = FormFontSizes[slot] ? FormFontSizes[slot]->ToDouble() : 0.0;
+    ExpectFontHolds(&f, recorded * rx, Quoted(&f), when_at.c_str());
+  }
+  const host::ObjectRef controls = ReadObject(&f, Member::kControls);
+  const int32_t n = std::min(CountOf(controls.get()), CtlLeft.columns());
+  for (int32_t i = 0; i < n && !journal_.failed(); ++i) {
+    const host::ObjectRef c = ItemOf(controls.get(), i);
+    if (!c) continue;
+    CheckControl(c.get(), slot, i, rx, ry, resize_all, DescribeControl(&f, i, c.get()),
+                 when_at.c_str());
+  }
+  before_form_ = nullptr;
+  before_.clear();
+}
+
+void Oracle::CheckLastPass(host::Form& f, int32_t resize_all) {
+  const int32_t slot = SlotOf(&f);
+  // A pass that stopped before its loop (its form's font refused the product, say) left the
+  // controls where the pass before put them; a capture leaves them where they were.
+  const Journal::Pass& pass = journal_.last_pass[&f];
+  if (slot == 0 || ReadLong(&f, Member::kWindowState) != host::kNormal || !pass.scaled ||
+      pass.captures != journal_.captures) {
+    return;
+  }
+  // The form's font as the pass left it: an MDI parent's pass may have set it since.
+  const bool form_font = ReadFontSize(&f) == pass.font;
+  CheckLayout(f, slot, resize_all, form_font, "after the last resize");
+}
+
+void Oracle::CheckRestored(host::Form& f) {
+  const int32_t slot = SlotOf(&f);
+  if (slot == 0) return;
+  ++figures_.restores_checked;
+  const std::string who = Quoted(&f);
+  if (const auto state = ReadLong(&f, Member::kWindowState); state != host::kNormal) {
+    Fail(who + " is in window state " + Shown(state) + " after the restore");
+    return;
+  }
+  // The recorded size, handed over as a restore hands it.
+  ExpectHolds(&f, Member::kWidth, Value(static_cast<float>(modMorvane::FormWidths[slot])), who,
+              "after the restore");
+  ExpectHolds(&f, Member::kHeight, Value(static_cast<float>(modMorvane::FormHeights[slot])), who,
+              "after the restore");
+  if (journal_.failed()) return;
+  CheckLayout(f, slot, /*resize_all=*/-1, /*form_font=*/true, "after the restore");
+}
+
+void Oracle::CheckRestoredParent() {
+  using modMorvane::MDIHeight;
+  using modMorvane::MDIWidth;
+  if (MDIWidth == 0 || MDIHeight == 0) return;
+  // The first MDI parent among the loaded forms (not necessarily the one restored, when there
+  // are two) is the one that goes back to the recorded parent size.
+  host::Object* forms = &host::Forms();
+  host::ObjectRef parent;
+  for (int32_t i = 0, n = CountOf(forms); i < n && !parent; ++i) {
+    host::ObjectRef g = ItemOf(forms, i);
+    const auto* form = dynamic_cast<const host::Form*>(g.get());
+    if (form && form->kind() == host::FormKind::kMDIParent) parent = g;
+  }
+  if (!parent || dynamic_cast<const OddForm*>(parent.get())) return;
+  const std::string who = "MDI parent " + Quoted(parent.get());
+  if (const auto state = ReadLong(parent.get(), Member::kWindowState); state != host::kNormal) {
+    Fail(who + " is in window state " + Shown(state) + " after the restore");
+    return;
+  }
+  ExpectHolds(parent.get(), Member::kWidth, Value(static_cast<float>(MDIWidth)), who,
+              "after the restore");
+  ExpectHolds(parent.get(), Member::kHeight, Value(static_cast<float>(MDIHeight)), who,
+              "after the restore");
+}
+
+}  // namespace morvane::stress
