@@ -38,10 +38,12 @@ Application::Application() : forms_(MakeRef<FormsCollection>()) {}
 
 void Application::RaiseEvent(const std::function<void()>& handler) {
   ErrNo failure = ErrNo::kNone;
+  std::string words;
   try {
     handler();
   } catch (const HostError& e) {
     failure = e.number();
+    words = e.own_words();
   } catch (const std::bad_alloc&) {
     failure = ErrNo::kOutOfMemory;
   } catch (const std::length_error&) {
@@ -51,7 +53,7 @@ void Application::RaiseEvent(const std::function<void()>& handler) {
   if (failure == ErrNo::kNone) return;
   // The runtime's handling of an error that no procedure handled: report it, carry on.
   ++uncaught_;
-  const std::string text = UncaughtErrorText(failure);
+  const std::string text = UncaughtErrorText(failure, words);
   if (sink_) {
     sink_(text);
   } else {

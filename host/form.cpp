@@ -9,6 +9,7 @@
 #include "host/controls/caption_controls.h"
 #include "host/controls/tab_dialog.h"
 #include "host/convert.h"
+#include "host/form_name.h"
 
 namespace morvane::host {
 namespace {
@@ -94,6 +95,8 @@ void Form::Changed(Member m) {
 
 Status Form::Load() {
   if (loaded_) return kOk;
+  // Refused before anything is made: a form of such a name does not load at all.
+  if (Status s = CheckFormName(design_.name.view()); !s) return s;
   FormRef keep(this);
   loaded_ = true;
   visible_ = false;

@@ -1,5 +1,6 @@
 #include "scaler/registry.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -78,14 +79,22 @@ host::Status GrowControlTables(int32_t max_control) {
 }
 
 bool IsRegistered(std::string_view name) {
-  // The same as looking for " " + name + " " in the list, case ignored, without building it.
+  // The list holds each name between blanks, and names hold no blanks (the host loads no form
+  // whose name is not an identifier): looking for a blank, the name and a blank is comparing the
+  // name with each entry, case ignored. Entry by entry, each character of the list is looked at
+  // about once, however long the name; a name with a blank, or none at all, is no entry.
   const std::string_view list = RegisteredForms;
-  if (list.size() < name.size() + 2) return false;
-  for (size_t at = 0; at + name.size() + 2 <= list.size(); ++at) {
-    if (list[at] == ' ' && list[at + name.size() + 1] == ' ' &&
-        host::TextEqualsIgnoringCase(list.substr(at + 1, name.size()), name)) {
+  size_t at = 0;
+  while (at < list.size()) {
+    if (list[at] == ' ') {
+      ++at;
+      continue;
+    }
+    const size_t end = std::min(list.find(' ', at), list.size());
+    if (end - at == name.size() && host::TextEqualsIgnoringCase(list.substr(at, end - at), name)) {
       return true;
     }
+    at = end;
   }
   return false;
 }

@@ -89,6 +89,8 @@ inline ControlTable* const kControlTables[] = {&CtlLeft, &CtlTop, &CtlHeight, &C
 host::Status GrowControlTables(int32_t max_control);
 
 // Whether `name` is registered: RegisteredForms holds a blank, the name and a blank, case ignored.
+// As names hold no blanks, that is whether the name equals one of the list's entries; a name
+// with a blank in it, or the empty one, never is. Linear in the list, whatever the name's length.
 bool IsRegistered(std::string_view name);
 
 // Back to the start values, as in a new process (for tests and the stress driver).

@@ -55,8 +55,9 @@ TEST_F(RegistryTest, ListsNamesBetweenBlanksAndFindsThemWhateverTheirCase) {
   const struct {
     std::string_view name;
     bool registered;
-  } cases[] = {{"Form1", true}, {"FORM1", true},   {"form2", true},       {"Form", false},
-               {"orm1", false}, {"Form12", false}, {"Form1  Form2", true}};
+  } cases[] = {{"Form1", true},   {"FORM1", true},   {"form2", true},         {"Form", false},
+               {"orm1", false},   {"Form12", false}, {"Form1  Form2", false}, {"", false},
+               {" Form1", false}, {"Form1 ", false}};
   for (const auto& c : cases) EXPECT_EQ(IsRegistered(c.name), c.registered) << c.name;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -15,6 +16,7 @@
 #include "host/controls/tab_dialog.h"
 #include "host/convert.h"
 #include "host/err_object.h"
+#include "host/form_name.h"
 #include "host/text_compare.h"
 #include "scaler/modMorvane.h"
 #include "scaler/registry.h"
@@ -452,7 +454,14 @@ void Sequence::Build() {
       // The name of an earlier form in other letter case: registered as that one, no slot of its
       // own.
       name = plans_[e_.Below(plans_.size())].design.name.str();
-      for (char& ch : name) ch = static_cast<char>(ch ^ (e_.Percent(50) ? 0x20 : 0));
+      for (char& ch : name) {
+        const bool flip = e_.Percent(50);
+        if (flip && std::isalpha(static_cast<unsigned char>(ch))) ch = static_cast<char>(ch ^ 0x20);
+      }
+    } else if (e_.Percent(3)) {
+      // A name that is no identifier: the form never loads, and the scaler never sees it.
+      static const char* kNoNames[] = {"", "Main Window", "Form1 ", "1Form", "_x", "F-1", "  "};
+      name = kNoNames[e_.Below(std::size(kNoNames))];
     }
     host::FormKind kind = host::FormKind::kPlain;
     const uint64_t k = e_.Below(100);
@@ -672,6 +681,13 @@ bool Sequence::Check() {
   if (!failure_.empty()) return false;
   const std::string broken = watch_.Check(captured_max_);
   if (!broken.empty()) Fail("registry: " + broken);
+  for (const Instance& in : instances_) {
+    const std::string_view name = in.form->name().view();
+    if (!host::IsFormName(name) && (in.form->loaded() || modMorvane::IsRegistered(name))) {
+      Fail("'" + std::string(name) + "', which is no form name, is " +
+           (in.form->loaded() ? "loaded" : "registered"));
+    }
+  }
   if (host::App().uncaught_errors() != errors_seen_) {
     Fail("the runtime saw " + std::to_string(host::App().uncaught_errors()) +
          " uncaught errors and the handlers " + std::to_string(errors_seen_) +
