@@ -639,8 +639,10 @@ void Sequence::Judge(host::Form& f, ErrNo n, bool restore, bool was_registered) 
   const std::string who = "'" + f.name().str() + "'" + (restore ? " (restore)" : "");
   const bool capture = !restore && !was_registered;
   if (f.kind() == host::FormKind::kMDIParent) {
-    // Its capture reads only its size; the path that resizes its forms passes every error on.
+    // Its capture reads only its size; the path that resizes its forms passes every error on,
+    // but a form that a handler unloaded during that path is passed over, not a position lost.
     if (capture) Fail("error " + ErrText(n) + " left the capture of MDI parent " + who);
+    if (n == ErrNo::kSubscriptOutOfRange) Fail("error 9 left the pass of MDI parent " + who);
     return;
   }
   if (capture) {
