@@ -13,6 +13,7 @@ std::string RegisteredForms;
 int32_t FormWidths[kSlotCount];
 int32_t FormHeights[kSlotCount];
 std::optional<host::Currency> FormFontSizes[kSlotCount];
+int32_t FormControlCounts[kSlotCount];
 int32_t MDIWidth = 0;
 int32_t MDIHeight = 0;
 ControlTable CtlLeft;
@@ -105,6 +106,7 @@ void ResetRegistry() {
     FormWidths[s] = 0;
     FormHeights[s] = 0;
     FormFontSizes[s].reset();
+    FormControlCounts[s] = 0;
   }
   RegisteredForms.clear();
   MDIWidth = 0;

@@ -67,6 +67,10 @@ extern int32_t FormWidths[kSlotCount];
 extern int32_t FormHeights[kSlotCount];
 // Empty until captured; an empty size counts as 0 in arithmetic.
 extern std::optional<host::Currency> FormFontSizes[kSlotCount];
+// How many controls each slot's last capture recorded: cells of a slot past that count are not
+// that slot's form's, even where the tables reach further because another form had more
+// controls (two designs may share a name, and so a slot). 0 for a slot never captured.
+extern int32_t FormControlCounts[kSlotCount];
 extern int32_t MDIWidth;
 extern int32_t MDIHeight;
 extern ControlTable CtlLeft;
@@ -87,6 +91,12 @@ inline ControlTable* const kControlTables[] = {&CtlLeft, &CtlTop, &CtlHeight, &C
 // every value at its place. When memory runs out for any of them (kOutOfMemory), nothing has
 // changed: the five tables keep one shape, and MaxControls stays their bound.
 host::Status GrowControlTables(int32_t max_control);
+
+// The controls of the form in `slot` that its capture recorded, from position 0: none for a
+// slot outside 1 to 12 (a form in no slot).
+inline int32_t RecordedControls(int32_t slot) {
+  return slot >= 1 && slot <= kMaxSlot ? FormControlCounts[slot] : 0;
+}
 
 // Whether `name` is registered: RegisteredForms holds a blank, the name and a blank, case ignored.
 // As names hold no blanks, that is whether the name equals one of the list's entries; a name

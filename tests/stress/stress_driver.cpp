@@ -56,10 +56,14 @@ std::string RegistryWatch::Check(int32_t captured_max) {
   for (int32_t s = 0; s < kSlotCount; ++s) {
     if (s >= 1 && s <= FormCount) {
       if (FormNames[s].empty()) out << "slot " << s << " is taken but has no name; ";
+      if (FormControlCounts[s] < 0 || FormControlCounts[s] > MaxControls) {
+        out << "slot " << s << " recorded " << FormControlCounts[s] << " controls, MaxControls is "
+            << MaxControls << "; ";
+      }
       continue;
     }
     if (!FormNames[s].empty() || FormWidths[s] != 0 || FormHeights[s] != 0 ||
-        FormFontSizes[s].has_value()) {
+        FormFontSizes[s].has_value() || FormControlCounts[s] != 0) {
       out << "slot " << s << " is not taken but holds '" << FormNames[s] << "' " << FormWidths[s]
           << " x " << FormHeights[s] << "; ";
     }
@@ -222,6 +226,9 @@ class Sequence {
   void CheckRestore(host::Form& f, bool name_shared);
   void CheckProportions(host::Form& f, int32_t resize_all);
   void CheckRestoredControl(host::Form& f, int32_t slot, int32_t i);
+  std::vector<std::string> Geometry(host::Form& f, int32_t from);
+  void CheckUnrecordedKept(host::Form& f, int32_t slot, const std::vector<std::string>& before,
+                           uint64_t captures);
   void Fail(const std::string& what);
 
   Entropy& e_;
@@ -876,12 +883,50 @@ void Sequence::CheckRestoredControl(host::Form& f, int32_t slot, int32_t i) {
   }
 }
 
+// What every control from position `from` on reads as: its position and size, or its ends, and
+// its font size; "" for a control the checker cannot know (a custom one).
+std::vector<std::string> Sequence::Geometry(host::Form& f, int32_t from) {
+  std::vector<std::string> out;
+  for (int32_t i = std::max(from, 0); i < f.controls().count(); ++i) {
+    host::Control* c = f.controls().at(i);
+    std::ostringstream g;
+    if (!dynamic_cast<const OddControl*>(c)) {
+      for (Member m : {Member::kLeft, Member::kTop, Member::kWidth, Member::kHeight, Member::kX1,
+                       Member::kY1, Member::kX2, Member::kY2}) {
+        g << ReadNumber(c, m).value_or(-0.5) << ' ';
+      }
+      if (c->font()) g << c->font()->size_points();
+    }
+    out.push_back(g.str());
+  }
+  return out;
+}
+
+// A form sharing its name with a form of another design: the slot's cells past what its last
+// capture recorded are no control's of this form, so the restore leaves those controls alone.
+void Sequence::CheckUnrecordedKept(host::Form& f, int32_t slot,
+                                   const std::vector<std::string>& before, uint64_t captures) {
+  if (captures != captures_ || !f.loaded()) return;  // recorded anew meanwhile
+  const int32_t from = modMorvane::RecordedControls(slot);
+  const std::vector<std::string> after = Geometry(f, from);
+  for (size_t k = 0; k < after.size() && k < before.size(); ++k) {
+    if (after[k] != before[k]) {
+      Fail("'" + f.name().str() + "' control " + std::to_string(from + static_cast<int32_t>(k)) +
+           ", past the " + std::to_string(from) + " its slot recorded, went from " + before[k] +
+           " to " + after[k] + " in a restore");
+      return;
+    }
+  }
+}
+
 void Sequence::CheckRestore(host::Form& f, bool name_shared) {
   if (!f.loaded()) return;
   auto* odd = dynamic_cast<OddForm*>(&f);
   if (odd) odd->set_armed(false);
   const int32_t slot = SlotOf(f.name().view());
   const bool ordinary = f.kind() != host::FormKind::kMDIParent;
+  const std::vector<std::string> before = Geometry(f, modMorvane::RecordedControls(slot));
+  const uint64_t captures = captures_;
   if (RestoreCommand(f) != ErrNo::kNone) return;  // judged already
   if (!f.loaded()) return;
   if (!ordinary) {
@@ -905,7 +950,11 @@ void Sequence::CheckRestore(host::Form& f, bool name_shared) {
     }
     return;
   }
-  if (slot == 0 || name_shared || odd) return;
+  if (slot == 0 || odd) return;
+  if (name_shared) {
+    CheckUnrecordedKept(f, slot, before, captures);
+    return;
+  }
   ++figures_.restores_checked;
   const int32_t fw = modMorvane::FormWidths[slot], fh = modMorvane::FormHeights[slot];
   if (!FormSideTakes(fw, host::WindowFrame::kMinWidth) ||
