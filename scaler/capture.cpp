@@ -84,7 +84,7 @@ void StoreOriginalLayout(host::Form& frm) {
   proc.Let(controls, ObjectOf(form, Member::kControls));
   int32_t n = 0;
   proc.Let(n, Whole(controls.get(), Member::kCount));
-  if (n > MaxControls) proc.Do(GrowControlTables(n));
+  proc.Do(MakeRoomForCapture(FormIndex, n));
 
   Register(FormNames[FormIndex]);
   proc.Let(FormWidths[FormIndex], Whole(form, Member::kWidth));

@@ -20,33 +20,48 @@ namespace host = morvane::host;
 inline constexpr int32_t kMaxSlot = 12;
 inline constexpr int32_t kSlotCount = kMaxSlot + 1;
 
-// One of the five per-control tables: slot 0 to 12 by control 0 to MaxControls. It has no storage
-// until the first capture of a form with controls; growing it keeps every value at its place.
+// One of the five per-control tables: slot 0 to 12 by control 0 to MaxControls. It has no bounds
+// until the first capture of a form with controls, and growing them keeps every value at its
+// place. Within the bounds every cell reads as a number, 0 where nothing was written; storage,
+// though, is kept per slot and only as far as that slot's cells were written or made room for,
+// so a form of many controls costs its own slot's cells, not thirteen slots' worth.
 class ControlTable {
  public:
-  bool allocated() const { return !cells_.empty(); }
+  bool allocated() const { return columns_ > 0; }
   // Number of control positions, MaxControls + 1 once allocated, else 0.
   int32_t columns() const { return columns_; }
-  // The cell, or kSubscriptOutOfRange for a slot or control outside the table (or no storage).
+  // The cell, or kSubscriptOutOfRange for a slot or control outside the bounds (or no bounds yet).
   host::Result<int32_t> At(int32_t slot, int32_t control) const {
     if (!Holds(slot, control)) return host::ErrNo::kSubscriptOutOfRange;
-    return cells_[static_cast<size_t>(slot) * static_cast<size_t>(columns_) +
-                  static_cast<size_t>(control)];
+    const std::vector<int32_t>& row = rows_[slot];
+    return static_cast<size_t>(control) < row.size() ? row[static_cast<size_t>(control)] : 0;
   }
+  // Writes the cell; kOutOfMemory when the slot's storage cannot reach it (storage made room for
+  // ahead, as a capture makes it, is never short).
   host::Status Put(int32_t slot, int32_t control, int32_t v) {
     if (!Holds(slot, control)) return host::ErrNo::kSubscriptOutOfRange;
-    cells_[static_cast<size_t>(slot) * static_cast<size_t>(columns_) +
-           static_cast<size_t>(control)] = v;
+    std::vector<int32_t>& row = rows_[slot];
+    if (static_cast<size_t>(control) >= row.size()) {
+      if (host::Status s = Reach(slot, control + 1, /*exactly=*/false); !s) return s;
+    }
+    row[static_cast<size_t>(control)] = v;
     return host::kOk;
   }
-  // Re-dimensions to control 0 to `max_control`, keeping values; kOutOfMemory if that fails, and
+  // Storage for controls 0 to `count` - 1 of `slot`, so that writing them cannot fail; what the
+  // cells read does not change. kOutOfMemory if that cannot be had.
+  host::Status MakeRoom(int32_t slot, int32_t count) {
+    if (static_cast<uint32_t>(slot) >= static_cast<uint32_t>(kSlotCount) || count < 0) {
+      return host::ErrNo::kSubscriptOutOfRange;
+    }
+    if (static_cast<size_t>(count) <= rows_[slot].size()) return host::kOk;
+    return Reach(slot, count, /*exactly=*/true);
+  }
+  // Re-dimensions to control 0 to `max_control`, keeping values (cells past a smaller bound are
+  // gone, and read 0 if the bound grows again); kOutOfMemory for a bound no table may have, and
   // then the table is as it was.
   host::Status Redim(int32_t max_control);
-  // A copy re-dimensioned that way, or kOutOfMemory.
-  host::Result<ControlTable> Grown(int32_t max_control) const;
   void Clear() {
-    cells_.clear();
-    cells_.shrink_to_fit();
+    for (std::vector<int32_t>& row : rows_) std::vector<int32_t>().swap(row);
     columns_ = 0;
   }
 
@@ -57,7 +72,10 @@ class ControlTable {
     return static_cast<uint32_t>(slot) < static_cast<uint32_t>(kSlotCount) &&
            static_cast<uint32_t>(control) < static_cast<uint32_t>(columns_);
   }
-  std::vector<int32_t> cells_;
+  // Lengthens the slot's storage to `count` cells, new ones 0: to exactly that many for a
+  // capture's room, with spare for one cell written at a time.
+  host::Status Reach(int32_t slot, int32_t count, bool exactly);
+  std::vector<int32_t> rows_[kSlotCount];
   int32_t columns_ = 0;
 };
 
@@ -87,10 +105,11 @@ extern int32_t FormCount;
 inline ControlTable* const kControlTables[] = {&CtlLeft, &CtlTop, &CtlHeight, &CtlWidth,
                                                &CtlFontSize};
 
-// Sets MaxControls to `max_control` and re-dimensions all five control tables to it, keeping
-// every value at its place. When memory runs out for any of them (kOutOfMemory), nothing has
-// changed: the five tables keep one shape, and MaxControls stays their bound.
-host::Status GrowControlTables(int32_t max_control);
+// Room in all five tables for the `n` controls of `slot` that a capture is about to record; when
+// n exceeds MaxControls, MaxControls becomes n and the tables' bound grows with it, keeping every
+// value at its place. When memory runs out (kOutOfMemory), the bound and MaxControls are as they
+// were, and so is every cell.
+host::Status MakeRoomForCapture(int32_t slot, int32_t n);
 
 // The controls of the form in `slot` that its capture recorded, from position 0: none for a
 // slot outside 1 to 12 (a form in no slot).
