@@ -34,14 +34,16 @@ void BM_HeapPerControl(benchmark::State& state) {
     const int64_t made = LiveHeapBytes();
     state.ResumeTiming();
     form->Load().IgnoreError();
+    state.PauseTiming();
     const int64_t loaded = LiveHeapBytes();
     form->set_on_resize([](host::Form& f) { modMorvane::ResizeForm(f, -1); });
+    state.ResumeTiming();
     form->Show().IgnoreError();  // the first Resize records the layout
+    state.PauseTiming();
     const int64_t recorded = LiveHeapBytes();
     design = made - start;
     controls = loaded - made;
     registry = recorded - loaded;
-    state.PauseTiming();
     form = nullptr;
     host::App().Reset();
     modMorvane::ResetRegistry();

@@ -117,10 +117,13 @@ Status Form::Load() {
 
   auto controls = MakeRef<ControlsCollection>();
   controls->items_.reserve(design_.controls.size());
-  for (const ControlDesign& d : design_.controls)
-    controls->items_.push_back(CreateControl(*this, d));
+  ControlDesign d;
   for (size_t i = 0; i < design_.controls.size(); ++i) {
-    const Text& container = design_.controls[i].container;
+    design_.controls.Get(i, d);
+    controls->items_.push_back(CreateControl(*this, d));
+  }
+  for (size_t i = 0; i < design_.controls.size(); ++i) {
+    const Text& container = design_.controls.container(i);
     if (container.empty()) continue;
     for (const ControlRef& c : controls->items_) {
       if (c->name() == container) {

@@ -20,6 +20,7 @@
 #include "host/text_compare.h"
 #include "scaler/modMorvane.h"
 #include "scaler/registry.h"
+#include "tests/host/design_differences.h"
 #include "tests/stress/odd_objects.h"
 
 namespace morvane::stress {
@@ -500,6 +501,18 @@ void Sequence::Build() {
   }
   for (size_t i = 0; i < plans_.size(); ++i) {
     Instance& in = NewInstance(i);
+    // What the form keeps of its design gives every control back as designed.
+    const host::StoredControls& kept = in.form->design().controls;
+    const std::vector<host::ControlDesign>& designed = plans_[i].design.controls;
+    if (kept.size() != designed.size())
+      Fail("'" + plans_[i].design.name.str() + "' kept fewer controls");
+    for (size_t k = 0; k < kept.size() && k < designed.size() && failure_.empty(); ++k) {
+      const std::string differ = host::testing::DesignDifferences(kept[k], designed[k]);
+      if (!differ.empty()) {
+        Fail("'" + plans_[i].design.name.str() + "' control " + std::to_string(k) +
+             " kept with other " + differ);
+      }
+    }
     if (e_.Percent(75)) in.form->Show(0).IgnoreError();
   }
 }
