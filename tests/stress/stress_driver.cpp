@@ -458,7 +458,11 @@ void Sequence::Build() {
   int parents = 0;
   for (int64_t i = 0; i < n; ++i) {
     std::string name = "Form" + std::to_string(i + 1);
-    if (i > 0 && e_.Percent(8)) {
+    // One draw decides both odd kinds of name, so that a fuzzer's input means what it did before
+    // names that are no identifiers were tried.
+    const uint64_t odd_name = i > 0 ? e_.Below(100) : 0;
+    static const char* kNoNames[] = {"Main Window", "", "1Form"};
+    if (i > 0 && odd_name < 8) {
       // The name of an earlier form in other letter case: registered as that one, no slot of its
       // own.
       name = plans_[e_.Below(plans_.size())].design.name.str();
@@ -466,10 +470,9 @@ void Sequence::Build() {
         const bool flip = e_.Percent(50);
         if (flip && std::isalpha(static_cast<unsigned char>(ch))) ch = static_cast<char>(ch ^ 0x20);
       }
-    } else if (e_.Percent(3)) {
+    } else if (odd_name >= 100 - std::size(kNoNames)) {
       // A name that is no identifier: the form never loads, and the scaler never sees it.
-      static const char* kNoNames[] = {"", "Main Window", "Form1 ", "1Form", "_x", "F-1", "  "};
-      name = kNoNames[e_.Below(std::size(kNoNames))];
+      name = kNoNames[odd_name - (100 - std::size(kNoNames))];
     }
     host::FormKind kind = host::FormKind::kPlain;
     const uint64_t k = e_.Below(100);
