@@ -86,6 +86,10 @@ void ErrObject::LeaveWords(ErrNo n, std::string words) {
   has_words_ = true;
 }
 
+void ThrowRaised(ErrNo n) {
+  throw HostError(n, Err().OwnWords());
+}
+
 const char* HostError::what() const noexcept {
   if (!words_.empty()) return words_.c_str();
   return Description(number_).data();

@@ -91,6 +91,10 @@ class HostError : public std::exception {
   std::string words_;
 };
 
+// Throws `n` as a HostError with the words the error object holds for it. Out of line: every
+// statement of a procedure may end here, and none of them should carry the making of one.
+[[noreturn]] void ThrowRaised(ErrNo n);
+
 // The text the host prints for an error that left an event handler: the failure's own words
 // when it had some, else the runtime's text for its number.
 std::string UncaughtErrorText(ErrNo n, std::string_view words = {});

@@ -89,7 +89,7 @@ class Procedure {
   // operation left about it go with it.
   void Fail(ErrNo n) {
     Err().Raise(n);
-    if (mode_ == ErrorMode::kOff) throw HostError(n, Err().OwnWords());
+    if (mode_ == ErrorMode::kOff) ThrowRaised(n);
   }
 
  private:
