@@ -55,6 +55,7 @@ host::Status ControlTable::Reach(int32_t slot, int32_t count, bool exactly) {
   } catch (const std::length_error&) {
     return host::ErrNo::kOutOfMemory;
   }
+  Track(slot);
   return host::kOk;
 }
 
@@ -63,8 +64,11 @@ host::Status ControlTable::Redim(int32_t max_control) {
   const int64_t columns = int64_t{max_control} + 1;
   if (columns * kSlotCount > kMaxCells) return host::ErrNo::kOutOfMemory;
   columns_ = static_cast<int32_t>(columns);
-  for (std::vector<int32_t>& row : rows_) {
-    if (row.size() > static_cast<size_t>(columns_)) row.resize(static_cast<size_t>(columns_));
+  for (int32_t s = 0; s < kSlotCount; ++s) {
+    if (rows_[s].size() > static_cast<size_t>(columns_)) {
+      rows_[s].resize(static_cast<size_t>(columns_));
+      Track(s);
+    }
   }
   return host::kOk;
 }

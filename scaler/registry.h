@@ -33,8 +33,7 @@ class ControlTable {
   // The cell, or kSubscriptOutOfRange for a slot or control outside the bounds (or no bounds yet).
   host::Result<int32_t> At(int32_t slot, int32_t control) const {
     if (!Holds(slot, control)) return host::ErrNo::kSubscriptOutOfRange;
-    const std::vector<int32_t>& row = rows_[slot];
-    return static_cast<size_t>(control) < row.size() ? row[static_cast<size_t>(control)] : 0;
+    return static_cast<uint32_t>(control) < stored_[slot] ? cells_[slot][control] : 0;
   }
   // Writes the cell; kOutOfMemory when the slot's storage cannot reach it (storage made room for
   // ahead, as a capture makes it, is never short).
@@ -61,7 +60,10 @@ class ControlTable {
   // then the table is as it was.
   host::Status Redim(int32_t max_control);
   void Clear() {
-    for (std::vector<int32_t>& row : rows_) std::vector<int32_t>().swap(row);
+    for (int32_t s = 0; s < kSlotCount; ++s) {
+      std::vector<int32_t>().swap(rows_[s]);
+      Track(s);
+    }
     columns_ = 0;
   }
 
@@ -75,7 +77,15 @@ class ControlTable {
   // Lengthens the slot's storage to `count` cells, new ones 0: to exactly that many for a
   // capture's room, with spare for one cell written at a time.
   host::Status Reach(int32_t slot, int32_t count, bool exactly);
+  // After every change of a slot's storage: what At reads, kept beside the vectors so that a
+  // read is two loads and a comparison (a scaling pass reads five cells of every control).
+  void Track(int32_t slot) {
+    cells_[slot] = rows_[slot].data();
+    stored_[slot] = static_cast<uint32_t>(rows_[slot].size());
+  }
   std::vector<int32_t> rows_[kSlotCount];
+  const int32_t* cells_[kSlotCount] = {};
+  uint32_t stored_[kSlotCount] = {};
   int32_t columns_ = 0;
 };
 
