@@ -50,10 +50,19 @@ auto Unused(D& d) {
 StoredControls::StoredControls(const std::vector<ControlDesign>& controls) {
   // Equal texts and fonts are held once for the whole form: a Tag or a font face repeated on
   // many controls costs one copy. Texts never change, so sharing one is as good as a copy.
+  //
+  // The texts kept are the form's own copies, not the design's: when the caller lets its design
+  // go, its texts go with it in one stretch, rather than leaving holes between texts of the form
+  // that the next load would fill with controls and fonts in no order, and a scaling pass that
+  // goes through them by position would wait on memory for each (twice the time at 100,000).
   std::unordered_map<std::string_view, Text> texts;
   auto shared = [&texts](const Text& t) -> Text {
     if (t.empty()) return t;
-    auto [it, added] = texts.try_emplace(t.view(), t);
+    auto it = texts.find(t.view());
+    if (it == texts.end()) {
+      const Text own(t.view());
+      it = texts.emplace(own.view(), own).first;
+    }
     return it->second;
   };
   std::unordered_map<size_t, std::vector<uint32_t>> fonts;  // by hash: places in fonts_
@@ -71,9 +80,10 @@ StoredControls::StoredControls(const std::vector<ControlDesign>& controls) {
   records_.reserve(controls.size());
   for (const ControlDesign& d : controls) {
     Record r;
-    // Names are mostly each a control's own; the elements of a control array, which share one,
-    // come one after another.
-    r.name = !records_.empty() && records_.back().name == d.name ? records_.back().name : d.name;
+    // Names are mostly each a control's own, so they are not looked up; the elements of a
+    // control array, which share one, come one after another.
+    r.name = !records_.empty() && records_.back().name == d.name ? records_.back().name
+                                                                 : Text(d.name.view());
     r.container = shared(d.container);
     r.caption = shared(d.caption);
     r.tag = shared(d.tag);
