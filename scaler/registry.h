@@ -27,6 +27,11 @@ inline constexpr int32_t kSlotCount = kMaxSlot + 1;
 // so a form of many controls costs its own slot's cells, not thirteen slots' worth.
 class ControlTable {
  public:
+  ControlTable() = default;
+  // The five tables are the module's own; a copy would read through pointers into another's.
+  ControlTable(const ControlTable&) = delete;
+  ControlTable& operator=(const ControlTable&) = delete;
+
   bool allocated() const { return columns_ > 0; }
   // Number of control positions, MaxControls + 1 once allocated, else 0.
   int32_t columns() const { return columns_; }
