@@ -3,6 +3,7 @@
 #include "bench/counters.h"
 
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <new>
@@ -26,6 +27,12 @@ uint64_t Allocations() {
 }
 uint64_t Exceptions() {
   return g_exceptions;
+}
+int64_t LiveHeapBytes() {
+  // The allocator's own count: the chunks in use, their headers included, and the blocks that it
+  // maps from the system for large requests (a big table).
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<int64_t>(m.uordblks + m.hblkhd);
 }
 }  // namespace morvane::bench
 

@@ -30,6 +30,7 @@ class TargetReporter : public benchmark::ConsoleReporter {
       f.per_control = get("time_per_control");
       f.allocs = get("allocs_per_pass");
       f.exceptions = get("exceptions_per_pass");
+      f.heap_per_control = get("heap_bytes_per_control");
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -41,6 +42,7 @@ class TargetReporter : public benchmark::ConsoleReporter {
     const Figures* qt10k = Find("BM_QtSetGeometryAndFont/widgets:10000");
     const Figures* e2e = Find("BM_Form1EndToEndResize");
     const Figures* bare = Find("BM_Form1BareQtResize");
+    const Figures* heap100k = Find("BM_HeapPerControl/controls:100000/iterations:1");
     if (scale10k) {
       Line("scaling pass, 10,000 controls, ns per control", scale10k->per_control * 1e9, 100.0);
       Line("allocations per pass, 10,000 controls", scale10k->allocs, 0.0);
@@ -54,6 +56,9 @@ class TargetReporter : public benchmark::ConsoleReporter {
       Line("100,000 controls / 10,000 controls, time per pass",
            scale100k->seconds_per_pass / scale10k->seconds_per_pass, 12.0);
     }
+    if (heap100k) {
+      Line("heap bytes per control, 100,000 controls", heap100k->heap_per_control, 400.0);
+    }
     if (e2e && bare) {
       Line("Form1 resize, front end / bare Qt", e2e->seconds_per_pass / bare->seconds_per_pass,
            1.5);
@@ -63,6 +68,7 @@ class TargetReporter : public benchmark::ConsoleReporter {
  private:
   struct Figures {
     double seconds_per_pass = 0, per_control = 0, allocs = 0, exceptions = 0;
+    double heap_per_control = 0;
   };
   const Figures* Find(const std::string& name) const {
     auto it = figures_.find(name);

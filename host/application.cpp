@@ -40,10 +40,12 @@ bool Application::TakesInput(const Form& f) const {
 
 void Application::RaiseEvent(const std::function<void()>& handler) {
   ErrNo failure = ErrNo::kNone;
+  std::string words;
   try {
     handler();
   } catch (const HostError& e) {
     failure = e.number();
+    words = e.own_words();
   } catch (const std::bad_alloc&) {
     failure = ErrNo::kOutOfMemory;
   } catch (const std::length_error&) {
@@ -53,7 +55,7 @@ void Application::RaiseEvent(const std::function<void()>& handler) {
   if (failure == ErrNo::kNone) return;
   // The runtime's handling of an error that no procedure handled: report it, carry on.
   ++uncaught_;
-  const std::string text = UncaughtErrorText(failure);
+  const std::string text = UncaughtErrorText(failure, words);
   if (sink_) {
     sink_(text);
   } else {

@@ -52,13 +52,52 @@ namespace detail {
 constinit ErrObject g_err;
 }
 
+void ErrObject::ForgetWords() {
+  words_->raised.clear();
+  words_->pending.clear();
+  words_->pending_number = ErrNo::kNone;
+  has_words_ = false;
+}
+
+void ErrObject::RaiseWithPending(ErrNo n) {
+  const bool theirs = words_->pending_number == n && n != ErrNo::kNone;
+  std::string words = theirs ? std::move(words_->pending) : std::string();
+  ForgetWords();
+  number_ = static_cast<int32_t>(n);
+  if (!words.empty()) {
+    words_->raised = std::move(words);
+    has_words_ = true;
+  }
+}
+
+void ErrObject::Raise(ErrNo n, std::string_view words) {
+  Raise(n);
+  if (words.empty() || n == ErrNo::kNone) return;
+  if (!words_) words_ = std::make_unique<Words>();
+  words_->raised.assign(words);
+  has_words_ = true;
+}
+
+void ErrObject::LeaveWords(ErrNo n, std::string words) {
+  // The words of a failure not yet raised belong to no number yet: Description stays as it is.
+  if (!words_) words_ = std::make_unique<Words>();
+  words_->pending_number = n;
+  words_->pending = std::move(words);
+  has_words_ = true;
+}
+
+void ThrowRaised(ErrNo n) {
+  throw HostError(n, Err().OwnWords());
+}
+
 const char* HostError::what() const noexcept {
+  if (!words_.empty()) return words_.c_str();
   return Description(number_).data();
 }
 
-std::string UncaughtErrorText(ErrNo n) {
+std::string UncaughtErrorText(ErrNo n, std::string_view words) {
   return "Run-time error '" + std::to_string(static_cast<int32_t>(n)) +
-         "': " + std::string(Description(n));
+         "': " + std::string(words.empty() ? Description(n) : words);
 }
 
 }  // namespace morvane::host

@@ -9,6 +9,7 @@
 #include "host/controls/caption_controls.h"
 #include "host/controls/tab_dialog.h"
 #include "host/convert.h"
+#include "host/form_name.h"
 
 namespace morvane::host {
 namespace {
@@ -123,6 +124,8 @@ void Form::Changed(Member m) {
 
 Status Form::Load() {
   if (loaded_) return kOk;
+  // Refused before anything is made: a form of such a name does not load at all.
+  if (Status s = CheckFormName(design_.name.view()); !s) return s;
   FormRef keep(this);
   loaded_ = true;
   visible_ = false;
@@ -142,10 +145,13 @@ Status Form::Load() {
 
   auto controls = MakeRef<ControlsCollection>();
   controls->items_.reserve(design_.controls.size());
-  for (const ControlDesign& d : design_.controls)
-    controls->items_.push_back(CreateControl(*this, d));
+  ControlDesign d;
   for (size_t i = 0; i < design_.controls.size(); ++i) {
-    const Text& container = design_.controls[i].container;
+    design_.controls.Get(i, d);
+    controls->items_.push_back(CreateControl(*this, d));
+  }
+  for (size_t i = 0; i < design_.controls.size(); ++i) {
+    const Text& container = design_.controls.container(i);
     if (container.empty()) continue;
     for (const ControlRef& c : controls->items_) {
       if (c->name() == container) {

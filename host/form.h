@@ -17,6 +17,7 @@
 #include "host/font.h"
 #include "host/object.h"
 #include "host/screen.h"
+#include "host/stored_design.h"
 #include "host/window_system.h"
 
 namespace morvane::host {
@@ -33,7 +34,7 @@ class Form : public Object {
   ~Form() override;
 
   std::string_view TypeName() const override;
-  const FormDesign& design() const { return design_; }
+  const StoredDesign& design() const { return design_; }
   const Text& name() const { return name_; }
   FormKind kind() const { return design_.kind; }
   bool loaded() const { return loaded_; }
@@ -124,7 +125,7 @@ class Form : public Object {
   void Changed(Member m);
   void DestroyControls();
 
-  FormDesign design_;
+  StoredDesign design_;
   Text name_;
   Text caption_;
   Text tag_;

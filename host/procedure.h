@@ -80,15 +80,16 @@ class Procedure {
       std::forward<F>(procedure)();
       return true;
     } catch (const HostError& e) {
-      Err().Raise(e.number());
+      Err().Raise(e.number(), e.own_words());
       return false;
     }
   }
 
-  // Raises `n` in this activation, as a failing statement would.
+  // Raises `n` in this activation, as a failing statement would. Words that the failing
+  // operation left about it go with it.
   void Fail(ErrNo n) {
     Err().Raise(n);
-    if (mode_ == ErrorMode::kOff) throw HostError(n);
+    if (mode_ == ErrorMode::kOff) ThrowRaised(n);
   }
 
  private:

@@ -1,6 +1,8 @@
 // Recording a form's design layout, the first time the resize hook meets it visible. Everything
 // later is scaled against what is recorded here, so the capture only reads: it sets nothing on
 // the form or its controls.
+#include <algorithm>
+
 #include "host/err_object.h"
 #include "host/procedure.h"
 #include "scaler/modMorvane.h"
@@ -82,7 +84,7 @@ void StoreOriginalLayout(host::Form& frm) {
   proc.Let(controls, ObjectOf(form, Member::kControls));
   int32_t n = 0;
   proc.Let(n, Whole(controls.get(), Member::kCount));
-  if (n > MaxControls) proc.Do(GrowControlTables(n));
+  proc.Do(MakeRoomForCapture(FormIndex, n));
 
   Register(FormNames[FormIndex]);
   proc.Let(FormWidths[FormIndex], Whole(form, Member::kWidth));
@@ -91,6 +93,8 @@ void StoreOriginalLayout(host::Form& frm) {
 
   proc.OnErrorResumeNext();
   for (int32_t i = 0; i < n; ++i) RecordControl(proc, controls.get(), i);
+  // What the slot's cells describe from now on: this form's controls, and no further.
+  FormControlCounts[FormIndex] = std::max(n, 0);
   proc.OnErrorGoTo0();
 }
 

@@ -1,6 +1,8 @@
 #include "scaler/registry.h"
 
+#include <algorithm>
 #include <new>
+#include <stdexcept>
 #include <utility>
 
 #include "host/text_compare.h"
@@ -12,6 +14,7 @@ std::string RegisteredForms;
 int32_t FormWidths[kSlotCount];
 int32_t FormHeights[kSlotCount];
 std::optional<host::Currency> FormFontSizes[kSlotCount];
+int32_t FormControlCounts[kSlotCount];
 int32_t MDIWidth = 0;
 int32_t MDIHeight = 0;
 ControlTable CtlLeft;
@@ -32,60 +35,77 @@ constexpr int64_t kMaxCells = int64_t{1} << 26;
 
 }  // namespace
 
-host::Result<ControlTable> ControlTable::Grown(int32_t max_control) const {
-  if (max_control < 0) return host::ErrNo::kSubscriptOutOfRange;
-  const int64_t columns = int64_t{max_control} + 1;
-  if (columns * kSlotCount > kMaxCells) return host::ErrNo::kOutOfMemory;
-  ControlTable grown;
+host::Status ControlTable::Reach(int32_t slot, int32_t count, bool exactly) {
+  if (count > kMaxCells / kSlotCount) return host::ErrNo::kOutOfMemory;
+  std::vector<int32_t>& row = rows_[slot];
   try {
-    grown.cells_.resize(static_cast<size_t>(columns * kSlotCount));
+    if (exactly && static_cast<size_t>(count) > row.capacity()) {
+      // A vector grown by resize may take twice what it needs: a capture's room is one block of
+      // the size asked for.
+      std::vector<int32_t> grown;
+      grown.reserve(static_cast<size_t>(count));
+      grown.assign(row.begin(), row.end());
+      grown.resize(static_cast<size_t>(count));
+      row.swap(grown);
+    } else {
+      row.resize(static_cast<size_t>(count));
+    }
   } catch (const std::bad_alloc&) {
     return host::ErrNo::kOutOfMemory;
+  } catch (const std::length_error&) {
+    return host::ErrNo::kOutOfMemory;
   }
-  grown.columns_ = static_cast<int32_t>(columns);
-  const int32_t kept = std::min(columns_, grown.columns_);
-  for (int32_t s = 0; s < kSlotCount; ++s) {
-    for (int32_t c = 0; c < kept; ++c) {
-      grown.cells_[static_cast<size_t>(s) * static_cast<size_t>(grown.columns_) +
-                   static_cast<size_t>(c)] =
-          cells_[static_cast<size_t>(s) * static_cast<size_t>(columns_) + static_cast<size_t>(c)];
-    }
-  }
-  return grown;
-}
-
-host::Status ControlTable::Redim(int32_t max_control) {
-  host::Result<ControlTable> grown = Grown(max_control);
-  if (!grown) return grown.status();
-  *this = std::move(*grown);
+  Track(slot);
   return host::kOk;
 }
 
-host::Status GrowControlTables(int32_t max_control) {
-  // Every table is grown aside first, so that running out of memory half-way leaves five tables
-  // of one shape whose bound is still MaxControls.
-  ControlTable grown[std::size(kControlTables)];
-  for (size_t t = 0; t < std::size(kControlTables); ++t) {
-    host::Result<ControlTable> g = kControlTables[t]->Grown(max_control);
-    if (!g) return g.status();
-    grown[t] = std::move(*g);
+host::Status ControlTable::Redim(int32_t max_control) {
+  if (max_control < 0) return host::ErrNo::kSubscriptOutOfRange;
+  const int64_t columns = int64_t{max_control} + 1;
+  if (columns * kSlotCount > kMaxCells) return host::ErrNo::kOutOfMemory;
+  columns_ = static_cast<int32_t>(columns);
+  for (int32_t s = 0; s < kSlotCount; ++s) {
+    if (rows_[s].size() > static_cast<size_t>(columns_)) {
+      rows_[s].resize(static_cast<size_t>(columns_));
+      Track(s);
+    }
   }
-  MaxControls = max_control;
-  for (size_t t = 0; t < std::size(kControlTables); ++t) {
-    *kControlTables[t] = std::move(grown[t]);
+  return host::kOk;
+}
+
+host::Status MakeRoomForCapture(int32_t slot, int32_t n) {
+  if (n <= 0) return host::kOk;
+  // The room first: when memory runs out for any table, the bound has not moved, and storage
+  // made for the others only holds cells that read 0 as they did.
+  const int32_t bound = std::max(n, MaxControls);
+  if (int64_t{bound} + 1 > kMaxCells / kSlotCount) return host::ErrNo::kOutOfMemory;
+  for (ControlTable* t : kControlTables) {
+    if (host::Status s = t->MakeRoom(slot, n); !s) return s;
+  }
+  if (n > MaxControls) {
+    for (ControlTable* t : kControlTables) t->Redim(n).IgnoreError();  // cannot fail: checked
+    MaxControls = n;
   }
   return host::kOk;
 }
 
 bool IsRegistered(std::string_view name) {
-  // The same as looking for " " + name + " " in the list, case ignored, without building it.
+  // The list holds each name between blanks, and names hold no blanks (the host loads no form
+  // whose name is not an identifier): looking for a blank, the name and a blank is comparing the
+  // name with each entry, case ignored. Entry by entry, each character of the list is looked at
+  // about once, however long the name; a name with a blank, or none at all, is no entry.
   const std::string_view list = RegisteredForms;
-  if (list.size() < name.size() + 2) return false;
-  for (size_t at = 0; at + name.size() + 2 <= list.size(); ++at) {
-    if (list[at] == ' ' && list[at + name.size() + 1] == ' ' &&
-        host::TextEqualsIgnoringCase(list.substr(at + 1, name.size()), name)) {
+  size_t at = 0;
+  while (at < list.size()) {
+    if (list[at] == ' ') {
+      ++at;
+      continue;
+    }
+    const size_t end = std::min(list.find(' ', at), list.size());
+    if (end - at == name.size() && host::TextEqualsIgnoringCase(list.substr(at, end - at), name)) {
       return true;
     }
+    at = end;
   }
   return false;
 }
@@ -96,6 +116,7 @@ void ResetRegistry() {
     FormWidths[s] = 0;
     FormHeights[s] = 0;
     FormFontSizes[s].reset();
+    FormControlCounts[s] = 0;
   }
   RegisteredForms.clear();
   MDIWidth = 0;

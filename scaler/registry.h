@@ -20,33 +20,55 @@ namespace host = morvane::host;
 inline constexpr int32_t kMaxSlot = 12;
 inline constexpr int32_t kSlotCount = kMaxSlot + 1;
 
-// One of the five per-control tables: slot 0 to 12 by control 0 to MaxControls. It has no storage
-// until the first capture of a form with controls; growing it keeps every value at its place.
+// One of the five per-control tables: slot 0 to 12 by control 0 to MaxControls. It has no bounds
+// until the first capture of a form with controls, and growing them keeps every value at its
+// place. Within the bounds every cell reads as a number, 0 where nothing was written; storage,
+// though, is kept per slot and only as far as that slot's cells were written or made room for,
+// so a form of many controls costs its own slot's cells, not thirteen slots' worth.
 class ControlTable {
  public:
-  bool allocated() const { return !cells_.empty(); }
+  ControlTable() = default;
+  // The five tables are the module's own; a copy would read through pointers into another's.
+  ControlTable(const ControlTable&) = delete;
+  ControlTable& operator=(const ControlTable&) = delete;
+
+  bool allocated() const { return columns_ > 0; }
   // Number of control positions, MaxControls + 1 once allocated, else 0.
   int32_t columns() const { return columns_; }
-  // The cell, or kSubscriptOutOfRange for a slot or control outside the table (or no storage).
+  // The cell, or kSubscriptOutOfRange for a slot or control outside the bounds (or no bounds yet).
   host::Result<int32_t> At(int32_t slot, int32_t control) const {
     if (!Holds(slot, control)) return host::ErrNo::kSubscriptOutOfRange;
-    return cells_[static_cast<size_t>(slot) * static_cast<size_t>(columns_) +
-                  static_cast<size_t>(control)];
+    return static_cast<uint32_t>(control) < stored_[slot] ? cells_[slot][control] : 0;
   }
+  // Writes the cell; kOutOfMemory when the slot's storage cannot reach it (storage made room for
+  // ahead, as a capture makes it, is never short).
   host::Status Put(int32_t slot, int32_t control, int32_t v) {
     if (!Holds(slot, control)) return host::ErrNo::kSubscriptOutOfRange;
-    cells_[static_cast<size_t>(slot) * static_cast<size_t>(columns_) +
-           static_cast<size_t>(control)] = v;
+    std::vector<int32_t>& row = rows_[slot];
+    if (static_cast<size_t>(control) >= row.size()) {
+      if (host::Status s = Reach(slot, control + 1, /*exactly=*/false); !s) return s;
+    }
+    row[static_cast<size_t>(control)] = v;
     return host::kOk;
   }
-  // Re-dimensions to control 0 to `max_control`, keeping values; kOutOfMemory if that fails, and
+  // Storage for controls 0 to `count` - 1 of `slot`, so that writing them cannot fail; what the
+  // cells read does not change. kOutOfMemory if that cannot be had.
+  host::Status MakeRoom(int32_t slot, int32_t count) {
+    if (static_cast<uint32_t>(slot) >= static_cast<uint32_t>(kSlotCount) || count < 0) {
+      return host::ErrNo::kSubscriptOutOfRange;
+    }
+    if (static_cast<size_t>(count) <= rows_[slot].size()) return host::kOk;
+    return Reach(slot, count, /*exactly=*/true);
+  }
+  // Re-dimensions to control 0 to `max_control`, keeping values (cells past a smaller bound are
+  // gone, and read 0 if the bound grows again); kOutOfMemory for a bound no table may have, and
   // then the table is as it was.
   host::Status Redim(int32_t max_control);
-  // A copy re-dimensioned that way, or kOutOfMemory.
-  host::Result<ControlTable> Grown(int32_t max_control) const;
   void Clear() {
-    cells_.clear();
-    cells_.shrink_to_fit();
+    for (int32_t s = 0; s < kSlotCount; ++s) {
+      std::vector<int32_t>().swap(rows_[s]);
+      Track(s);
+    }
     columns_ = 0;
   }
 
@@ -57,7 +79,18 @@ class ControlTable {
     return static_cast<uint32_t>(slot) < static_cast<uint32_t>(kSlotCount) &&
            static_cast<uint32_t>(control) < static_cast<uint32_t>(columns_);
   }
-  std::vector<int32_t> cells_;
+  // Lengthens the slot's storage to `count` cells, new ones 0: to exactly that many for a
+  // capture's room, with spare for one cell written at a time.
+  host::Status Reach(int32_t slot, int32_t count, bool exactly);
+  // After every change of a slot's storage: what At reads, kept beside the vectors so that a
+  // read is two loads and a comparison (a scaling pass reads five cells of every control).
+  void Track(int32_t slot) {
+    cells_[slot] = rows_[slot].data();
+    stored_[slot] = static_cast<uint32_t>(rows_[slot].size());
+  }
+  std::vector<int32_t> rows_[kSlotCount];
+  const int32_t* cells_[kSlotCount] = {};
+  uint32_t stored_[kSlotCount] = {};
   int32_t columns_ = 0;
 };
 
@@ -67,6 +100,10 @@ extern int32_t FormWidths[kSlotCount];
 extern int32_t FormHeights[kSlotCount];
 // Empty until captured; an empty size counts as 0 in arithmetic.
 extern std::optional<host::Currency> FormFontSizes[kSlotCount];
+// How many controls each slot's last capture recorded: cells of a slot past that count are not
+// that slot's form's, even where the tables reach further because another form had more
+// controls (two designs may share a name, and so a slot). 0 for a slot never captured.
+extern int32_t FormControlCounts[kSlotCount];
 extern int32_t MDIWidth;
 extern int32_t MDIHeight;
 extern ControlTable CtlLeft;
@@ -83,12 +120,21 @@ extern int32_t FormCount;
 inline ControlTable* const kControlTables[] = {&CtlLeft, &CtlTop, &CtlHeight, &CtlWidth,
                                                &CtlFontSize};
 
-// Sets MaxControls to `max_control` and re-dimensions all five control tables to it, keeping
-// every value at its place. When memory runs out for any of them (kOutOfMemory), nothing has
-// changed: the five tables keep one shape, and MaxControls stays their bound.
-host::Status GrowControlTables(int32_t max_control);
+// Room in all five tables for the `n` controls of `slot` that a capture is about to record; when
+// n exceeds MaxControls, MaxControls becomes n and the tables' bound grows with it, keeping every
+// value at its place. When memory runs out (kOutOfMemory), the bound and MaxControls are as they
+// were, and so is every cell.
+host::Status MakeRoomForCapture(int32_t slot, int32_t n);
+
+// The controls of the form in `slot` that its capture recorded, from position 0: none for a
+// slot outside 1 to 12 (a form in no slot).
+inline int32_t RecordedControls(int32_t slot) {
+  return slot >= 1 && slot <= kMaxSlot ? FormControlCounts[slot] : 0;
+}
 
 // Whether `name` is registered: RegisteredForms holds a blank, the name and a blank, case ignored.
+// As names hold no blanks, that is whether the name equals one of the list's entries; a name
+// with a blank in it, or the empty one, never is. Linear in the list, whatever the name's length.
 bool IsRegistered(std::string_view name);
 
 // Back to the start values, as in a new process (for tests and the stress driver).

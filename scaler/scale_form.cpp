@@ -5,6 +5,8 @@
 // for the size of that moment; so every working value here (slot, ratios, loop position) is local
 // to the call, and the registry is only read. An outer call measures the form after the nested
 // ones have finished, which makes its own pass over the controls the one that stays.
+#include <algorithm>
+
 #include "host/err_object.h"
 #include "host/procedure.h"
 #include "scaler/modMorvane.h"
@@ -101,6 +103,9 @@ void ScaleFormLayout(host::Form& frm, int32_t ResizeAll, const host::Value& Rest
   proc.Let(controls, ObjectOf(form, Member::kControls));
   int32_t count = 0;
   proc.Let(count, Whole(controls.get(), Member::kCount));
+  // Past what the slot's capture recorded, a control has no cells of its own: it is left as it
+  // is, as one added since the capture is (another form of the same name may have had more).
+  count = std::min(count, RecordedControls(slot));
 
   proc.OnErrorResumeNext();
   for (int32_t i = 0; i < count; ++i) {

@@ -1,6 +1,9 @@
 // An MDI parent form does not scale controls of its own: when it is resized, the other loaded
 // forms are resized in proportion, and their own Resize events make their controls follow.
 #include "scaler/scale_mdi.h"
+
+#include <vector>
+
 #include "host/application.h"
 #include "host/procedure.h"
 #include "scaler/modMorvane.h"
@@ -44,13 +47,17 @@ void ScaleMDIForms(int32_t ResizeAll, const host::Value& RestoreSize) {
   // Without a loaded parent there is nothing to measure, and no size to give the others.
   if (!measured) return;
 
-  // Resizing a form runs its Resize handler, which may load or unload forms: the count read here
-  // stays, and a position that is gone by then fails as any missing item does.
-  proc.Let(count, Whole(forms.get(), Member::kCount));
-  for (int32_t i = 0; i < count; ++i) {
-    host::ObjectRef item;
-    proc.Let(item, ItemOf(forms.get(), i));
-    host::Object* F = item.get();
+  // Resizing a form runs its Resize handler, which may load or unload forms, itself or others,
+  // and so move every later form to another position. The pass takes the forms loaded now, in
+  // their order, and passes over one that is no longer loaded when its turn comes; a form loaded
+  // meanwhile was not asked for.
+  const host::FormsCollection& loaded = host::App().forms();
+  std::vector<host::FormRef> taken;
+  taken.reserve(static_cast<size_t>(loaded.count()));
+  for (int32_t i = 0; i < loaded.count(); ++i) taken.emplace_back(loaded.at(i));
+  for (const host::FormRef& form : taken) {
+    if (!form->loaded()) continue;
+    host::Object* F = form.get();
     if (!proc.Test(IsForm(F))) continue;
     if (!proc.Test(Selected(ResizeAll, F))) continue;
     // A selected form that is minimised or maximised ends the pass.

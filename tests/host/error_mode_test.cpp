@@ -128,5 +128,44 @@ TEST_F(ErrorModeTest, ErrorLeavingAModeOffCalleeIsAbsorbedByAResumeNextCaller) {
   EXPECT_THROW(off_caller.Call(callee), HostError);
 }
 
+TEST_F(ErrorModeTest, WordsLeftByAFailingOperationDescribeThatFailureAndNoOther) {
+  // Taken by the raise of their own number, through a callee that passes the error out.
+  Procedure caller;
+  caller.OnErrorResumeNext();
+  EXPECT_FALSE(caller.Call([] {
+    Procedure p;
+    Err().LeaveWords(ErrNo::kInvalidPropertyValue, "no such name");
+    p.Do(ErrNo::kInvalidPropertyValue);
+  }));
+  EXPECT_EQ(Err().Number(), 380);
+  EXPECT_EQ(Err().Description(), "no such name");
+  // The next failure has words of its own, or the text of its number.
+  caller.Do(ErrNo::kInvalidPropertyValue);
+  EXPECT_EQ(Err().Description(), "Invalid property value");
+
+  // Words for one number are dropped by the raise of another, and by anything else done with the
+  // error object before their own number is raised.
+  const struct {
+    const char* what;
+    void (*between)();
+  } cases[] = {
+      {"another number raised", [] { Err().Raise(ErrNo::kOverflow); }},
+      {"the number set", [] { Err().SetNumber(5); }},
+      {"the error cleared", [] { Err().Clear(); }},
+  };
+  for (const auto& c : cases) {
+    Err().LeaveWords(ErrNo::kInvalidPropertyValue, "stale");
+    c.between();
+    Err().Raise(ErrNo::kInvalidPropertyValue);
+    EXPECT_EQ(Err().Description(), "Invalid property value") << c.what;
+  }
+  // Words left and not yet raised do not describe the error the object holds now.
+  Err().Raise(ErrNo::kOverflow);
+  Err().LeaveWords(ErrNo::kInvalidPropertyValue, "pending");
+  EXPECT_EQ(Err().Description(), "Overflow");
+  Err().Clear();
+  EXPECT_EQ(Err().Description(), "");
+}
+
 }  // namespace
 }  // namespace morvane::host

@@ -55,8 +55,9 @@ TEST_F(RegistryTest, ListsNamesBetweenBlanksAndFindsThemWhateverTheirCase) {
   const struct {
     std::string_view name;
     bool registered;
-  } cases[] = {{"Form1", true}, {"FORM1", true},   {"form2", true},       {"Form", false},
-               {"orm1", false}, {"Form12", false}, {"Form1  Form2", true}};
+  } cases[] = {{"Form1", true},   {"FORM1", true},   {"form2", true},         {"Form", false},
+               {"orm1", false},   {"Form12", false}, {"Form1  Form2", false}, {"", false},
+               {" Form1", false}, {"Form1 ", false}};
   for (const auto& c : cases) EXPECT_EQ(IsRegistered(c.name), c.registered) << c.name;
 }
 
@@ -89,6 +90,26 @@ TEST_F(RegistryTest, ControlTablesGrowOnlyForMoreControlsAndKeepEveryValueInPlac
   EXPECT_EQ(*CtlLeft.At(12, 9), 0);
   EXPECT_EQ(CtlLeft.At(13, 0).error(), ErrNo::kSubscriptOutOfRange);
   EXPECT_EQ(CtlLeft.At(1, 10).error(), ErrNo::kSubscriptOutOfRange);
+}
+
+TEST_F(RegistryTest, EveryCellWithinTheBoundsReadsWhatWasWrittenThereOr0) {
+  Captured("A", 5);
+  // Slot 7 was never captured: its cells read 0 up to the bound, and take a value like any.
+  EXPECT_EQ(*CtlLeft.At(7, 0), 0);
+  EXPECT_EQ(*CtlLeft.At(7, 5), 0);
+  ASSERT_TRUE(CtlLeft.Put(7, 3, 11).ok());
+  EXPECT_EQ(*CtlLeft.At(7, 3), 11);
+  EXPECT_EQ(*CtlLeft.At(7, 2), 0);
+  EXPECT_EQ(*CtlLeft.At(7, 4), 0);
+  EXPECT_EQ(*CtlLeft.At(1, 4), 75);
+  EXPECT_EQ(CtlLeft.Put(7, 6, 1).error(), ErrNo::kSubscriptOutOfRange);
+  // A smaller bound drops what lies past it; grown again, those cells are new ones.
+  ASSERT_TRUE(CtlLeft.Redim(2).ok());
+  EXPECT_EQ(CtlLeft.At(7, 3).error(), ErrNo::kSubscriptOutOfRange);
+  ASSERT_TRUE(CtlLeft.Redim(5).ok());
+  EXPECT_EQ(*CtlLeft.At(7, 3), 0);
+  EXPECT_EQ(*CtlLeft.At(1, 3), 0);
+  EXPECT_EQ(*CtlLeft.At(1, 2), 45);
 }
 
 TEST_F(RegistryTest, AFormWithoutControlsAllocatesNothing) {

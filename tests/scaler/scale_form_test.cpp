@@ -198,16 +198,34 @@ TEST_F(ScaleFormTest, AComboBoxRefusesItsHeightAndStillFollowsOtherwise) {
 }
 
 TEST_F(ScaleFormTest, AControlTheCaptureDidNotSeeIsLeftAlone) {
-  // A second instance of Form1 with more controls than the first had when it was recorded.
-  auto first = ShownAndResized(
-      Design("Form1", kW, kH, {Ctl(ControlKind::kLabel, "A", 300, 300, 600, 300)}), -1, 1, 1);
-  auto second = ShownAndResized(Design("Form1", kW, kH,
-                                       {Ctl(ControlKind::kLabel, "A", 300, 300, 600, 300),
-                                        Ctl(ControlKind::kLabel, "B", 900, 300, 600, 300),
-                                        Ctl(ControlKind::kLabel, "C", 1500, 300, 600, 300)}),
-                                -1, 2, 2);
-  EXPECT_EQ(BoxOf(second->control("A")), (Box{600, 600, 1200, 600}));
-  EXPECT_EQ(BoxOf(second->control("C")), (Box{1500, 300, 600, 300}));
+  // A second instance of Form1 with more controls than the first had when it was recorded. The
+  // tables may be wider than that first capture, when another form had more controls: the cells
+  // past what Form1's own capture recorded are still not Form1's.
+  for (const int wider : {0, 5}) {
+    ResetRegistry();
+    host::App().Reset();
+    std::vector<ControlDesign> many;
+    for (int i = 0; i < wider; ++i)
+      many.push_back(Ctl(ControlKind::kLabel, "L" + std::to_string(i)));
+    if (wider > 0) ShownAndResized(Design("Wider", kW, kH, std::move(many)), -1, 1, 1);
+    auto first = ShownAndResized(
+        Design("Form1", kW, kH, {Ctl(ControlKind::kLabel, "A", 300, 300, 600, 300)}), -1, 1, 1);
+    auto second = ShownAndResized(
+        Design("Form1", kW, kH,
+               {Ctl(ControlKind::kLabel, "A", 300, 300, 600, 300),
+                Ctl(ControlKind::kLabel, "B", 900, 300, 600, 300),
+                LineCtl("Line1", -1, 105, 195, 705, 795),
+                WithFont(Ctl(ControlKind::kLabel, "C", 1500, 300, 600, 300), "Arial", 12)}),
+        -1, 2, 2);
+    EXPECT_EQ(modMorvane::MaxControls, std::max(wider, 1));
+    EXPECT_EQ(BoxOf(second->control("A")), (Box{600, 600, 1200, 600})) << wider;
+    EXPECT_EQ(BoxOf(second->control("B")), (Box{900, 300, 600, 300})) << wider;
+    EXPECT_EQ(EndsOf(second->control("Line1")), (Box{105, 195, 705, 795})) << wider;
+    EXPECT_EQ(BoxOf(second->control("C")), (Box{1500, 300, 600, 300})) << wider;
+    EXPECT_EQ(FontSizeOf(second->control("C")), 12) << wider;
+    RestoreOriginalSize(*second);
+    EXPECT_EQ(BoxOf(second->control("B")), (Box{900, 300, 600, 300})) << wider;
+  }
 }
 
 TEST_F(ScaleFormTest, AFormWithoutControlsScalesItsFontAndIsRefreshed) {

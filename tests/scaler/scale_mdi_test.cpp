@@ -186,5 +186,49 @@ TEST_F(ScaleMDITest, AParentNeverRecordedOrNotLoadedLeavesEveryFormAsItIs) {
   EXPECT_EQ(SizeOf(*child), (Size{4020, 3000}));
 }
 
+// A form's Resize handler may unload forms, its own or others, while the parent's pass is going
+// through them, and load new ones: every form loaded when the pass began and still loaded at its
+// turn is resized, whatever that did to the positions, and nothing fails.
+TEST_F(ScaleMDITest, FormsUnloadedOrLoadedDuringThePassAreLeftAndTheOthersStillTaken) {
+  const struct {
+    const char* what;
+    int by;       // the form (0, 1, 2: A, B, C) whose handler acts
+    int unloads;  // the form it unloads, or -1 to load a new one
+  } cases[] = {
+      {"a form unloads itself", 0, 0},         {"a form unloads a later one", 0, 2},
+      {"a form unloads an earlier one", 1, 0}, {"the last form unloads itself", 2, 2},
+      {"a form loads a new one", 0, -1},
+  };
+  for (const auto& c : cases) {
+    modMorvane::ResetRegistry();
+    host::App().Reset();
+    std::vector<std::string> errors;
+    host::App().set_error_sink([&](const std::string& text) { errors.push_back(text); });
+    FormRef parent = Parent(0);
+    std::vector<host::Ref<OddForm>> forms;
+    for (const char* name : {"A", "B", "C"}) forms.push_back(Child(name, 4020, 3000, "AutoResize"));
+    FormDesign late_design = Design("Late", 4200, 3150);
+    late_design.tag = "AutoResize";
+    FormRef late = host::MakeRef<host::Form>(std::move(late_design));
+    forms[static_cast<size_t>(c.by)]->set_on_resize([&](host::Form&) {
+      if (c.unloads < 0) {
+        late->Load().IgnoreError();
+      } else {
+        forms[static_cast<size_t>(c.unloads)]->Unload().IgnoreError();
+      }
+    });
+    ASSERT_TRUE(parent->UserResize(kParentW * 1.5, kParentH * 1.5)) << c.what;
+    EXPECT_EQ(errors, std::vector<std::string>{}) << c.what;
+    for (size_t k = 0; k < forms.size(); ++k) {
+      if (!forms[k]->loaded()) continue;
+      EXPECT_EQ(SizeOf(*forms[k]), (Size{6030, 4500})) << c.what << ", form " << k;
+    }
+    if (c.unloads >= 0) {
+      EXPECT_FALSE(forms[static_cast<size_t>(c.unloads)]->loaded()) << c.what;
+    }
+    EXPECT_EQ(SizeOf(*late), (Size{4200, 3150})) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace morvane::scaler_test

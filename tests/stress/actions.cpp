@@ -1,5 +1,7 @@
 #include "tests/stress/actions.h"
 
+#include "tests/host/design_differences.h"
+
 #include "host/application.h"
 #include "host/value.h"
 #include "scaler/modMorvane.h"
@@ -30,6 +32,7 @@ Instance& Actions::NewInstance(size_t plan) {
   // The handler holds no reference to its form: a form that held itself would never go.
   f->set_on_resize([this, plan](host::Form& form) { OnResize(form, plan); });
   instances_.push_back(Instance{f, plan});
+  journal_.forms.push_back(f.get());
   ++figures_.forms;
   return instances_.back();
 }
@@ -37,6 +40,16 @@ Instance& Actions::NewInstance(size_t plan) {
 void Actions::Start() {
   for (size_t i = 0; i < plans_.size(); ++i) {
     Instance& in = NewInstance(i);
+    // What the form keeps of its design gives every control back as designed.
+    const host::StoredControls& kept = in.form->design().controls;
+    const std::vector<host::ControlDesign>& designed = plans_[i].design.controls;
+    const std::string who = "'" + plans_[i].design.name.str() + "'";
+    if (kept.size() != designed.size()) journal_.Fail(who + " kept fewer controls");
+    for (size_t k = 0; k < kept.size() && k < designed.size() && !journal_.failed(); ++k) {
+      const std::string differ = host::testing::DesignDifferences(kept[k], designed[k]);
+      if (!differ.empty())
+        journal_.Fail(who + " control " + std::to_string(k) + " kept with other " + differ);
+    }
     if (e_.Percent(75)) in.form->Show(0).IgnoreError();
   }
 }

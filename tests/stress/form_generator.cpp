@@ -1,5 +1,7 @@
 #include "tests/stress/form_generator.h"
 
+#include <cctype>
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -181,11 +183,21 @@ std::vector<FormPlan> FormGenerator::Plans() {
   int parents = 0;
   for (int64_t i = 0; i < n; ++i) {
     std::string name = "Form" + std::to_string(i + 1);
-    if (i > 0 && e_.Percent(8)) {
+    // One draw decides both odd kinds of name, so that a fuzzer's input means what it did before
+    // names that are no identifiers were tried.
+    const uint64_t odd_name = i > 0 ? e_.Below(100) : 0;
+    static const char* kNoNames[] = {"Main Window", "", "1Form"};
+    if (i > 0 && odd_name < 8) {
       // The name of an earlier form in other letter case: registered as that one, no slot of its
       // own.
       name = plans[e_.Below(plans.size())].design.name.str();
-      for (char& ch : name) ch = static_cast<char>(ch ^ (e_.Percent(50) ? 0x20 : 0));
+      for (char& ch : name) {
+        const bool flip = e_.Percent(50);
+        if (flip && std::isalpha(static_cast<unsigned char>(ch))) ch = static_cast<char>(ch ^ 0x20);
+      }
+    } else if (odd_name >= 100 - std::size(kNoNames)) {
+      // A name that is no identifier: the form never loads, and the scaler never sees it.
+      name = kNoNames[odd_name - (100 - std::size(kNoNames))];
     }
     host::FormKind kind = host::FormKind::kPlain;
     const uint64_t k = e_.Below(100);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "host/form.h"
 
@@ -31,6 +32,8 @@ struct Journal {
   };
   std::unordered_map<const host::Form*, Pass> last_pass;
   uint64_t captures = 0;
+  // Every form the sequence made, loaded or not, for the checks that look at all of them.
+  std::vector<const host::Form*> forms;
   // The largest control count of a form that a capture gave a slot.
   int32_t captured_max = 0;
   // Errors that left a handler for the runtime, and what the runtime last reported.

@@ -7,6 +7,7 @@
 #include "host/application.h"
 #include "host/control.h"
 #include "host/font.h"
+#include "host/form_name.h"
 #include "host/text_compare.h"
 #include "host/value.h"
 #include "scaler/registry.h"
@@ -79,7 +80,15 @@ ErrNo FontRefuses(host::Object* owner, double points) {
 // `width` and then `height` as a restore gives them; kNone when it takes both. The probe is never
 // loaded: it raises no events and is none of the loaded forms.
 ErrNo FormRefuses(const host::Form& f, int32_t state, int32_t width, int32_t height) {
-  const auto probe = host::MakeRef<host::Form>(f.design());
+  // Its own settings are all the probe needs: controls play no part in what a size does.
+  const host::StoredDesign& kept = f.design();
+  host::FormDesign design;
+  design.name = kept.name;
+  design.kind = kept.kind;
+  design.client_width = kept.client_width;
+  design.client_height = kept.client_height;
+  design.font = kept.font;
+  const auto probe = host::MakeRef<host::Form>(design);
   host::SetMember(probe.get(), Member::kWindowState, Value(static_cast<int16_t>(state)))
       .IgnoreError();
   for (const auto& [m, v] :
@@ -105,6 +114,13 @@ bool Oracle::CheckStep() {
   if (journal_.failed()) return false;
   const std::string broken = watch_.Check(journal_.captured_max);
   if (!broken.empty()) Fail("registry: " + broken);
+  for (const host::Form* f : journal_.forms) {
+    const std::string_view name = f->name().view();
+    if (!host::IsFormName(name) && (f->loaded() || modMorvane::IsRegistered(name))) {
+      Fail("'" + std::string(name) + "', which is no form name, is " +
+           (f->loaded() ? "loaded" : "registered"));
+    }
+  }
   if (host::App().uncaught_errors() != journal_.errors_out) {
     Fail("the runtime saw " + std::to_string(host::App().uncaught_errors()) +
          " uncaught errors and the handlers " + std::to_string(journal_.errors_out) +
@@ -186,8 +202,10 @@ void Oracle::JudgeError(host::Form& f, ErrNo n, bool restore, bool was_registere
   const std::string number = std::to_string(static_cast<int32_t>(n));
   const bool capture = !restore && !was_registered;
   if (f.kind() == host::FormKind::kMDIParent) {
-    // Its capture reads only its size; the path that resizes its forms passes every error on.
+    // Its capture reads only its size; the path that resizes its forms passes every error on,
+    // but a form that a handler unloaded during that path is passed over, not a position lost.
     if (capture) Fail("error " + number + " left the capture of MDI parent " + who);
+    if (n == ErrNo::kSubscriptOutOfRange) Fail("error 9 left the pass of MDI parent " + who);
     return;
   }
   if (capture) {
@@ -401,6 +419,20 @@ void Oracle::CheckRestored(host::Form& f) {
               "after the restore");
   if (journal_.failed()) return;
   CheckLayout(f, slot, /*resize_all=*/-1, /*form_font=*/true, "after the restore");
+}
+
+void Oracle::CheckUnrecordedKept(host::Form& f, uint64_t captures_before) {
+  if (journal_.captures != captures_before || before_form_ != &f) return;  // recorded anew
+  const int32_t slot = SlotOf(&f);
+  if (slot == 0) return;
+  const host::ObjectRef controls = ReadObject(&f, Member::kControls);
+  const int32_t n =
+      std::min<int32_t>(CountOf(controls.get()), static_cast<int32_t>(before_.size()));
+  for (int32_t i = modMorvane::RecordedControls(slot); i < n && !journal_.failed(); ++i) {
+    const host::ObjectRef c = ItemOf(controls.get(), i);
+    CheckUnchanged(c.get(), before_[static_cast<size_t>(i)], /*geometry=*/true, /*font=*/true,
+                   Quoted(&f) + " control " + std::to_string(i) + ", past what its slot recorded,");
+  }
 }
 
 void Oracle::CheckRestoredParent() {

@@ -54,6 +54,10 @@ class Oracle {
   void CheckRestored(host::Form& f);
   // After one on an MDI parent: the first loaded MDI parent is back at the recorded parent size.
   void CheckRestoredParent();
+  // After a restore command on a form whose name a form of another design shares: the controls
+  // past what the slot's capture recorded, which no cell of the slot describes, are as they were
+  // (unless a capture since, `captures_before` being the count before the restore, recorded anew).
+  void CheckUnrecordedKept(host::Form& f, uint64_t captures_before);
 
  private:
   // What one control reported before a pass: Left, Top, Width, Height, X1, Y1, X2, Y2, and its

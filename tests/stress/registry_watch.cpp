@@ -28,10 +28,14 @@ std::string RegistryWatch::Check(int32_t captured_max) {
   for (int32_t s = 0; s < kSlotCount; ++s) {
     if (s >= 1 && s <= FormCount) {
       if (FormNames[s].empty()) out << "slot " << s << " is taken but has no name; ";
+      if (FormControlCounts[s] < 0 || FormControlCounts[s] > MaxControls) {
+        out << "slot " << s << " recorded " << FormControlCounts[s] << " controls, MaxControls is "
+            << MaxControls << "; ";
+      }
       continue;
     }
     if (!FormNames[s].empty() || FormWidths[s] != 0 || FormHeights[s] != 0 ||
-        FormFontSizes[s].has_value()) {
+        FormFontSizes[s].has_value() || FormControlCounts[s] != 0) {
       out << "slot " << s << " is not taken but holds '" << FormNames[s] << "' " << FormWidths[s]
           << " x " << FormHeights[s] << "; ";
     }

@@ -45,20 +45,26 @@ class Sequence {
   Actions actions_;
 };
 
-// The restore command on a form, then what it must have done. A form whose name another design
-// shares is not checked: the cells describe whichever was captured last.
+// The restore command on a form, then what it must have done. Of a form whose name another
+// design shares only the controls past what its slot recorded are checked: the cells describe
+// whichever design was captured last.
 void Sequence::RestoreAndCheck(host::Form& f, bool name_shared) {
   if (!f.loaded()) return;
   auto* odd = dynamic_cast<OddForm*>(&f);
   if (odd) odd->set_armed(false);
   const bool parent = f.kind() == host::FormKind::kMDIParent;
   oracle_.BeforePass(f);
+  const uint64_t captures = journal_.captures;
   if (actions_.RestoreCommand(f) != host::ErrNo::kNone) return;  // judged already
   if (!f.loaded()) return;
   if (parent) {
     oracle_.CheckRestoredParent();
-  } else if (!name_shared && !odd) {
-    oracle_.CheckRestored(f);
+  } else if (!odd) {
+    if (name_shared) {
+      oracle_.CheckUnrecordedKept(f, captures);
+    } else {
+      oracle_.CheckRestored(f);
+    }
   }
 }
 
