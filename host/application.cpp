@@ -14,27 +14,9 @@ namespace detail {
 constinit Screen g_screen;
 }  // namespace detail
 
-Result<Value> FormsCollection::Get(Member m) {
-  if (m == Member::kCount) return Value(count());
-  return Object::Get(m);
+Application::Application() : forms_(MakeRef<FormsCollection>()) {
+  SetRuntime(*this);
 }
-
-Result<Value> FormsCollection::Call(Member m, std::span<const Value> args) {
-  if (m != Member::kItem) return Object::Call(m, args);
-  if (args.empty()) return ErrNo::kArgumentNotOptional;
-  return GetItem(m, args[0]);
-}
-
-Result<Value> FormsCollection::GetItem(Member m, const Value& index) {
-  if (m != Member::kItem) return Object::GetItem(m, index);
-  const auto i = ToLong(index);
-  if (!i) return i.error();
-  auto item = Item(*i);
-  if (!item) return item.error();
-  return Value(*item);
-}
-
-Application::Application() : forms_(MakeRef<FormsCollection>()) {}
 
 void Application::RaiseEvent(const std::function<void()>& handler) {
   ErrNo failure = ErrNo::kNone;
@@ -98,7 +80,7 @@ void Application::Reset() {
   while (forms_->count() > 0) forms_->at(forms_->count() - 1)->Unload().IgnoreError();
   forms_ = MakeRef<FormsCollection>();
   TheScreen() = Screen{};
-  observer_ = nullptr;
+  set_observer(nullptr);
   sink_ = nullptr;
   modal_loop_ = nullptr;
   posted_.clear();

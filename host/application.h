@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "host/collection.h"
 #include "host/form.h"
+#include "host/notices.h"
 #include "host/object.h"
+#include "host/runtime.h"
 #include "host/screen.h"
 
 namespace morvane::host {
@@ -26,49 +29,26 @@ class ViewObserver {
   virtual void Refreshed(Form&) {}
 };
 
+class Application;
 // `Forms`: every loaded form, an MDI parent form included, by position from 0.
-class FormsCollection : public Object {
- public:
-  std::string_view TypeName() const override { return "Object"; }
-  int32_t count() const { return static_cast<int32_t>(items_.size()); }
-  Form* at(int32_t i) const {
-    return (i >= 0 && i < count()) ? items_[static_cast<size_t>(i)].get() : nullptr;
-  }
-  Result<FormRef> Item(int32_t i) const {
-    if (i < 0 || i >= count()) return ErrNo::kSubscriptOutOfRange;
-    return items_[static_cast<size_t>(i)];
-  }
-  Result<Value> Get(Member m) override;
-  Result<Value> Call(Member m, std::span<const Value> args) override;
-  Result<Value> GetItem(Member m, const Value& index) override;
-  Result<ObjectRef> ItemObject(int32_t i) override {
-    if (i < 0 || i >= count()) return ErrNo::kSubscriptOutOfRange;
-    return ObjectRef(items_[static_cast<size_t>(i)]);
-  }
+using FormsCollection = Collection<Form, Application>;
 
- private:
-  friend class Application;
-  std::vector<FormRef> items_;
-};
-
-class Application {
+class Application final : public Runtime, public Notices {
  public:
   Application();
 
   Screen& screen() { return TheScreen(); }
-  FormsCollection& forms() { return *forms_; }
-  const Ref<FormsCollection>& forms_ref() const { return forms_; }
 
-  // The view. Null: nobody is watching.
-  void set_observer(ViewObserver* o) { observer_ = o; }
-  ViewObserver* observer() const { return observer_; }
-  void Notify(Object& o, Member m) {
-    if (observer_) observer_->Changed(o, m);
+  // The view. Null: nobody is watching, and the objects' notices cost one test each.
+  void set_observer(ViewObserver* o) {
+    observer_ = o;
+    SetNotices(o ? this : nullptr);
   }
+  ViewObserver* observer() const { return observer_; }
 
   // Runs an event handler. An error that leaves it (a HostError, or memory running out) is
   // reported as the runtime's "Run-time error 'N': text" and the program goes on.
-  void RaiseEvent(const std::function<void()>& handler);
+  void RaiseEvent(const std::function<void()>& handler) override;
   // Where uncaught errors are reported; standard error unless a test or a front end says else.
   void set_error_sink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
   int32_t uncaught_errors() const { return uncaught_; }
@@ -85,16 +65,25 @@ class Application {
   bool quit() const { return quit_; }
 
   // Forms shown modally, innermost last; only the innermost takes user input.
-  const std::vector<Form*>& modal_stack() const { return modal_stack_; }
+  const std::vector<Form*>& modal_stack() const override { return modal_stack_; }
 
   // Back to the state of a new process (for tests): no forms, no observer, default screen.
   void Reset();
 
+  // What the forms ask of the runtime, and the notices of their objects.
+  int32_t loaded_forms() const override { return forms_->count(); }
+  void AddLoaded(Form& f) override;
+  void RemoveLoaded(Form& f) override;
+  void RunModal(Form& f) override;
+  void Changed(Object& o, Member m) override {
+    if (observer_) observer_->Changed(o, m);
+  }
+  void Refreshed(Form& f) override {
+    if (observer_) observer_->Refreshed(f);
+  }
+
  private:
-  friend class Form;
-  void AddLoaded(Form& f);
-  void RemoveLoaded(Form& f);
-  void RunModal(Form& f);
+  friend FormsCollection& Forms();
 
   Ref<FormsCollection> forms_;
   ViewObserver* observer_ = nullptr;
@@ -114,7 +103,7 @@ inline Application& App() {
 }
 // The global `Forms` collection.
 inline FormsCollection& Forms() {
-  return App().forms();
+  return *App().forms_;
 }
 
 }  // namespace morvane::host

@@ -22,6 +22,7 @@
 #include "host/controls/line.h"
 #include "host/controls/list_controls.h"
 #include "host/controls/text_box.h"
+#include "host/member_access.h"
 #include "qt/control_widgets.h"
 #include "qt/qt_fonts.h"
 
@@ -147,8 +148,9 @@ QWidget* FormWindow::CreateWidget(host::Control& c) {
         connect(e, &QPlainTextEdit::textChanged, this, [this, e, &box] {
           if (applying_ > 0) return;
           bool taken = false;
-          UserAction(
-              [&] { taken = box.Set(host::Member::kText, FromEditorText(e->toPlainText())).ok(); });
+          UserAction([&] {
+            taken = host::SetText(&box, host::Member::kText, FromEditorText(e->toPlainText())).ok();
+          });
           if (!taken && !unloaded_) ApplyContent(box);
         });
         return e;
@@ -156,7 +158,9 @@ QWidget* FormWindow::CreateWidget(host::Control& c) {
       auto* e = new QLineEdit(this);
       connect(e, &QLineEdit::textEdited, this, [this, &box](const QString& s) {
         bool taken = false;
-        UserAction([&] { taken = box.Set(host::Member::kText, host::Text(s.toStdString())).ok(); });
+        UserAction([&] {
+          taken = host::SetText(&box, host::Member::kText, host::Text(s.toStdString())).ok();
+        });
         if (!taken && !unloaded_) ApplyContent(box);
       });
       return e;
@@ -187,8 +191,9 @@ QWidget* FormWindow::CreateWidget(host::Control& c) {
       });
       connect(b->lineEdit(), &QLineEdit::textEdited, this, [this, &combo](const QString& s) {
         bool taken = false;
-        UserAction(
-            [&] { taken = combo.Set(host::Member::kText, host::Text(s.toStdString())).ok(); });
+        UserAction([&] {
+          taken = host::SetText(&combo, host::Member::kText, host::Text(s.toStdString())).ok();
+        });
         if (!taken && !unloaded_) ApplyContent(combo);
       });
       return b;

@@ -17,7 +17,7 @@ void ScaleMDIForms(int32_t ResizeAll, const host::Value& RestoreSize) {
   // A parent never captured has no size to compare with: every form stays as it is.
   if (MDIWidth == 0 || MDIHeight == 0) return;
 
-  const host::ObjectRef forms = host::App().forms_ref();
+  const host::ObjectRef forms(&host::Forms());
   int32_t count = 0;
   proc.Let(count, Whole(forms.get(), Member::kCount));
 

@@ -16,6 +16,7 @@
 
 #include "host/convert.h"
 #include "host/err_object.h"
+#include "host/member_access.h"
 #include "host/object.h"
 #include "host/procedure.h"
 #include "host/result.h"
@@ -54,23 +55,19 @@ inline Result<int32_t> Whole(Object* o, Member m) {
 }
 
 inline Result<bool> Flag(Object* o, Member m) {
-  const Result<Value> v = host::GetMember(o, m);
-  if (!v) return v.error();
-  return host::ToBoolean(*v);
+  return host::GetTruth(o, m);
 }
 
 // A Tag or a Name shares the characters the object holds; only a value of another type is
 // converted. Null converts to nothing, so a Null Tag is a failed read.
 inline Result<host::Text> TextOf(Object* o, Member m) {
-  if (!o) return ErrNo::kObjectNotSet;
-  return o->GetText(m);
+  return host::GetText(o, m);
 }
 
 // The object a member holds, such as a form's Controls or a control's Font, as a reference of its
 // own: kObjectNotSet when it holds Nothing, kTypeMismatch when it holds no object.
 inline Result<host::ObjectRef> ObjectOf(Object* o, Member m) {
-  if (!o) return ErrNo::kObjectNotSet;
-  Result<host::ObjectRef> object = o->GetObject(m);
+  Result<host::ObjectRef> object = host::GetObject(o, m);
   if (object && !*object) return ErrNo::kObjectNotSet;
   return object;
 }
@@ -79,7 +76,7 @@ inline Result<host::ObjectRef> ObjectOf(Object* o, Member m) {
 inline Result<Value> FontSize(Object* o) {
   const Result<host::ObjectRef> font = ObjectOf(o, Member::kFont);
   if (!font) return font.error();
-  return (*font)->Get(Member::kSize);
+  return host::GetMember(font->get(), Member::kSize);
 }
 
 // The font size a form is recorded with, exactly, and the whole points a control is recorded
@@ -100,15 +97,10 @@ inline Status SetFontSize(Object* o, const Result<double>& points) {
   if (!points) return points.status();
   const Result<host::ObjectRef> font = ObjectOf(o, Member::kFont);
   if (!font) return font.status();
-  return (*font)->SetNumber(Member::kSize, *points);
+  return host::SetNumber(font->get(), Member::kSize, *points);
 }
 
-// Whether a keyword occurs anywhere in a text, case ignored.
-inline Result<bool> Contains(const Result<host::Text>& text, std::string_view keyword) {
-  if (!text) return text.error();
-  return host::ContainsIgnoringCase(text->view(), keyword);
-}
-
+// Whether a text lacks a keyword anywhere, case ignored.
 inline Result<bool> Lacks(const Result<host::Text>& text, std::string_view keyword) {
   if (!text) return text.error();
   return !host::ContainsIgnoringCase(text->view(), keyword);
@@ -217,8 +209,7 @@ inline bool HasPosition(Object* ctl) {
 // The item at a position of a collection (a form's Controls, or Forms), as a reference that holds
 // it; empty for an item that is no object.
 inline Result<host::ObjectRef> ItemOf(Object* collection, int32_t i) {
-  if (!collection) return ErrNo::kObjectNotSet;
-  return collection->ItemObject(i);
+  return host::ItemObject(collection, i);
 }
 
 // The optional truth value of ScaleFormLayout: left out or Null, it is false.

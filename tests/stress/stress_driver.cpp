@@ -15,6 +15,7 @@
 #include "host/controls/tab_dialog.h"
 #include "host/convert.h"
 #include "host/err_object.h"
+#include "host/member_access.h"
 #include "host/text_compare.h"
 #include "scaler/modMorvane.h"
 #include "scaler/registry.h"
@@ -578,7 +579,7 @@ void Sequence::Interfere(host::Form& self) {
       target->SetWindowState(static_cast<int32_t>(e_.Below(3))).IgnoreError();
       break;
     default:
-      target->Set(Member::kTag, Value(host::Text(RandomTag()))).IgnoreError();
+      host::SetMember(&*target, Member::kTag, Value(host::Text(RandomTag()))).IgnoreError();
       break;
   }
 }
@@ -739,11 +740,11 @@ void Sequence::Step() {
     case 15: {
       // Tags change at run time: which controls follow changes with them.
       if (e_.Percent(50) || f->controls().count() == 0) {
-        f->Set(Member::kTag, Value(host::Text(RandomTag()))).IgnoreError();
+        host::SetMember(&*f, Member::kTag, Value(host::Text(RandomTag()))).IgnoreError();
       } else {
         host::Control* c = f->controls().at(
             static_cast<int32_t>(e_.Below(static_cast<uint64_t>(f->controls().count()))));
-        c->Set(Member::kTag, Value(host::Text(RandomTag()))).IgnoreError();
+        host::SetMember(c, Member::kTag, Value(host::Text(RandomTag()))).IgnoreError();
       }
       break;
     }
