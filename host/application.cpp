@@ -14,8 +14,10 @@ namespace detail {
 constinit Screen g_screen;
 }  // namespace detail
 
-Application::Application() : forms_(MakeRef<FormsCollection>()) {
-  SetRuntime(*this);
+Application::Application() : forms_(MakeRef<FormsCollection>()) {}
+
+Runtime& TheRuntime() {
+  return App();
 }
 
 void Application::RaiseEvent(const std::function<void()>& handler) {

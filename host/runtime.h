@@ -1,8 +1,7 @@
 // What a form asks of the runtime that holds it: to be kept among the loaded forms, to have its
 // events raised (an error that leaves a handler is the runtime's to report), and to wait while it
-// is shown modally. The runtime (Application) implements it and makes itself known here when it
-// is made, which every program does before it loads a form; forms reach it through TheRuntime()
-// and so never depend on the file above them.
+// is shown modally. Forms reach it through TheRuntime() and so never include the runtime, which
+// sits above them; the runtime (Application) implements it.
 #pragma once
 
 #include <cstdint>
@@ -30,17 +29,8 @@ class Runtime {
   ~Runtime() = default;
 };
 
-namespace detail {
-extern constinit Runtime* g_runtime;
-}  // namespace detail
-
-// Called by the runtime when it is made.
-inline void SetRuntime(Runtime& r) {
-  detail::g_runtime = &r;
-}
-
-inline Runtime& TheRuntime() {
-  return *detail::g_runtime;
-}
+// The runtime of this process, made on first use. Declared here, below the forms, and defined by
+// the runtime itself (application.cpp).
+Runtime& TheRuntime();
 
 }  // namespace morvane::host

@@ -1,7 +1,0 @@
-#include "host/runtime.h"
-
-namespace morvane::host::detail {
-
-constinit Runtime* g_runtime = nullptr;
-
-}  // namespace morvane::host::detail
