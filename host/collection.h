@@ -31,6 +31,14 @@ class Collection : public Object {
   }
   const std::vector<Ref<T>>& items() const { return items_; }
 
+  // The accessor of Item(i) in the table: named and inline, so that a caller that finds it there
+  // may call it directly.
+  static Result<ObjectRef> ItemAt(Object& o, Member, int32_t i) {
+    const auto& items = static_cast<Collection&>(o).items_;
+    if (i < 0 || i >= static_cast<int32_t>(items.size())) return ErrNo::kSubscriptOutOfRange;
+    return ObjectRef(items[static_cast<size_t>(i)]);
+  }
+
   // Count, and Item(i), which may also be called.
   static const MemberTable& Members() {
     static constexpr MemberTable table{
@@ -38,13 +46,7 @@ class Collection : public Object {
                                       [](Object& o, Member) -> Result<double> {
                                         return static_cast<Collection&>(o).count();
                                       })},
-        {Member::kItem, ObjectArrayMember([](Object& o, Member, int32_t i) -> Result<ObjectRef> {
-           const auto& items = static_cast<Collection&>(o).items_;
-           if (i < 0 || i >= static_cast<int32_t>(items.size())) {
-             return ErrNo::kSubscriptOutOfRange;
-           }
-           return ObjectRef(items[static_cast<size_t>(i)]);
-         })},
+        {Member::kItem, ObjectArrayMember(ItemAt)},
     };
     return table;
   }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "host/convert.h"
-#include "host/notices.h"
 
 namespace morvane::host {
 namespace {
@@ -72,24 +71,10 @@ void Control::Detach() {
   parent_ = nullptr;
 }
 
-void Control::Changed(Member m) {
-  if (form_) Notify(*this, m);
-}
-
 void Control::FontChanged() {
   AdjustToFont();
   // A control that its form has unloaded has no window left: the view must not hear of it.
   Changed(Member::kFont);
-}
-
-void Control::SetBoxPx(Box b, int32_t px) {
-  int32_t& held = box_[static_cast<int>(b)];
-  if (held == px) return;
-  held = px;
-  static constexpr Member kMembers[] = {Member::kLeft, Member::kTop, Member::kWidth,
-                                        Member::kHeight};
-  static_assert(std::size(kMembers) == static_cast<size_t>(Box::kHeight) + 1);
-  Changed(kMembers[static_cast<int>(b)]);
 }
 
 const MemberTable& Control::Members(ControlKind k) {
@@ -107,7 +92,7 @@ const MemberTable& Control::Members(ControlKind k) {
   // Every control.
   static const MemberTable kEvery{
       {Member::kName, TextMember([](Object& o, Member) -> Result<Text> { return Self(o).name_; })},
-      {Member::kTag, TextMember([](Object& o, Member) -> Result<Text> { return Self(o).tag_; },
+      {Member::kTag, TextMember(TagOf,
                                 [](Object& o, Member, const Text& t) -> Status {
                                   Self(o).tag_ = t;
                                   return kOk;
@@ -148,28 +133,21 @@ const MemberTable& Control::Members(ControlKind k) {
                  Self(o).tab_index_ = *i;
                  return kOk;
                })},
-          {Member::kFont,
-           ObjectMember(
-               [](Object& o, Member) -> Result<ObjectRef> { return ObjectRef(Self(o).font_); },
-               // `Set ctl.Font = other`: the control takes the other font's settings,
-               // not the object.
-               [](Object& o, Member, Object* other) -> Status {
-                 auto* font = dynamic_cast<Font*>(other);
-                 if (!font) return ErrNo::kObjectNotSet;
-                 Control& c = Self(o);
-                 AdoptFont(c.font_, font->design(), c);
-                 c.FontChanged();
-                 return kOk;
-               })},
+          {Member::kFont, ObjectMember(FontOf,
+                                       // `Set ctl.Font = other`: the control takes the other font's
+                                       // settings, not the object.
+                                       [](Object& o, Member, Object* other) -> Status {
+                                         auto* font = dynamic_cast<Font*>(other);
+                                         if (!font) return ErrNo::kObjectNotSet;
+                                         Control& c = Self(o);
+                                         AdoptFont(c.font_, font->design(), c);
+                                         c.FontChanged();
+                                         return kOk;
+                                       })},
       }};
   if (k == ControlKind::kLine) return kEvery;
   if (!HasFont(k) || !HasTabIndex(k)) return kBoxed;
   return kWithFont;
-}
-
-bool IsLine(const Object* o) {
-  const Control* c = o ? o->AsControl() : nullptr;
-  return c && c->kind() == ControlKind::kLine;
 }
 
 }  // namespace morvane::host

@@ -7,6 +7,7 @@
 #include "host/design.h"
 #include "host/font.h"
 #include "host/member_table.h"
+#include "host/notices.h"
 #include "host/object.h"
 #include "host/screen.h"
 
@@ -16,6 +17,13 @@ class Form;
 
 // Which of the four box sides or sizes a geometry call means: one accessor serves all four.
 enum class Box : uint8_t { kLeft, kTop, kWidth, kHeight };
+// A box member and its side are one subtraction apart.
+static_assert(static_cast<int>(Member::kTop) - static_cast<int>(Member::kLeft) ==
+                  static_cast<int>(Box::kTop) &&
+              static_cast<int>(Member::kWidth) - static_cast<int>(Member::kLeft) ==
+                  static_cast<int>(Box::kWidth) &&
+              static_cast<int>(Member::kHeight) - static_cast<int>(Member::kLeft) ==
+                  static_cast<int>(Box::kHeight));
 
 class Control : public Object, public FontOwner {
  public:
@@ -56,7 +64,27 @@ class Control : public Object, public FontOwner {
   static const MemberTable& Members(ControlKind k);
 
   // Sets one side or size in pixels, as the window system would take it, and tells the view.
-  void SetBoxPx(Box b, int32_t px);
+  void SetBoxPx(Box b, int32_t px) {
+    int32_t& held = box_[static_cast<int>(b)];
+    if (held == px) return;
+    held = px;
+    Changed(BoxMember(b));
+  }
+
+  // The accessors in the tables of the members that a scaling pass reads and sets on every
+  // control: Left, Top, Width and Height (one pair for the four), Tag and Font. Named and inline,
+  // so that a caller that finds one of them in a control's table may call it directly.
+  static Result<double> BoxTwips(Object& o, Member m) {
+    return PxToTwips(Self(o).box_[static_cast<int>(BoxOf(m))]);
+  }
+  static Status SetBoxTwips(Object& o, Member m, double twips) {
+    double px = 0;
+    if (Status s = TwipsToPx(twips, m >= Member::kWidth, px); !s) return s;
+    Self(o).SetBoxPx(BoxOf(m), static_cast<int32_t>(px));
+    return kOk;
+  }
+  static Result<Text> TagOf(Object& o, Member) { return Self(o).tag_; }
+  static Result<Ref<Object>> FontOf(Object& o, Member) { return Ref<Object>(Self(o).font_); }
 
   // The font told that it changed: the kind adjusts to it, then the view hears of it.
   void FontChanged() final;
@@ -70,12 +98,19 @@ class Control : public Object, public FontOwner {
  protected:
   Control(Form& form, const ControlDesign& d, const MemberTable& members);
   static Control& Self(Object& o) { return static_cast<Control&>(o); }
+  // The side of a box member. A table hands the box accessors the four box members only; the
+  // mask keeps a caller that inlines them for some other member clear of the array's bounds.
   static Box BoxOf(Member m) {
-    return static_cast<Box>(static_cast<int>(m) - static_cast<int>(Member::kLeft));
+    return static_cast<Box>((static_cast<int>(m) - static_cast<int>(Member::kLeft)) & 3);
+  }
+  static Member BoxMember(Box b) {
+    return static_cast<Member>(static_cast<int>(Member::kLeft) + static_cast<int>(b));
   }
 
   // Tells the view that a member changed, while the control belongs to a form.
-  void Changed(Member m);
+  void Changed(Member m) {
+    if (form_) Notify(*this, m);
+  }
   // What a kind does when its font changed, before the view hears of it: a control whose size
   // follows its font adjusts it here.
   virtual void AdjustToFont() {}
@@ -91,18 +126,8 @@ class Control : public Object, public FontOwner {
   }
   // A pixel position as the runtime reports it in twips: a single-precision number.
   static double PxToTwips(int32_t px) { return static_cast<float>(TheScreen().ToTwips(px)); }
-  // The accessors of Left, Top, Width and Height, shared by the four.
-  static Result<double> BoxTwips(Object& o, Member m) {
-    return PxToTwips(Self(o).box_[static_cast<int>(BoxOf(m))]);
-  }
-  static Status SetBoxTwips(Object& o, Member m, double twips) {
-    double px = 0;
-    if (Status s = TwipsToPx(twips, m >= Member::kWidth, px); !s) return s;
-    Self(o).SetBoxPx(BoxOf(m), static_cast<int32_t>(px));
-    return kOk;
-  }
 
-  int32_t box_[4] = {0, 0, 0, 0};
+  int32_t box_[static_cast<int>(Box::kHeight) + 1] = {0, 0, 0, 0};
 
  private:
   ControlKind kind_;
@@ -120,7 +145,11 @@ class Control : public Object, public FontOwner {
 
 using ControlRef = Ref<Control>;
 
-// The type test that tells a Line from every other object.
-bool IsLine(const Object* o);
+// The type test that tells a Line from every other object. Inline: a scaling pass asks it of
+// every control.
+inline bool IsLine(const Object* o) {
+  const Control* c = o ? o->AsControl() : nullptr;
+  return c && c->kind() == ControlKind::kLine;
+}
 
 }  // namespace morvane::host

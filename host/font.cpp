@@ -168,11 +168,7 @@ const MemberTable& Font::Members() {
                                    f.Changed();
                                    return kOk;
                                  })},
-      {Member::kSize,
-       NumberMember(
-           NumberType::kCurrency,
-           [](Object& o, Member) -> Result<double> { return Self(o).size_points(); },
-           [](Object& o, Member, double points) { return Self(o).SetSize(points); })},
+      {Member::kSize, NumberMember(NumberType::kCurrency, SizeOf, SetSizeOf)},
       {Member::kBold, TruthMember(kGetFlag, kSetFlag)},
       {Member::kItalic, TruthMember(kGetFlag, kSetFlag)},
       {Member::kUnderline, TruthMember(kGetFlag, kSetFlag)},

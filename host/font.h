@@ -56,6 +56,11 @@ class Font : public Object {
   // reads back). Sizes must be above 0 and at most 2160 points.
   Status SetSize(double points);
 
+  // The accessors of Size in the table, which a scaling pass sets on every font: named and
+  // inline, so that a caller that finds them there may call them directly.
+  static Result<double> SizeOf(Object& o, Member) { return Self(o).size_points(); }
+  static Status SetSizeOf(Object& o, Member, double points) { return Self(o).SetSize(points); }
+
   // Whom to tell when this font changes; cleared when that owner lets the font go.
   void set_owner(FontOwner* owner) { owner_ = owner; }
 

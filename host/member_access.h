@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "host/member.h"
 #include "host/object.h"
@@ -109,6 +110,63 @@ inline Result<ObjectRef> ItemObject(Object* collection, int32_t i) {
   const MemberAccessor& a = collection->members()[Member::kItem];
   if (a.type == MemberType::kObjectArray) return a.get.object_item(*collection, Member::kItem, i);
   return detail::ItemObjectOfValue(*collection, i);
+}
+
+// The typed ways for a caller that knows some of the accessors it will meet: accessors of the
+// host's own kinds, named in their headers, such as Control::SetBoxTwips. When the member's
+// accessor in its kind's table is one of `Known`, it is called directly and inlines into the
+// caller; any other goes as above. A scaling pass reads and sets every control's members so.
+namespace detail {
+template <auto First, auto... Rest, class Fn, class... Args>
+inline auto CallKnowing(Fn fn, Args&&... args) {
+  if (fn == First) return First(std::forward<Args>(args)...);
+  if constexpr (sizeof...(Rest) > 0) {
+    return CallKnowing<Rest...>(fn, std::forward<Args>(args)...);
+  } else {
+    return fn(std::forward<Args>(args)...);
+  }
+}
+}  // namespace detail
+
+template <MemberAccessor::NumberGetter... Known>
+inline Result<double> GetNumberKnowing(Object* o, Member m) {
+  if (o && o->members()[m].type == MemberType::kNumber) {
+    return detail::CallKnowing<Known...>(o->members()[m].get.number, *o, m);
+  }
+  return GetNumber(o, m);
+}
+
+template <MemberAccessor::NumberSetter... Known>
+inline Status SetNumberKnowing(Object* o, Member m, double v) {
+  if (o && o->members()[m].type == MemberType::kNumber && o->members()[m].set.number) {
+    return detail::CallKnowing<Known...>(o->members()[m].set.number, *o, m, v);
+  }
+  return SetNumber(o, m, v);
+}
+
+template <MemberAccessor::TextGetter... Known>
+inline Result<Text> GetTextKnowing(Object* o, Member m) {
+  if (o && o->members()[m].type == MemberType::kText) {
+    return detail::CallKnowing<Known...>(o->members()[m].get.text, *o, m);
+  }
+  return GetText(o, m);
+}
+
+template <MemberAccessor::ObjectGetter... Known>
+inline Result<ObjectRef> GetObjectKnowing(Object* o, Member m) {
+  if (o && o->members()[m].type == MemberType::kObject) {
+    return detail::CallKnowing<Known...>(o->members()[m].get.object, *o, m);
+  }
+  return GetObject(o, m);
+}
+
+template <MemberAccessor::ObjectItemGetter... Known>
+inline Result<ObjectRef> ItemObjectKnowing(Object* collection, int32_t i) {
+  if (collection && collection->members()[Member::kItem].type == MemberType::kObjectArray) {
+    return detail::CallKnowing<Known...>(collection->members()[Member::kItem].get.object_item,
+                                         *collection, Member::kItem, i);
+  }
+  return ItemObject(collection, i);
 }
 
 }  // namespace morvane::host

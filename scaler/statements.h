@@ -14,8 +14,13 @@
 #include <optional>
 #include <string_view>
 
+#include "host/collection.h"
+#include "host/control.h"
+#include "host/controls/line.h"
 #include "host/convert.h"
 #include "host/err_object.h"
+#include "host/font.h"
+#include "host/form.h"
 #include "host/member_access.h"
 #include "host/object.h"
 #include "host/procedure.h"
@@ -45,11 +50,11 @@ inline constexpr std::string_view kNoFontResize = "NoFontResize";
 // is rounded from the number read: that gives what converting the member's value would give,
 // currency included, since a currency's exact halves are exact doubles too.
 inline Result<double> Number(Object* o, Member m) {
-  return host::GetNumber(o, m);
+  return host::GetNumberKnowing<host::Control::BoxTwips, host::Line::PointTwips>(o, m);
 }
 
 inline Result<int32_t> Whole(Object* o, Member m) {
-  const Result<double> d = host::GetNumber(o, m);
+  const Result<double> d = Number(o, m);
   if (!d) return d.error();
   return host::ToLong(*d);
 }
@@ -61,13 +66,13 @@ inline Result<bool> Flag(Object* o, Member m) {
 // A Tag or a Name shares the characters the object holds; only a value of another type is
 // converted. Null converts to nothing, so a Null Tag is a failed read.
 inline Result<host::Text> TextOf(Object* o, Member m) {
-  return host::GetText(o, m);
+  return host::GetTextKnowing<host::Control::TagOf>(o, m);
 }
 
 // The object a member holds, such as a form's Controls or a control's Font, as a reference of its
 // own: kObjectNotSet when it holds Nothing, kTypeMismatch when it holds no object.
 inline Result<host::ObjectRef> ObjectOf(Object* o, Member m) {
-  Result<host::ObjectRef> object = host::GetObject(o, m);
+  Result<host::ObjectRef> object = host::GetObjectKnowing<host::Control::FontOf>(o, m);
   if (object && !*object) return ErrNo::kObjectNotSet;
   return object;
 }
@@ -97,7 +102,7 @@ inline Status SetFontSize(Object* o, const Result<double>& points) {
   if (!points) return points.status();
   const Result<host::ObjectRef> font = ObjectOf(o, Member::kFont);
   if (!font) return font.status();
-  return host::SetNumber(font->get(), Member::kSize, *points);
+  return host::SetNumberKnowing<host::Font::SetSizeOf>(font->get(), Member::kSize, *points);
 }
 
 // Whether a text lacks a keyword anywhere, case ignored.
@@ -177,7 +182,7 @@ inline Result<float> Single(const Result<double>& d) {
 
 inline Status SetNumber(Object* o, Member m, const Result<double>& v) {
   if (!v) return v.status();
-  return host::SetNumber(o, m, *v);
+  return host::SetNumberKnowing<host::Control::SetBoxTwips, host::Line::SetPointTwips>(o, m, *v);
 }
 
 // A form's size goes as a single-precision number, as a value of that type.
@@ -209,7 +214,7 @@ inline bool HasPosition(Object* ctl) {
 // The item at a position of a collection (a form's Controls, or Forms), as a reference that holds
 // it; empty for an item that is no object.
 inline Result<host::ObjectRef> ItemOf(Object* collection, int32_t i) {
-  return host::ItemObject(collection, i);
+  return host::ItemObjectKnowing<host::ControlsCollection::ItemAt>(collection, i);
 }
 
 // The optional truth value of ScaleFormLayout: left out or Null, it is false.

@@ -14,10 +14,8 @@ class Line : public Control {
   // Every control's members, X1, Y1, X2, Y2 and BorderWidth.
   static const MemberTable& Members();
 
- private:
-  static Line& Self(Object& o) { return static_cast<Line&>(o); }
-  static int PointOf(Member m) { return static_cast<int>(m) - static_cast<int>(Member::kX1); }
-  // The accessors of the four end-point members, shared by the four.
+  // The accessors of the four end points in the table, one pair for the four: named and inline,
+  // as the box's are.
   static Result<double> PointTwips(Object& o, Member m) {
     return PxToTwips(Self(o).points_[PointOf(m)]);
   }
@@ -31,7 +29,12 @@ class Line : public Control {
     return kOk;
   }
 
-  int32_t points_[4];
+ private:
+  static Line& Self(Object& o) { return static_cast<Line&>(o); }
+  // As Control::BoxOf: the table hands these accessors the four end points only.
+  static int PointOf(Member m) { return (static_cast<int>(m) - static_cast<int>(Member::kX1)) & 3; }
+
+  int32_t points_[static_cast<int>(Member::kY2) - static_cast<int>(Member::kX1) + 1];
   int16_t border_width_;
 };
 

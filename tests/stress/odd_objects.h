@@ -27,6 +27,7 @@ enum class OddRead : uint8_t {
   kEmpty,  // converts to 0
 };
 inline constexpr int kOddReadCount = 9;
+static_assert(static_cast<int>(OddRead::kEmpty) + 1 == kOddReadCount);
 
 // How it answers an assignment.
 enum class OddWrite : uint8_t {
@@ -36,6 +37,7 @@ enum class OddWrite : uint8_t {
   kMissing,   // 438
 };
 inline constexpr int kOddWriteCount = 4;
+static_assert(static_cast<int>(OddWrite::kMissing) + 1 == kOddWriteCount);
 
 // What the control's Font member gives.
 enum class OddFont : uint8_t {
@@ -46,6 +48,7 @@ enum class OddFont : uint8_t {
   kNothing,      // an empty reference
 };
 inline constexpr int kOddFontCount = 5;
+static_assert(static_cast<int>(OddFont::kNothing) + 1 == kOddFontCount);
 
 // The geometry members in the order Left, Top, Width, Height, X1, Y1, X2, Y2.
 inline constexpr int kOddMembers = 8;
