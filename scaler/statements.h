@@ -46,6 +46,12 @@ inline constexpr std::string_view kAutoResize = "AutoResize";
 inline constexpr std::string_view kNoResize = "NoResize";
 inline constexpr std::string_view kNoFontResize = "NoFontResize";
 
+// Members are reached through the table of each object's kind. Where a pass meets the host's own
+// kinds on every control, the reads and assignments below name their accessors (the box's, a
+// Line's end points, Tag, Font, a font's Size, the Controls' Item): when a control's table holds
+// one of them it is called directly and inlines into the pass; any other kind's member goes
+// through its table as usual, with the same outcome.
+
 // A member read as a number, as a whole number (halves to even) and as text. The whole number
 // is rounded from the number read: that gives what converting the member's value would give,
 // currency included, since a currency's exact halves are exact doubles too.
