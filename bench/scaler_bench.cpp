@@ -1,7 +1,6 @@
-// The scaler's passes on the in-memory runtime, and the bare arithmetic they stand on.
+// The scaler's passes on the in-memory runtime; fair_limit_bench.cpp holds what they are measured
+// against.
 #include <benchmark/benchmark.h>
-
-#include <vector>
 
 #include "app/forms.h"
 #include "bench/pass_counter.h"
@@ -13,23 +12,6 @@
 
 namespace morvane::bench {
 namespace {
-
-// A loaded, shown and registered form of `n` controls (19: the design of Form1).
-host::FormRef RegisteredForm(int32_t n) {
-  host::App().Reset();
-  modMorvane::ResetRegistry();
-  host::FormRef form = host::MakeRef<host::Form>(n == 19 ? app::Form1Design() : SyntheticForm(n));
-  form->set_on_resize([](host::Form& f) { modMorvane::ResizeForm(f, -1); });
-  form->Show().IgnoreError();  // the first Resize records the layout
-  form->set_on_resize(nullptr);
-  return form;
-}
-
-// The form sizes every per-control case runs at: Form1's design, and three large forms.
-void ForEachFormSize(benchmark::internal::Benchmark* b) {
-  for (int64_t n : {19, 1000, 10000, 100000}) b->Arg(n);
-  b->ArgName("controls")->Unit(benchmark::kMicrosecond);
-}
 
 // One scaling pass of a registered form at a new size. Two widths take turns so that every pass
 // really changes every chosen control; setting the width (no handler runs) is timed with it.
@@ -52,7 +34,7 @@ void BM_ScaleFormLayout(benchmark::State& state) {
   state.SetLabel(resize_all ? "ResizeAll -1" : "ResizeAll 0");
 }
 BENCHMARK(BM_ScaleFormLayout)
-    ->ArgsProduct({{19, 1000, 10000, 100000}, {-1, 0}})
+    ->ArgsProduct({kFormSizes, {-1, 0}})
     ->ArgNames({"controls", "ResizeAll"})
     ->Unit(benchmark::kMicrosecond);
 
@@ -88,37 +70,6 @@ void BM_StoreOriginalLayout(benchmark::State& state) {
   counter.Finish(n);
 }
 BENCHMARK(BM_StoreOriginalLayout)->Apply(ForEachFormSize);
-
-// The limit: the same arithmetic on an array of plain structs, four products and a font per
-// control, with nothing looked up by name and no error modes.
-struct Recorded {
-  int32_t left, top, width, height, font;
-};
-struct Placed {
-  double left, top, width, height, font;
-};
-
-void BM_PlainLoopLimit(benchmark::State& state) {
-  const auto n = static_cast<size_t>(state.range(0));
-  std::vector<Recorded> recorded(n);
-  for (size_t i = 0; i < n; ++i) {
-    recorded[i] = {static_cast<int32_t>(15 * i), 180, 1275, 315, 8};
-  }
-  std::vector<Placed> placed(n);
-  double rx = 1.5, ry = 1.2;
-  PassCounter counter(state);
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(rx);
-    benchmark::DoNotOptimize(ry);
-    for (size_t i = 0; i < n; ++i) {
-      const Recorded& r = recorded[i];
-      placed[i] = {r.left * rx, r.top * ry, r.width * rx, r.height * ry, r.font * rx};
-    }
-    benchmark::ClobberMemory();
-  }
-  counter.Finish(static_cast<int64_t>(n));
-}
-BENCHMARK(BM_PlainLoopLimit)->Apply(ForEachFormSize);
 
 }  // namespace
 }  // namespace morvane::bench

@@ -3,6 +3,11 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/forms.h"
+#include "host/application.h"
+#include "scaler/modMorvane.h"
+#include "scaler/registry.h"
+
 namespace morvane::bench {
 namespace {
 
@@ -72,6 +77,16 @@ host::FormDesign SyntheticForm(int32_t controls) {
     }
     form.controls.push_back(std::move(c));
   }
+  return form;
+}
+
+host::FormRef RegisteredForm(int32_t n) {
+  host::App().Reset();
+  modMorvane::ResetRegistry();
+  host::FormRef form = host::MakeRef<host::Form>(n == 19 ? app::Form1Design() : SyntheticForm(n));
+  form->set_on_resize([](host::Form& f) { modMorvane::ResizeForm(f, -1); });
+  form->Show().IgnoreError();  // the first Resize records the layout
+  form->set_on_resize(nullptr);
   return form;
 }
 

@@ -7,31 +7,14 @@
 
 #include "host/convert.h"
 #include "host/err_object.h"
-#include "host/screen.h"
 
 namespace morvane::host {
 
-Result<Value> FormsCollection::Get(Member m) {
-  if (m == Member::kCount) return Value(count());
-  return Object::Get(m);
-}
-
-Result<Value> FormsCollection::Call(Member m, std::span<const Value> args) {
-  if (m != Member::kItem) return Object::Call(m, args);
-  if (args.empty()) return ErrNo::kArgumentNotOptional;
-  return GetItem(m, args[0]);
-}
-
-Result<Value> FormsCollection::GetItem(Member m, const Value& index) {
-  if (m != Member::kItem) return Object::GetItem(m, index);
-  const auto i = ToLong(index);
-  if (!i) return i.error();
-  auto item = Item(*i);
-  if (!item) return item.error();
-  return Value(*item);
-}
-
 Application::Application() : forms_(MakeRef<FormsCollection>()) {}
+
+Runtime& TheRuntime() {
+  return App();
+}
 
 bool Application::TakesInput(const Form& f) const {
   if (!f.loaded() || !f.visible()) return false;
@@ -104,7 +87,7 @@ void Application::Reset() {
   TheScreen() = Screen{};
   headless_ = HeadlessWindowSystem{};
   window_system_ = &headless_;
-  observer_ = nullptr;
+  set_observer(nullptr);
   sink_ = nullptr;
   modal_loop_ = nullptr;
   posted_.clear();

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "host/collection.h"
 #include "host/form.h"
+#include "host/notices.h"
 #include "host/object.h"
+#include "host/runtime.h"
 #include "host/window_system.h"
 
 namespace morvane::host {
@@ -27,54 +30,30 @@ class ViewObserver {
   virtual void Refreshed(Form&) {}
 };
 
+class Application;
 // `Forms`: every loaded form, an MDI parent form included, by position from 0.
-class FormsCollection : public Object {
- public:
-  std::string_view TypeName() const override { return "Object"; }
-  int32_t count() const { return static_cast<int32_t>(items_.size()); }
-  Form* at(int32_t i) const {
-    return (i >= 0 && i < count()) ? items_[static_cast<size_t>(i)].get() : nullptr;
-  }
-  Result<FormRef> Item(int32_t i) const {
-    if (i < 0 || i >= count()) return ErrNo::kSubscriptOutOfRange;
-    return items_[static_cast<size_t>(i)];
-  }
-  Result<Value> Get(Member m) override;
-  Result<Value> Call(Member m, std::span<const Value> args) override;
-  Result<Value> GetItem(Member m, const Value& index) override;
-  Result<ObjectRef> ItemObject(int32_t i) override {
-    if (i < 0 || i >= count()) return ErrNo::kSubscriptOutOfRange;
-    return ObjectRef(items_[static_cast<size_t>(i)]);
-  }
+using FormsCollection = Collection<Form, Application>;
 
- private:
-  friend class Application;
-  std::vector<FormRef> items_;
-};
-
-class Application {
+class Application final : public Runtime, public Notices {
  public:
   Application();
 
   // The window system that the forms live in: the front end's, or the headless one.
-  WindowSystem& window_system() const { return *window_system_; }
+  WindowSystem& window_system() const override { return *window_system_; }
   // Null: the headless one, with the figures of a classic desktop. The front end's stays in use
   // until it is replaced; forms keep the frames they were given.
   void set_window_system(WindowSystem* ws) { window_system_ = ws ? ws : &headless_; }
 
-  FormsCollection& forms() { return *forms_; }
-  const Ref<FormsCollection>& forms_ref() const { return forms_; }
-
-  // The view. Null: nobody is watching.
-  void set_observer(ViewObserver* o) { observer_ = o; }
-  ViewObserver* observer() const { return observer_; }
-  void Notify(Object& o, Member m) {
-    if (observer_) observer_->Changed(o, m);
+  // The view. Null: nobody is watching, and the objects' notices cost one test each.
+  void set_observer(ViewObserver* o) {
+    observer_ = o;
+    SetNotices(o ? this : nullptr);
   }
+  ViewObserver* observer() const { return observer_; }
 
   // Runs an event handler. An error that leaves it (a HostError, or memory running out) is
   // reported as the runtime's "Run-time error 'N': text" and the program goes on.
-  void RaiseEvent(const std::function<void()>& handler);
+  void RaiseEvent(const std::function<void()>& handler) override;
   // Where uncaught errors are reported; standard error unless a test or a front end says else.
   void set_error_sink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
   int32_t uncaught_errors() const { return uncaught_; }
@@ -91,21 +70,30 @@ class Application {
   bool quit() const { return quit_; }
 
   // Forms shown modally, innermost last.
-  const std::vector<Form*>& modal_stack() const { return modal_stack_; }
+  const std::vector<Form*>& modal_stack() const override { return modal_stack_; }
   // The gate that every user input passes: whether `f` takes what a user does to its window now.
   // A form takes none while it is hidden or unloaded, or while the window system gives the input
   // to another window, as it does to the innermost modal form.
-  bool TakesInput(const Form& f) const;
+  bool TakesInput(const Form& f) const override;
 
   // Back to the state of a new process (for tests): no forms, no observer, the default screen and
   // the headless window system.
   void Reset();
 
+  // What the forms ask of the runtime, and the notices of their objects.
+  int32_t loaded_forms() const override { return forms_->count(); }
+  void AddLoaded(Form& f) override;
+  void RemoveLoaded(Form& f) override;
+  void RunModal(Form& f) override;
+  void Changed(Object& o, Member m) override {
+    if (observer_) observer_->Changed(o, m);
+  }
+  void Refreshed(Form& f) override {
+    if (observer_) observer_->Refreshed(f);
+  }
+
  private:
-  friend class Form;
-  void AddLoaded(Form& f);
-  void RemoveLoaded(Form& f);
-  void RunModal(Form& f);
+  friend FormsCollection& Forms();
 
   Ref<FormsCollection> forms_;
   HeadlessWindowSystem headless_;
@@ -127,7 +115,7 @@ inline Application& App() {
 }
 // The global `Forms` collection.
 inline FormsCollection& Forms() {
-  return App().forms();
+  return *App().forms_;
 }
 
 }  // namespace morvane::host

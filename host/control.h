@@ -6,9 +6,10 @@
 
 #include "host/design.h"
 #include "host/font.h"
+#include "host/member_table.h"
+#include "host/notices.h"
 #include "host/object.h"
 #include "host/screen.h"
-#include "host/value.h"
 
 namespace morvane::host {
 
@@ -16,9 +17,19 @@ class Form;
 
 // Which of the four box sides or sizes a geometry call means: one accessor serves all four.
 enum class Box : uint8_t { kLeft, kTop, kWidth, kHeight };
+// A box member and its side are one subtraction apart.
+static_assert(static_cast<int>(Member::kTop) - static_cast<int>(Member::kLeft) ==
+                  static_cast<int>(Box::kTop) &&
+              static_cast<int>(Member::kWidth) - static_cast<int>(Member::kLeft) ==
+                  static_cast<int>(Box::kWidth) &&
+              static_cast<int>(Member::kHeight) - static_cast<int>(Member::kLeft) ==
+                  static_cast<int>(Box::kHeight));
 
-class Control : public Object {
+class Control : public Object, public FontOwner {
  public:
+  // A control of a program's own kind, made by a design's `create`: it has the members that
+  // every control of the kind it resembles (its design's `kind`) has, and may put a table of its
+  // own in their place (set_members). `form` is the form that creates it.
   Control(Form& form, const ControlDesign& d);
   ~Control() override;
 
@@ -36,7 +47,7 @@ class Control : public Object {
   // The form that holds the control; null once the form has unloaded it.
   Form* form() const { return form_; }
   // The containing control (a frame or the tabbed-dialog control); null for the form itself.
-  Control* container() const { return container_; }
+  Control* container() const { return parent_ ? parent_->AsControl() : nullptr; }
   // For a control on the tabbed-dialog control: the tab that holds it, else -1.
   int16_t tab() const { return tab_; }
 
@@ -45,45 +56,65 @@ class Control : public Object {
   int32_t box_px(Box b) const { return box_[static_cast<int>(b)]; }
   // Null for the controls that have no font (Line, Image).
   Font* font() const { return font_.get(); }
+  static bool HasFont(ControlKind k) { return k != ControlKind::kLine && k != ControlKind::kImage; }
 
-  // The members every control has; any other goes to GetOwn and SetOwn, where each kind answers
-  // its own. A scaling pass reads a Tag and a Font of every control, so they take one call.
-  Result<Value> Get(Member m) override;
-  Status Set(Member m, const Value& v) override;
-  // The box members straight from and to the pixels, for a control of a built-in kind.
-  Result<double> GetNumber(Member m) override;
-  Status SetNumber(Member m, double v) override;
-  // The Font and the Tag of a control of a built-in kind, directly.
-  Result<ObjectRef> GetObject(Member m) override;
-  Result<Text> GetText(Member m) override;
+  // The members that every control of kind `k` has: Name, Tag, Visible, Enabled, Index and
+  // Container; TabIndex and Font unless it is a Line or an Image; Left, Top, Width and Height
+  // unless it is a Line. A kind's own table starts from these.
+  static const MemberTable& Members(ControlKind k);
 
-  // Sets one side or size in pixels, as the window system would take it. A control whose size
-  // follows its contents (a list box's whole rows, a combo box's font) adjusts the value here.
-  virtual Status SetBoxPx(Box b, double px);
+  // Sets one side or size in pixels, as the window system would take it, and tells the view.
+  void SetBoxPx(Box b, int32_t px) {
+    int32_t& held = box_[static_cast<int>(b)];
+    if (held == px) return;
+    held = px;
+    Changed(BoxMember(b));
+  }
 
-  // Called after the control's font changed, before the view hears of it.
-  virtual void FontChanged() {}
+  // The accessors in the tables of the members that a scaling pass reads and sets on every
+  // control: Left, Top, Width and Height (one pair for the four), Tag and Font. Named and inline,
+  // so that a caller that finds one of them in a control's table may call it directly.
+  static Result<double> BoxTwips(Object& o, Member m) {
+    return PxToTwips(Self(o).box_[static_cast<int>(BoxOf(m))]);
+  }
+  static Status SetBoxTwips(Object& o, Member m, double twips) {
+    double px = 0;
+    if (Status s = TwipsToPx(twips, m >= Member::kWidth, px); !s) return s;
+    Self(o).SetBoxPx(BoxOf(m), static_cast<int32_t>(px));
+    return kOk;
+  }
+  static Result<Text> TagOf(Object& o, Member) { return Self(o).tag_; }
+  static Result<Ref<Object>> FontOf(Object& o, Member) { return Ref<Object>(Self(o).font_); }
 
+  // The font told that it changed: the kind adjusts to it, then the view hears of it.
+  void FontChanged() final;
+
+  // Called by the form once it has created every control: the containing control, or the form
+  // itself for a control placed on the form.
+  void set_parent(Object* parent) { parent_ = parent; }
   // Called by the form when it unloads: the control no longer belongs to any form.
   void Detach();
-  // Called once the form has created every control, so containers can be resolved.
-  void set_container(Control* c) { container_ = c; }
-  // Called by CreateControl for the built-in kinds, which add nothing to what Get and Set do with
-  // the members that GetNumber, SetNumber, GetObject and GetText answer directly. A control of a
-  // design's own `create` never gets it: its Get and Set may treat any member in their own way.
-  void set_direct_members() { direct_members_ = true; }
 
  protected:
-  // The members of a kind of control; a kind passes what it does not know to its base class.
-  // Here, at the end of that chain: what no control has (438), or a member that can be read but
-  // not set (383).
-  virtual Result<Value> GetOwn(Member m);
-  virtual Status SetOwn(Member m, const Value& v);
-  // Tells the view that a member changed.
-  void Changed(Member m);
-  static bool IsBoxMember(Member m) { return m >= Member::kLeft && m <= Member::kHeight; }
-  // Sets Left, Top, Width or Height from a twips value.
-  Status SetBox(Member m, double twips);
+  Control(Form& form, const ControlDesign& d, const MemberTable& members);
+  static Control& Self(Object& o) { return static_cast<Control&>(o); }
+  // The side of a box member. A table hands the box accessors the four box members only; the
+  // mask keeps a caller that inlines them for some other member clear of the array's bounds.
+  static Box BoxOf(Member m) {
+    return static_cast<Box>((static_cast<int>(m) - static_cast<int>(Member::kLeft)) & 3);
+  }
+  static Member BoxMember(Box b) {
+    return static_cast<Member>(static_cast<int>(Member::kLeft) + static_cast<int>(b));
+  }
+
+  // Tells the view that a member changed, while the control belongs to a form.
+  void Changed(Member m) {
+    if (form_) Notify(*this, m);
+  }
+  // What a kind does when its font changed, before the view hears of it: a control whose size
+  // follows its font adjusts it here.
+  virtual void AdjustToFont() {}
+
   // Pixel value from a twips value for a side or size; refuses what no window could take.
   // Inline: a scaling pass converts several positions of every control.
   static Status TwipsToPx(double twips, bool is_size, double& px) {
@@ -95,8 +126,8 @@ class Control : public Object {
   }
   // A pixel position as the runtime reports it in twips: a single-precision number.
   static double PxToTwips(int32_t px) { return static_cast<float>(TheScreen().ToTwips(px)); }
-  bool direct_members() const { return direct_members_; }
-  int32_t box_[4] = {0, 0, 0, 0};
+
+  int32_t box_[static_cast<int>(Box::kHeight) + 1] = {0, 0, 0, 0};
 
  private:
   ControlKind kind_;
@@ -105,20 +136,20 @@ class Control : public Object {
   Text tag_;
   bool visible_ = true;
   bool enabled_ = true;
-  bool direct_members_ = false;
   int16_t tab_index_;
   int16_t tab_;
   Form* form_;
-  Control* container_ = nullptr;
+  Object* parent_ = nullptr;
   Ref<Font> font_;
 };
 
 using ControlRef = Ref<Control>;
 
-// The type test that tells a Line from every other object.
-bool IsLine(const Object* o);
-
-// Creates the control that `d` describes, of its kind, on `form`.
-ControlRef CreateControl(Form& form, const ControlDesign& d);
+// The type test that tells a Line from every other object. Inline: a scaling pass asks it of
+// every control.
+inline bool IsLine(const Object* o) {
+  const Control* c = o ? o->AsControl() : nullptr;
+  return c && c->kind() == ControlKind::kLine;
+}
 
 }  // namespace morvane::host

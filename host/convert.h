@@ -48,6 +48,14 @@ inline Result<int32_t> ToLong(double d) {
   return static_cast<int32_t>(r);
 }
 
+// A 16-bit whole number, as a state, an index or a weight is held.
+inline Result<int16_t> ToInteger(double d) {
+  const Result<int32_t> l = ToLong(d);
+  if (!l) return l.error();
+  if (*l < -32768 || *l > 32767) return ErrNo::kOverflow;
+  return static_cast<int16_t>(*l);
+}
+
 inline Result<Currency> ToCurrency(double d) {
   if (std::isnan(d)) return ErrNo::kOverflow;
   const double ticks = RoundHalfEven(d * Currency::kScale);

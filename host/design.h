@@ -67,8 +67,7 @@ struct ControlDesign {
 
   // A custom control, of a kind the runtime does not know itself, brings its own constructor;
   // `kind` then only says which intrinsic control it resembles (a Line, or one with a box).
-  // Such a control may answer any member its own way in Get and Set, so its numbers are always
-  // read and set through those.
+  // Such a control answers its members through a table of its own (own_members.h).
   std::function<Ref<Control>(Form&, const ControlDesign&)> create;
 };
 

@@ -4,9 +4,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "host/application.h"
-#include "host/control.h"
 #include "host/convert.h"
+#include "host/screen.h"
 #include "host/text_compare.h"
 
 namespace morvane::host {
@@ -72,7 +71,8 @@ PointsOfPixels g_points_of_pixels;
 }  // namespace
 
 Font::Font(const FontDesign& d)
-    : name_(d.name),
+    : Object(Members()),
+      name_(d.name),
       bitmap_face_(IsBitmapFace(d.name.view())),
       weight_(d.weight),
       italic_(d.italic),
@@ -110,106 +110,92 @@ Status Font::SetSize(double points) {
 }
 
 void Font::Changed() {
-  if (!owner_) return;
-  if (Control* c = owner_->AsControl()) {
-    c->FontChanged();
-    // A control that its form has unloaded has no window left: the view must not hear of it.
-    if (!c->form()) return;
-  } else if (const auto* f = dynamic_cast<const Form*>(owner_); f && !f->loaded()) {
-    return;
-  }
-  App().Notify(*owner_, Member::kFont);
+  if (owner_) owner_->FontChanged();
 }
 
-Ref<Font> Font::Make(const FontDesign& d) {
-  Ref<Font> f = MakeRef<Font>(d);
-  f->direct_members_ = true;
-  return f;
+void AdoptFont(Ref<Font>& slot, const FontDesign& d, FontOwner& owner) {
+  if (slot) slot->set_owner(nullptr);
+  slot = MakeRef<Font>(d);
+  slot->set_owner(&owner);
 }
 
-Result<double> Font::GetNumber(Member m) {
-  if (!direct_members_ || m != Member::kSize) return Object::GetNumber(m);
-  return size_.ToDouble();
-}
-
-Status Font::SetNumber(Member m, double v) {
-  if (!direct_members_ || m != Member::kSize) return Object::SetNumber(m, v);
-  return SetSize(v);
-}
-
-Result<Value> Font::Get(Member m) {
-  switch (m) {
-    case Member::kName:
-      return Value(name_);
-    case Member::kSize:
-      return Value(size_);
-    case Member::kBold:
-      return Value(bold());
-    case Member::kItalic:
-      return Value(italic_);
-    case Member::kUnderline:
-      return Value(underline_);
-    case Member::kStrikethrough:
-      return Value(strikethrough_);
-    case Member::kWeight:
-      return Value(weight_);
-    case Member::kCharset:
-      return Value(charset_);
-    default:
-      return ErrNo::kNotSupported;
-  }
-}
-
-Status Font::Set(Member m, const Value& v) {
-  switch (m) {
-    case Member::kSize: {
-      const auto d = ToDouble(v);
-      if (!d) return d.error();
-      return SetSize(*d);
+const MemberTable& Font::Members() {
+  // Bold, Italic, Underline and Strikethrough share their accessors.
+  static constexpr auto kGetFlag = [](Object& o, Member m) -> Result<bool> {
+    const Font& f = Self(o);
+    switch (m) {
+      case Member::kBold:
+        return f.bold();
+      case Member::kItalic:
+        return f.italic_;
+      case Member::kUnderline:
+        return f.underline_;
+      default:
+        return f.strikethrough_;
     }
-    case Member::kName: {
-      const auto t = ToText(v);
-      if (!t) return t.error();
-      if (t->empty()) return ErrNo::kInvalidPropertyValue;
-      name_ = *t;
-      bitmap_face_ = IsBitmapFace(name_.view());
-      // The new face may not have the old size; keep the nearest it has.
-      const double points = size_points();
-      size_ = Currency{};
-      SetSize(points).IgnoreError();
-      Changed();
-      return kOk;
+  };
+  static constexpr auto kSetFlag = [](Object& o, Member m, bool b) -> Status {
+    Font& f = Self(o);
+    switch (m) {
+      case Member::kBold:
+        f.weight_ = b ? 700 : 400;
+        break;
+      case Member::kItalic:
+        f.italic_ = b;
+        break;
+      case Member::kUnderline:
+        f.underline_ = b;
+        break;
+      default:
+        f.strikethrough_ = b;
+        break;
     }
-    case Member::kBold:
-    case Member::kItalic:
-    case Member::kUnderline:
-    case Member::kStrikethrough: {
-      const auto b = ToBoolean(v);
-      if (!b) return b.error();
-      if (m == Member::kBold) weight_ = *b ? 700 : 400;
-      if (m == Member::kItalic) italic_ = *b;
-      if (m == Member::kUnderline) underline_ = *b;
-      if (m == Member::kStrikethrough) strikethrough_ = *b;
-      Changed();
-      return kOk;
-    }
-    case Member::kWeight: {
-      const auto w = ToInteger(v);
-      if (!w) return w.error();
-      if (*w < 0 || *w > 1000) return ErrNo::kInvalidPropertyValue;
-      weight_ = *w;
-      Changed();
-      return kOk;
-    }
-    case Member::kCharset: {
-      const auto c = ToInteger(v);
-      if (!c) return c.error();
-      charset_ = *c;
-      return kOk;
-    }
-    default:
-      return Object::Set(m, v);
-  }
+    f.Changed();
+    return kOk;
+  };
+  static const MemberTable table{
+      {Member::kName, TextMember([](Object& o, Member) -> Result<Text> { return Self(o).name_; },
+                                 [](Object& o, Member, const Text& t) -> Status {
+                                   if (t.empty()) return ErrNo::kInvalidPropertyValue;
+                                   Font& f = Self(o);
+                                   f.name_ = t;
+                                   f.bitmap_face_ = IsBitmapFace(t.view());
+                                   // The new face may not have the old size; keep the nearest it
+                                   // has.
+                                   const double points = f.size_points();
+                                   f.size_ = Currency{};
+                                   f.SetSize(points).IgnoreError();
+                                   f.Changed();
+                                   return kOk;
+                                 })},
+      {Member::kSize, NumberMember(NumberType::kCurrency, SizeOf, SetSizeOf)},
+      {Member::kBold, TruthMember(kGetFlag, kSetFlag)},
+      {Member::kItalic, TruthMember(kGetFlag, kSetFlag)},
+      {Member::kUnderline, TruthMember(kGetFlag, kSetFlag)},
+      {Member::kStrikethrough, TruthMember(kGetFlag, kSetFlag)},
+      {Member::kWeight, NumberMember(
+                            NumberType::kInteger,
+                            [](Object& o, Member) -> Result<double> { return Self(o).weight_; },
+                            [](Object& o, Member, double v) -> Status {
+                              const auto w = ToInteger(v);
+                              if (!w) return w.error();
+                              if (*w < 0 || *w > 1000) return ErrNo::kInvalidPropertyValue;
+                              Font& f = Self(o);
+                              f.weight_ = *w;
+                              f.Changed();
+                              return kOk;
+                            })},
+      {Member::kCharset, NumberMember(
+                             NumberType::kInteger,
+                             [](Object& o, Member) -> Result<double> { return Self(o).charset_; },
+                             [](Object& o, Member, double v) -> Status {
+                               const auto c = ToInteger(v);
+                               if (!c) return c.error();
+                               Self(o).charset_ = *c;
+                               return kOk;
+                             })},
+  };
+  return table;
 }
 
 }  // namespace morvane::host

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "host/member_table.h"
 #include "host/object.h"
 #include "host/text.h"
 #include "host/value.h"
@@ -20,19 +21,21 @@ struct FontDesign {
   int16_t charset = 0;
 };
 
+// Whom a font tells when it changes: the control or the form it belongs to.
+class FontOwner {
+ public:
+  virtual void FontChanged() = 0;
+
+ protected:
+  ~FontOwner() = default;
+};
+
 class Font : public Object {
  public:
   explicit Font(const FontDesign& d);
-  // A font of the host's own, as every control and form gets: its Size is read and set as a
-  // number directly. A class derived from Font and made otherwise may treat Size in its own way
-  // in Get and Set, so for it GetNumber and SetNumber go through those.
-  static Ref<Font> Make(const FontDesign& d);
   std::string_view TypeName() const override { return "Font"; }
-
-  Result<Value> Get(Member m) override;
-  Status Set(Member m, const Value& v) override;
-  Result<double> GetNumber(Member m) override;
-  Status SetNumber(Member m, double v) override;
+  // Name, Size, Bold, Italic, Underline, Strikethrough, Weight and Charset.
+  static const MemberTable& Members();
 
   const Text& name() const { return name_; }
   Currency size() const { return size_; }
@@ -53,10 +56,16 @@ class Font : public Object {
   // reads back). Sizes must be above 0 and at most 2160 points.
   Status SetSize(double points);
 
-  // Whom to tell when this font changes (a control or a form); cleared when that owner goes.
-  void set_owner(Object* owner) { owner_ = owner; }
+  // The accessors of Size in the table, which a scaling pass sets on every font: named and
+  // inline, so that a caller that finds them there may call them directly.
+  static Result<double> SizeOf(Object& o, Member) { return Self(o).size_points(); }
+  static Status SetSizeOf(Object& o, Member, double points) { return Self(o).SetSize(points); }
+
+  // Whom to tell when this font changes; cleared when that owner lets the font go.
+  void set_owner(FontOwner* owner) { owner_ = owner; }
 
  private:
+  static Font& Self(Object& o) { return static_cast<Font&>(o); }
   void Changed();
 
   // The face decides which sizes exist; kept so that setting a size compares no names.
@@ -67,8 +76,12 @@ class Font : public Object {
   int16_t weight_;
   bool italic_, underline_, strikethrough_;
   int16_t charset_;
-  Object* owner_ = nullptr;
-  bool direct_members_ = false;
+  FontOwner* owner_ = nullptr;
 };
+
+// Gives `owner` a font of its own made from `d`, in place of the one `slot` holds. Whoever still
+// holds the old font holds an object that no longer calls back into the owner, which may be gone
+// by then; the owner lets its last font go the same way, with `slot->set_owner(nullptr)`.
+void AdoptFont(Ref<Font>& slot, const FontDesign& d, FontOwner& owner);
 
 }  // namespace morvane::host

@@ -5,11 +5,14 @@
 #include <limits>
 #include <string>
 
-#include "host/application.h"
 #include "host/controls/caption_controls.h"
 #include "host/controls/tab_dialog.h"
 #include "host/convert.h"
+#include "host/create_control.h"
 #include "host/form_name.h"
+#include "host/member_access.h"
+#include "host/notices.h"
+#include "host/runtime.h"
 
 namespace morvane::host {
 namespace {
@@ -45,14 +48,14 @@ int32_t Within(double px, int32_t min_px, int32_t max_px) {
 }  // namespace
 
 Form::Form(FormDesign design)
-    : design_(std::move(design)),
+    : Object(Members(design.kind)),
+      design_(std::move(design)),
       name_(design_.name),
       caption_(design_.caption),
       tag_(design_.tag),
-      font_(Font::Make(design_.font)),
       controls_(MakeRef<ControlsCollection>()) {
-  font_->set_owner(this);
-  frame_ = App().window_system().FrameOf(*this);
+  AdoptFont(font_, design_.font, *this);
+  frame_ = TheRuntime().window_system().FrameOf(*this);
   SizeFromDesign();
 }
 
@@ -68,9 +71,9 @@ std::string_view Form::TypeName() const {
 int32_t Form::width_px() const {
   switch (state_) {
     case kMinimized:
-      return App().window_system().MinimizedSize(frame_).width;
+      return TheRuntime().window_system().MinimizedSize(frame_).width;
     case kMaximized:
-      return max_w_ > 0 ? max_w_ : App().window_system().MaximizedSize(*this, frame_).width;
+      return max_w_ > 0 ? max_w_ : TheRuntime().window_system().MaximizedSize(*this, frame_).width;
     default:
       return normal_w_;
   }
@@ -79,16 +82,16 @@ int32_t Form::width_px() const {
 int32_t Form::height_px() const {
   switch (state_) {
     case kMinimized:
-      return App().window_system().MinimizedSize(frame_).height;
+      return TheRuntime().window_system().MinimizedSize(frame_).height;
     case kMaximized:
-      return max_h_ > 0 ? max_h_ : App().window_system().MaximizedSize(*this, frame_).height;
+      return max_h_ > 0 ? max_h_ : TheRuntime().window_system().MaximizedSize(*this, frame_).height;
     default:
       return normal_h_;
   }
 }
 
 void Form::SizeFromDesign() {
-  const WindowSystem& ws = App().window_system();
+  const WindowSystem& ws = TheRuntime().window_system();
   const PixelSize min = ws.MinimumSize(frame_);
   normal_w_ = DesignOuterPx(design_.client_width, frame_.width(), min.width, ws.MaximumExtent());
   normal_h_ = DesignOuterPx(design_.client_height, frame_.height(), min.height, ws.MaximumExtent());
@@ -97,7 +100,7 @@ void Form::SizeFromDesign() {
 void Form::KeepFrame() {
   if (frame_kept_) return;
   frame_kept_ = true;
-  WindowSystem& ws = App().window_system();
+  WindowSystem& ws = TheRuntime().window_system();
   const WindowFrame frame = ws.FrameOf(*this);
   if (frame == frame_) return;
   const PixelSize min = ws.MinimumSize(frame);
@@ -119,7 +122,7 @@ Control* Form::control(std::string_view name, int16_t index) const {
 }
 
 void Form::Changed(Member m) {
-  if (loaded_) App().Notify(*this, m);
+  if (loaded_) Notify(*this, m);
 }
 
 Status Form::Load() {
@@ -136,36 +139,45 @@ Status Form::Load() {
   name_ = design_.name;
   caption_ = design_.caption;
   tag_ = design_.tag;
-  font_->set_owner(nullptr);
-  font_ = Font::Make(design_.font);
-  font_->set_owner(this);
-  if (!frame_kept_) frame_ = App().window_system().FrameOf(*this);
+  AdoptFont(font_, design_.font, *this);
+  if (!frame_kept_) frame_ = TheRuntime().window_system().FrameOf(*this);
   SizeFromDesign();
-  left_ = top_ = kCascadeStep * (1 + App().forms().count() % 10);
+  left_ = top_ = kCascadeStep * (1 + TheRuntime().loaded_forms() % 10);
 
   auto controls = MakeRef<ControlsCollection>();
-  controls->items_.reserve(design_.controls.size());
+  auto& items = controls->items_;
+  items.reserve(design_.controls.size());
+  const FontDesign font = font_->design();
   ControlDesign d;
   for (size_t i = 0; i < design_.controls.size(); ++i) {
     design_.controls.Get(i, d);
-    controls->items_.push_back(CreateControl(*this, d));
+    items.push_back(CreateControl(*this, d, font));
   }
   for (size_t i = 0; i < design_.controls.size(); ++i) {
+    Control& c = *items[i];
     const Text& container = design_.controls.container(i);
-    if (container.empty()) continue;
-    for (const ControlRef& c : controls->items_) {
-      if (c->name() == container) {
-        controls->items_[i]->set_container(c.get());
-        break;
+    Control* holder = nullptr;
+    if (!container.empty()) {
+      for (const ControlRef& other : items) {
+        if (other->name() == container) {
+          holder = other.get();
+          break;
+        }
       }
     }
+    if (!holder) {
+      c.set_parent(this);
+      continue;
+    }
+    c.set_parent(holder);
+    if (auto* tabs = dynamic_cast<TabDialog*>(holder)) tabs->AddControl(c);
   }
   controls_ = controls;
 
-  App().AddLoaded(*this);
+  TheRuntime().AddLoaded(*this);
   if (on_load_) {
     const SharedHandler handler = on_load_;
-    App().RaiseEvent([&] { (*handler)(*this); });
+    TheRuntime().RaiseEvent([&] { (*handler)(*this); });
   }
   return kOk;
 }
@@ -181,7 +193,7 @@ Status Form::Unload() {
   if (!loaded_) return kOk;
   FormRef keep(this);
   visible_ = false;
-  App().RemoveLoaded(*this);  // the view lets go of its windows here
+  TheRuntime().RemoveLoaded(*this);  // the view lets go of its windows here
   loaded_ = false;
   DestroyControls();
   return kOk;
@@ -190,7 +202,7 @@ Status Form::Unload() {
 Status Form::Show(int16_t style) {
   if (style != 0 && style != 1) return ErrNo::kInvalidPropertyValue;
   if (style == 1 && visible_) return ErrNo::kFormAlreadyDisplayed;
-  const auto& modal = App().modal_stack();
+  const auto& modal = TheRuntime().modal_stack();
   if (style == 0 && !visible_ && !modal.empty()) return ErrNo::kCantShowNonModal;
   FormRef keep(this);
   if (!loaded_) {
@@ -211,7 +223,7 @@ Status Form::Show(int16_t style) {
       RaiseResize();
     }
   }
-  if (style == 1 && loaded_ && visible_) App().RunModal(*this);
+  if (style == 1 && loaded_ && visible_) TheRuntime().RunModal(*this);
   modal_ = was_modal;
   return kOk;
 }
@@ -224,7 +236,7 @@ Status Form::Hide() {
 }
 
 void Form::Refresh() {
-  if (loaded_ && App().observer()) App().observer()->Refreshed(*this);
+  if (loaded_) NotifyRefreshed(*this);
 }
 
 Status Form::SetSize(int32_t* side, double twips) {
@@ -233,7 +245,7 @@ Status Form::SetSize(int32_t* side, double twips) {
   if (px > std::numeric_limits<int32_t>::max()) return ErrNo::kOverflow;
   if (state_ != kNormal) return ErrNo::kCantSizeMinimizedOrMaximized;
   // The window system keeps a window between its smallest and largest size.
-  const WindowSystem& ws = App().window_system();
+  const WindowSystem& ws = TheRuntime().window_system();
   const PixelSize min = ws.MinimumSize(frame_);
   const int32_t v = Within(px, side == &normal_w_ ? min.width : min.height, ws.MaximumExtent());
   if (*side == v) return kOk;
@@ -256,7 +268,7 @@ void Form::RaiseResize() {
   if (!loaded_ || !on_resize_) return;
   FormRef keep(this);
   const SharedHandler handler = on_resize_;
-  App().RaiseEvent([&] { (*handler)(*this); });
+  TheRuntime().RaiseEvent([&] { (*handler)(*this); });
 }
 
 void Form::set_on_click(std::string_view control, ControlHandler h) {
@@ -276,11 +288,11 @@ void Form::RaiseClick(Control& c) {
   ControlRef keep_control(&c);
   // A copy: the handler may set another handler for its own control while it runs.
   const ControlHandler handler = it->second;
-  App().RaiseEvent([&] { handler(*this, c); });
+  TheRuntime().RaiseEvent([&] { handler(*this, c); });
 }
 
 bool Form::accepts_input() const {
-  return App().TakesInput(*this);
+  return TheRuntime().TakesInput(*this);
 }
 
 bool Form::TakesInputAt(const Control& c) const {
@@ -289,7 +301,7 @@ bool Form::TakesInputAt(const Control& c) const {
 
 bool Form::UserResizeClient(int32_t width_px, int32_t height_px) {
   if (!accepts_input() || state_ != kNormal) return false;
-  const WindowSystem& ws = App().window_system();
+  const WindowSystem& ws = TheRuntime().window_system();
   const PixelSize min = ws.MinimumSize(frame_);
   const int32_t w =
       Within(static_cast<double>(width_px) + frame_.width(), min.width, ws.MaximumExtent());
@@ -307,7 +319,7 @@ bool Form::UserResizeClient(int32_t width_px, int32_t height_px) {
 bool Form::UserResize(double width_twips, double height_twips) {
   if (!accepts_input() || state_ != kNormal) return false;
   if (!std::isfinite(width_twips) || !std::isfinite(height_twips)) return false;
-  const WindowSystem& ws = App().window_system();
+  const WindowSystem& ws = TheRuntime().window_system();
   const PixelSize min = ws.MinimumSize(frame_);
   const Screen& s = TheScreen();
   const int32_t w = Within(s.ToPixels(width_twips), min.width, ws.MaximumExtent());
@@ -364,121 +376,119 @@ bool Form::UserClose() {
   return Unload().ok();
 }
 
-Result<Value> Form::Get(Member m) {
-  const Screen& s = TheScreen();
-  switch (m) {
-    case Member::kName:
-      return Value(name_);
-    case Member::kCaption:
-      return Value(caption_);
-    case Member::kTag:
-      return Value(tag_);
-    case Member::kVisible:
-      return Value(visible_);
-    case Member::kWindowState:
-      return Value(state_);
-    case Member::kLeft:
-      return Value(static_cast<float>(s.ToTwips(left_)));
-    case Member::kTop:
-      return Value(static_cast<float>(s.ToTwips(top_)));
-    case Member::kWidth:
-      return Value(static_cast<float>(s.ToTwips(width_px())));
-    case Member::kHeight:
-      return Value(static_cast<float>(s.ToTwips(height_px())));
-    case Member::kScaleWidth:
-      return Value(static_cast<float>(s.ToTwips(client_width_px())));
-    case Member::kScaleHeight:
-      return Value(static_cast<float>(s.ToTwips(client_height_px())));
-    case Member::kFont:
-      return Value(font_);
-    case Member::kControls:
-      return Value(controls_);
-    case Member::kMDIChild:
-      // An MDI parent form has no such property: this is how code tells it from other forms.
-      if (kind() == FormKind::kMDIParent) return ErrNo::kNotSupported;
-      return Value(kind() == FormKind::kMDIChild);
-    case Member::kStartUpPosition:
-      return Value(int16_t{3});
-    default:
-      return ErrNo::kNotSupported;
-  }
-}
-
-Status Form::Set(Member m, const Value& v) {
-  switch (m) {
-    case Member::kCaption:
-    case Member::kTag: {
-      const auto t = ToText(v);
-      if (!t) return t.error();
-      (m == Member::kCaption ? caption_ : tag_) = *t;
-      Changed(m);
-      return kOk;
+const MemberTable& Form::Members(FormKind kind) {
+  // A position or size in twips, from pixels, as a single-precision number.
+  static constexpr auto kTwips = [](int32_t px) -> double {
+    return static_cast<float>(TheScreen().ToTwips(px));
+  };
+  static constexpr auto kGetText = [](Object& o, Member m) -> Result<Text> {
+    const Form& f = Self(o);
+    return m == Member::kName ? f.name_ : m == Member::kCaption ? f.caption_ : f.tag_;
+  };
+  static constexpr auto kSetText = [](Object& o, Member m, const Text& t) -> Status {
+    Form& f = Self(o);
+    (m == Member::kCaption ? f.caption_ : f.tag_) = t;
+    f.Changed(m);
+    return kOk;
+  };
+  static constexpr auto kGetPlace = [](Object& o, Member m) -> Result<double> {
+    const Form& f = Self(o);
+    switch (m) {
+      case Member::kLeft:
+        return kTwips(f.left_);
+      case Member::kTop:
+        return kTwips(f.top_);
+      case Member::kWidth:
+        return kTwips(f.width_px());
+      case Member::kHeight:
+        return kTwips(f.height_px());
+      case Member::kScaleWidth:
+        return kTwips(f.client_width_px());
+      default:
+        return kTwips(f.client_height_px());
     }
-    case Member::kVisible: {
-      const auto b = ToBoolean(v);
-      if (!b) return b.error();
-      return *b ? Show(0) : Hide();
-    }
-    case Member::kWindowState: {
-      const auto i = ToLong(v);
-      if (!i) return i.error();
-      return SetWindowState(*i);
-    }
-    case Member::kWidth:
-    case Member::kHeight: {
-      const auto d = ToDouble(v);
-      if (!d) return d.error();
-      return m == Member::kWidth ? SetWidth(*d) : SetHeight(*d);
-    }
-    case Member::kLeft:
-    case Member::kTop: {
-      const auto d = ToDouble(v);
-      if (!d) return d.error();
-      if (!std::isfinite(*d)) return ErrNo::kInvalidPropertyValue;
-      if (state_ != kNormal) return ErrNo::kCantSizeMinimizedOrMaximized;
-      const double px = TheScreen().ToPixels(*d);
-      if (std::fabs(px) > App().window_system().MaximumExtent())
-        return ErrNo::kInvalidPropertyValue;
-      (m == Member::kLeft ? left_ : top_) = static_cast<int32_t>(px);
-      Changed(m);
-      return kOk;
-    }
-    case Member::kFont: {
-      auto* other = dynamic_cast<Font*>(v.object());
-      if (!other) return v.type() == VarType::kObject ? ErrNo::kObjectNotSet : ErrNo::kTypeMismatch;
-      font_->set_owner(nullptr);
-      font_ = Font::Make(other->design());
-      font_->set_owner(this);
-      Changed(Member::kFont);
-      return kOk;
-    }
-    default:
-      return Object::Set(m, v);
-  }
-}
-
-Result<Value> Form::Call(Member m, std::span<const Value> args) {
-  switch (m) {
-    case Member::kRefresh:
-      Refresh();
-      return Value();
-    case Member::kHide: {
-      if (Status s = Hide(); !s) return s;
-      return Value();
-    }
-    case Member::kShow: {
-      int16_t style = 0;
-      if (!args.empty() && !args[0].IsEmpty()) {
-        const auto i = ToInteger(args[0]);
-        if (!i) return i.error();
-        style = *i;
-      }
-      if (Status s = Show(style); !s) return s;
-      return Value();
-    }
-    default:
-      return Object::Call(m, args);
-  }
+  };
+  static constexpr auto kSetPosition = [](Object& o, Member m, double twips) -> Status {
+    Form& f = Self(o);
+    if (!std::isfinite(twips)) return ErrNo::kInvalidPropertyValue;
+    if (f.state_ != kNormal) return ErrNo::kCantSizeMinimizedOrMaximized;
+    const double px = TheScreen().ToPixels(twips);
+    if (std::fabs(px) > TheRuntime().window_system().MaximumExtent())
+      return ErrNo::kInvalidPropertyValue;
+    (m == Member::kLeft ? f.left_ : f.top_) = static_cast<int32_t>(px);
+    f.Changed(m);
+    return kOk;
+  };
+  static constexpr auto kSetSize = [](Object& o, Member m, double twips) -> Status {
+    return m == Member::kWidth ? Self(o).SetWidth(twips) : Self(o).SetHeight(twips);
+  };
+  static const MemberTable kMDIParent{
+      {Member::kName, TextMember(kGetText)},
+      {Member::kCaption, TextMember(kGetText, kSetText)},
+      {Member::kTag, TextMember(kGetText, kSetText)},
+      {Member::kVisible,
+       TruthMember([](Object& o, Member) -> Result<bool> { return Self(o).visible_; },
+                   [](Object& o, Member, bool b) -> Status {
+                     return b ? Self(o).Show(0) : Self(o).Hide();
+                   })},
+      {Member::kWindowState,
+       NumberMember(
+           NumberType::kInteger, [](Object& o, Member) -> Result<double> { return Self(o).state_; },
+           [](Object& o, Member, double v) -> Status {
+             const auto i = ToLong(v);
+             if (!i) return i.error();
+             return Self(o).SetWindowState(*i);
+           })},
+      {Member::kLeft, NumberMember(NumberType::kSingle, kGetPlace, kSetPosition)},
+      {Member::kTop, NumberMember(NumberType::kSingle, kGetPlace, kSetPosition)},
+      {Member::kWidth, NumberMember(NumberType::kSingle, kGetPlace, kSetSize)},
+      {Member::kHeight, NumberMember(NumberType::kSingle, kGetPlace, kSetSize)},
+      {Member::kScaleWidth, NumberMember(NumberType::kSingle, kGetPlace)},
+      {Member::kScaleHeight, NumberMember(NumberType::kSingle, kGetPlace)},
+      {Member::kFont,
+       ObjectMember([](Object& o, Member) -> Result<ObjectRef> { return ObjectRef(Self(o).font_); },
+                    [](Object& o, Member, Object* other) -> Status {
+                      auto* font = dynamic_cast<Font*>(other);
+                      if (!font) return ErrNo::kObjectNotSet;
+                      Form& f = Self(o);
+                      AdoptFont(f.font_, font->design(), f);
+                      f.Changed(Member::kFont);
+                      return kOk;
+                    })},
+      {Member::kControls, ObjectMember([](Object& o, Member) -> Result<ObjectRef> {
+         return ObjectRef(Self(o).controls_);
+       })},
+      {Member::kStartUpPosition,
+       NumberMember(NumberType::kInteger, [](Object&, Member) -> Result<double> { return 3; })},
+      {Member::kRefresh,
+       MethodMember([](Object& o, Member, std::span<const Value>) -> Result<Value> {
+         Self(o).Refresh();
+         return Value();
+       })},
+      {Member::kHide, MethodMember([](Object& o, Member, std::span<const Value>) -> Result<Value> {
+         if (Status s = Self(o).Hide(); !s) return s;
+         return Value();
+       })},
+      {Member::kShow,
+       MethodMember([](Object& o, Member, std::span<const Value> args) -> Result<Value> {
+         int16_t style = 0;
+         if (!args.empty() && !args[0].IsEmpty()) {
+           const auto i = ToInteger(args[0]);
+           if (!i) return i.error();
+           style = *i;
+         }
+         if (Status s = Self(o).Show(style); !s) return s;
+         return Value();
+       })},
+  };
+  static const MemberTable kOther{
+      kMDIParent,
+      {
+          {Member::kMDIChild, TruthMember([](Object& o, Member) -> Result<bool> {
+             return Self(o).kind() == FormKind::kMDIChild;
+           })},
+      }};
+  return kind == FormKind::kMDIParent ? kMDIParent : kOther;
 }
 
 }  // namespace morvane::host

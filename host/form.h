@@ -12,9 +12,11 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "host/controls_collection.h"
+#include "host/collection.h"
+#include "host/control.h"
 #include "host/design.h"
 #include "host/font.h"
+#include "host/member_table.h"
 #include "host/object.h"
 #include "host/screen.h"
 #include "host/stored_design.h"
@@ -24,7 +26,11 @@ namespace morvane::host {
 
 enum WindowState : int16_t { kNormal = 0, kMinimized = 1, kMaximized = 2 };
 
-class Form : public Object {
+class Form;
+// A form's `Controls`: every control, in containers and on hidden tabs too, in creation order.
+using ControlsCollection = Collection<Control, Form>;
+
+class Form : public Object, public FontOwner {
  public:
   using FormHandler = std::function<void(Form&)>;
   using ControlHandler = std::function<void(Form&, Control&)>;
@@ -62,7 +68,6 @@ class Form : public Object {
 
   Font& font() { return *font_; }
   ControlsCollection& controls() { return *controls_; }
-  const Ref<ControlsCollection>& controls_ref() const { return controls_; }
   // The control of that name (and index, for an element of a control array), or null.
   Control* control(std::string_view name, int16_t index = -1) const;
 
@@ -107,11 +112,15 @@ class Form : public Object {
   // Runs the Click handler of `c`, as a click or code does.
   void RaiseClick(Control& c);
 
-  Result<Value> Get(Member m) override;
-  Status Set(Member m, const Value& v) override;
-  Result<Value> Call(Member m, std::span<const Value> args) override;
+  // Name, Caption, Tag, Visible, WindowState, Left, Top, Width, Height, ScaleWidth, ScaleHeight,
+  // Font, Controls, MDIChild (which an MDI parent form lacks: that is how code tells it from the
+  // other forms), StartUpPosition, and the methods Refresh, Show and Hide.
+  static const MemberTable& Members(FormKind kind);
+
+  void FontChanged() override { Changed(Member::kFont); }
 
  private:
+  static Form& Self(Object& o) { return static_cast<Form&>(o); }
   Status SetSize(int32_t* side, double twips);
   // The outer size of the normal state from a design's client area, within the window system's
   // bounds.

@@ -1,7 +1,8 @@
 // Members that host objects offer by name.
 //
-// A name read or set at run time becomes a small id once (MemberByName); the hot paths pass the
-// id, so asking a control for a member it lacks costs one switch and no string comparison.
+// A name read or set at run time becomes a small id once (MemberByName); a scaling pass passes the
+// id, so asking a control for a member it lacks costs one look-up in its kind's table and no
+// string comparison.
 #pragma once
 
 #include <cstdint>

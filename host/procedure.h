@@ -5,16 +5,15 @@
 // abandoned at the failing operation, the error number stays in Err, and the next statement runs.
 // A failing test counts as holding, so the block it guards runs.
 //
-// A statement is written as one call that receives the outcome of the statement's operations:
+// A statement is written as one call that receives the outcome of the statement's operations
+// (the functions of member_access.h):
 //
 //   host::Procedure proc;
 //   proc.OnErrorResumeNext();
-//   proc.Do(SetNumber(*ctl, Member::kHeight, Scaled(cell, ratio)));  // a failure is absorbed
-//   if (proc.Test(NotContains(*ctl, Member::kTag, "NoFontResize"))) { ... }
+//   proc.Do(host::SetNumber(ctl, Member::kHeight, 600.0));  // a failure is absorbed
+//   if (proc.Test(host::GetTruth(ctl, Member::kVisible))) { ... }  // runs when the read fails
 //
-// Operations take the outcomes of the operations they depend on, so a statement stops at its
-// first failing operation without branching at every step. The mode lives in this object, so the
-// caller's mode is untouched by whatever its callees switch.
+// The mode lives in this object, so the caller's mode is untouched by whatever its callees switch.
 #pragma once
 
 #include <utility>

@@ -78,14 +78,6 @@ class [[nodiscard]] Result {
   const T* operator->() const { return &value_; }
   T* operator->() { return &value_; }
 
-  // Feeds the value to `f` (which returns a Result or Status); a failure skips `f` and carries
-  // over, so a chain of operations stops at the first one that fails.
-  template <class F>
-  auto Then(F&& f) const& -> decltype(f(std::declval<const T&>())) {
-    if (!ok()) return err_;
-    return f(value_);
-  }
-
   constexpr void IgnoreError() const {}
 
  private:

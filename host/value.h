@@ -57,7 +57,6 @@ class Value {
   VarType type() const { return type_; }
   bool IsEmpty() const { return type_ == VarType::kEmpty; }
   bool IsNull() const { return type_ == VarType::kNull; }
-  bool IsNumeric() const;  // boolean, the four number types and currency
 
   // Raw contents; each is meaningful only for its own type.
   bool boolean() const { return b_; }
@@ -86,15 +85,5 @@ class Value {
   Text s_;
   ObjectRef o_;
 };
-
-inline Result<Value> GetMember(Object* o, Member m) {
-  if (!o) return ErrNo::kObjectNotSet;
-  return o->Get(m);
-}
-
-inline Status SetMember(Object* o, Member m, const Value& v) {
-  if (!o) return ErrNo::kObjectNotSet;
-  return o->Set(m, v);
-}
 
 }  // namespace morvane::host

@@ -111,7 +111,7 @@ void ScaleFormLayout(host::Form& frm, int32_t ResizeAll, const host::Value& Rest
   for (int32_t i = 0; i < count; ++i) {
     ScaleControl(proc, controls.get(), i, slot, ResizeAll, RatioX, RatioY);
   }
-  proc.Do(form->Call(Member::kRefresh, {}).status());
+  proc.Do(host::CallMember(form, Member::kRefresh).status());
   proc.OnErrorGoTo0();
 }
 

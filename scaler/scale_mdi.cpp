@@ -20,7 +20,7 @@ void ScaleMDIForms(int32_t ResizeAll, const host::Value& RestoreSize) {
   // A parent never captured has no size to compare with: every form stays as it is.
   if (MDIWidth == 0 || MDIHeight == 0) return;
 
-  const host::ObjectRef forms = host::App().forms_ref();
+  const host::ObjectRef forms(&host::Forms());
   int32_t count = 0;
   proc.Let(count, Whole(forms.get(), Member::kCount));
 
@@ -51,7 +51,7 @@ void ScaleMDIForms(int32_t ResizeAll, const host::Value& RestoreSize) {
   // and so move every later form to another position. The pass takes the forms loaded now, in
   // their order, and passes over one that is no longer loaded when its turn comes; a form loaded
   // meanwhile was not asked for.
-  const host::FormsCollection& loaded = host::App().forms();
+  const host::FormsCollection& loaded = host::Forms();
   std::vector<host::FormRef> taken;
   taken.reserve(static_cast<size_t>(loaded.count()));
   for (int32_t i = 0; i < loaded.count(); ++i) taken.emplace_back(loaded.at(i));

@@ -14,8 +14,14 @@
 #include <optional>
 #include <string_view>
 
+#include "host/collection.h"
+#include "host/control.h"
+#include "host/controls/line.h"
 #include "host/convert.h"
 #include "host/err_object.h"
+#include "host/font.h"
+#include "host/form.h"
+#include "host/member_access.h"
 #include "host/object.h"
 #include "host/procedure.h"
 #include "host/result.h"
@@ -40,37 +46,39 @@ inline constexpr std::string_view kAutoResize = "AutoResize";
 inline constexpr std::string_view kNoResize = "NoResize";
 inline constexpr std::string_view kNoFontResize = "NoFontResize";
 
+// Members are reached through the table of each object's kind. Where a pass meets the host's own
+// kinds on every control, the reads and assignments below name their accessors (the box's, a
+// Line's end points, Tag, Font, a font's Size, the Controls' Item): when a control's table holds
+// one of them it is called directly and inlines into the pass; any other kind's member goes
+// through its table as usual, with the same outcome.
+
 // A member read as a number, as a whole number (halves to even) and as text. The whole number
 // is rounded from the number read: that gives what converting the member's value would give,
 // currency included, since a currency's exact halves are exact doubles too.
 inline Result<double> Number(Object* o, Member m) {
-  return host::GetNumber(o, m);
+  return host::GetNumberKnowing<host::Control::BoxTwips, host::Line::PointTwips>(o, m);
 }
 
 inline Result<int32_t> Whole(Object* o, Member m) {
-  const Result<double> d = host::GetNumber(o, m);
+  const Result<double> d = Number(o, m);
   if (!d) return d.error();
   return host::ToLong(*d);
 }
 
 inline Result<bool> Flag(Object* o, Member m) {
-  const Result<Value> v = host::GetMember(o, m);
-  if (!v) return v.error();
-  return host::ToBoolean(*v);
+  return host::GetTruth(o, m);
 }
 
 // A Tag or a Name shares the characters the object holds; only a value of another type is
 // converted. Null converts to nothing, so a Null Tag is a failed read.
 inline Result<host::Text> TextOf(Object* o, Member m) {
-  if (!o) return ErrNo::kObjectNotSet;
-  return o->GetText(m);
+  return host::GetTextKnowing<host::Control::TagOf>(o, m);
 }
 
 // The object a member holds, such as a form's Controls or a control's Font, as a reference of its
 // own: kObjectNotSet when it holds Nothing, kTypeMismatch when it holds no object.
 inline Result<host::ObjectRef> ObjectOf(Object* o, Member m) {
-  if (!o) return ErrNo::kObjectNotSet;
-  Result<host::ObjectRef> object = o->GetObject(m);
+  Result<host::ObjectRef> object = host::GetObjectKnowing<host::Control::FontOf>(o, m);
   if (object && !*object) return ErrNo::kObjectNotSet;
   return object;
 }
@@ -79,7 +87,7 @@ inline Result<host::ObjectRef> ObjectOf(Object* o, Member m) {
 inline Result<Value> FontSize(Object* o) {
   const Result<host::ObjectRef> font = ObjectOf(o, Member::kFont);
   if (!font) return font.error();
-  return (*font)->Get(Member::kSize);
+  return host::GetMember(font->get(), Member::kSize);
 }
 
 // The font size a form is recorded with, exactly, and the whole points a control is recorded
@@ -100,15 +108,10 @@ inline Status SetFontSize(Object* o, const Result<double>& points) {
   if (!points) return points.status();
   const Result<host::ObjectRef> font = ObjectOf(o, Member::kFont);
   if (!font) return font.status();
-  return (*font)->SetNumber(Member::kSize, *points);
+  return host::SetNumberKnowing<host::Font::SetSizeOf>(font->get(), Member::kSize, *points);
 }
 
-// Whether a keyword occurs anywhere in a text, case ignored.
-inline Result<bool> Contains(const Result<host::Text>& text, std::string_view keyword) {
-  if (!text) return text.error();
-  return host::ContainsIgnoringCase(text->view(), keyword);
-}
-
+// Whether a text lacks a keyword anywhere, case ignored.
 inline Result<bool> Lacks(const Result<host::Text>& text, std::string_view keyword) {
   if (!text) return text.error();
   return !host::ContainsIgnoringCase(text->view(), keyword);
@@ -185,7 +188,7 @@ inline Result<float> Single(const Result<double>& d) {
 
 inline Status SetNumber(Object* o, Member m, const Result<double>& v) {
   if (!v) return v.status();
-  return host::SetNumber(o, m, *v);
+  return host::SetNumberKnowing<host::Control::SetBoxTwips, host::Line::SetPointTwips>(o, m, *v);
 }
 
 // A form's size goes as a single-precision number, as a value of that type.
@@ -217,8 +220,7 @@ inline bool HasPosition(Object* ctl) {
 // The item at a position of a collection (a form's Controls, or Forms), as a reference that holds
 // it; empty for an item that is no object.
 inline Result<host::ObjectRef> ItemOf(Object* collection, int32_t i) {
-  if (!collection) return ErrNo::kObjectNotSet;
-  return collection->ItemObject(i);
+  return host::ItemObjectKnowing<host::ControlsCollection::ItemAt>(collection, i);
 }
 
 // The optional truth value of ScaleFormLayout: left out or Null, it is false.

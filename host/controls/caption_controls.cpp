@@ -4,38 +4,51 @@
 
 namespace morvane::host {
 
-Result<Value> CaptionControl::GetOwn(Member m) {
-  if (m == Member::kCaption) return Value(caption_);
-  return Control::GetOwn(m);
+const MemberTable& CaptionControl::Members() {
+  static const MemberTable table{
+      Control::Members(ControlKind::kCommandButton),
+      {
+          {Member::kCaption, TextMember(
+                                 [](Object& o, Member) -> Result<Text> {
+                                   return static_cast<CaptionControl&>(o).caption_;
+                                 },
+                                 [](Object& o, Member, const Text& t) -> Status {
+                                   auto& c = static_cast<CaptionControl&>(o);
+                                   c.caption_ = t;
+                                   c.Changed(Member::kCaption);
+                                   return kOk;
+                                 })},
+      }};
+  return table;
 }
 
-Status CaptionControl::SetOwn(Member m, const Value& v) {
-  if (m != Member::kCaption) return Control::SetOwn(m, v);
-  const auto t = ToText(v);
-  if (!t) return t.error();
-  caption_ = *t;
-  Changed(Member::kCaption);
-  return kOk;
+const MemberTable& CheckBox::Members() {
+  static const MemberTable table{
+      CaptionControl::Members(),
+      {
+          {Member::kValue,
+           NumberMember(
+               NumberType::kInteger,
+               [](Object& o, Member) -> Result<double> { return static_cast<CheckBox&>(o).value_; },
+               [](Object& o, Member, double v) -> Status {
+                 const auto i = ToInteger(v);
+                 if (!i) return i.error();
+                 return static_cast<CheckBox&>(o).SetValue(*i);
+               })},
+      }};
+  return table;
 }
 
-Result<Value> CheckBox::GetOwn(Member m) {
-  if (m == Member::kValue) return Value(value_);
-  return CaptionControl::GetOwn(m);
-}
-
-Status CheckBox::SetOwn(Member m, const Value& v) {
-  if (m != Member::kValue) return CaptionControl::SetOwn(m, v);
-  const auto i = ToInteger(v);
-  if (!i) return i.error();
-  if (*i < 0 || *i > 2) return ErrNo::kInvalidPropertyValue;
-  if (*i == value_) return kOk;
-  value_ = *i;
+Status CheckBox::SetValue(int16_t v) {
+  if (v < 0 || v > 2) return ErrNo::kInvalidPropertyValue;
+  if (v == value_) return kOk;
+  value_ = v;
   Changed(Member::kValue);
   return kOk;
 }
 
 void CheckBox::Toggle() {
-  Set(Member::kValue, Value(static_cast<int16_t>(value_ == 0 ? 1 : 0))).IgnoreError();
+  SetValue(value_ == 0 ? 1 : 0).IgnoreError();
 }
 
 }  // namespace morvane::host

@@ -7,12 +7,14 @@ namespace morvane::host {
 
 class CaptionControl : public Control {
  public:
-  CaptionControl(Form& form, const ControlDesign& d) : Control(form, d), caption_(d.caption) {}
+  CaptionControl(Form& form, const ControlDesign& d) : CaptionControl(form, d, Members()) {}
   const Text& caption() const { return caption_; }
+  // Every control's members and Caption.
+  static const MemberTable& Members();
 
  protected:
-  Result<Value> GetOwn(Member m) override;
-  Status SetOwn(Member m, const Value& v) override;
+  CaptionControl(Form& form, const ControlDesign& d, const MemberTable& members)
+      : Control(form, d, members), caption_(d.caption) {}
 
  private:
   Text caption_;
@@ -36,17 +38,16 @@ class Frame : public CaptionControl {
 
 class CheckBox : public CaptionControl {
  public:
-  using CaptionControl::CaptionControl;
+  CheckBox(Form& form, const ControlDesign& d) : CaptionControl(form, d, Members()) {}
+  // A caption control's members and Value.
+  static const MemberTable& Members();
   // 0 unchecked, 1 checked, 2 grayed.
   int16_t value() const { return value_; }
   // What a click does before the Click event: unchecked becomes checked, anything else clear.
   void Toggle();
 
- protected:
-  Result<Value> GetOwn(Member m) override;
-  Status SetOwn(Member m, const Value& v) override;
-
  private:
+  Status SetValue(int16_t v);
   int16_t value_ = 0;
 };
 

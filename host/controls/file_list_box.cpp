@@ -5,7 +5,6 @@
 #include <system_error>
 #include <vector>
 
-#include "host/convert.h"
 #include "host/text_compare.h"
 
 namespace morvane::host {
@@ -49,7 +48,8 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
   return false;
 }
 
-FileListBox::FileListBox(Form& form, const ControlDesign& d) : ListBox(form, d) {
+FileListBox::FileListBox(Form& form, const ControlDesign& d)
+    : ListBox(form, d, Members(), /*entries_by_code=*/false) {
   std::error_code ec;
   path_ = std::filesystem::current_path(ec).string();
   Reread().IgnoreError();  // an unreadable current directory lists nothing
@@ -82,25 +82,38 @@ Status FileListBox::Reread() {
   return kOk;
 }
 
-Result<Value> FileListBox::GetOwn(Member m) {
-  if (m == Member::kPath) return Value(std::string_view(path_));
-  if (m == Member::kPattern) return Value(std::string_view(pattern_));
-  return ListBox::GetOwn(m);
-}
-
-Status FileListBox::SetOwn(Member m, const Value& v) {
-  if (m != Member::kPath && m != Member::kPattern) return ListBox::SetOwn(m, v);
-  const auto t = ToText(v);
-  if (!t) return t.error();
-  if (m == Member::kPattern) {
-    pattern_ = t->empty() ? "*.*" : t->str();
-    return Reread();
-  }
-  std::error_code ec;
-  if (!std::filesystem::is_directory(t->str(), ec)) return ErrNo::kPathNotFound;
-  path_ = t->str();
-  Changed(Member::kPath);
-  return Reread();
+const MemberTable& FileListBox::Members() {
+  static const MemberTable table{
+      ListBox::Members(),
+      {
+          {Member::kList, TextArrayMember(ListBox::Members()[Member::kList].get.text_item)},
+          {Member::kRemoveItem, NoMember()},
+          {Member::kClear, NoMember()},
+          {Member::kPath, TextMember(
+                              [](Object& o, Member) -> Result<Text> {
+                                return Text(static_cast<FileListBox&>(o).path_);
+                              },
+                              [](Object& o, Member, const Text& t) -> Status {
+                                auto& files = static_cast<FileListBox&>(o);
+                                std::error_code ec;
+                                if (!std::filesystem::is_directory(t.str(), ec)) {
+                                  return ErrNo::kPathNotFound;
+                                }
+                                files.path_ = t.str();
+                                files.Changed(Member::kPath);
+                                return files.Reread();
+                              })},
+          {Member::kPattern, TextMember(
+                                 [](Object& o, Member) -> Result<Text> {
+                                   return Text(static_cast<FileListBox&>(o).pattern_);
+                                 },
+                                 [](Object& o, Member, const Text& t) -> Status {
+                                   auto& files = static_cast<FileListBox&>(o);
+                                   files.pattern_ = t.empty() ? "*.*" : t.str();
+                                   return files.Reread();
+                                 })},
+      }};
+  return table;
 }
 
 }  // namespace morvane::host

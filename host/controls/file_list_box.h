@@ -14,13 +14,10 @@ class FileListBox : public ListBox {
   FileListBox(Form& form, const ControlDesign& d);
   const std::string& path() const { return path_; }
   const std::string& pattern() const { return pattern_; }
+  // A list box's members, Path and Pattern; its entries are the directory's, not code's.
+  static const MemberTable& Members();
   // Reads the directory again.
   Status Reread();
-
- protected:
-  Result<Value> GetOwn(Member m) override;
-  Status SetOwn(Member m, const Value& v) override;
-  bool entries_by_code() const override { return false; }
 
  private:
   std::string path_;

@@ -4,40 +4,40 @@
 
 namespace morvane::host {
 
-Result<Value> Image::GetOwn(Member m) {
-  switch (m) {
-    case Member::kStretch:
-      return Value(stretch_);
-    case Member::kBorderStyle:
-      return Value(border_style_);
-    // The picture's handle: 0 when there is none.
-    case Member::kPicture:
-      return Value(static_cast<int32_t>(picture_ ? picture_->size() : 0));
-    default:
-      return Control::GetOwn(m);
-  }
-}
-
-Status Image::SetOwn(Member m, const Value& v) {
-  switch (m) {
-    case Member::kStretch: {
-      const auto b = ToBoolean(v);
-      if (!b) return b.error();
-      stretch_ = *b;
-      Changed(m);
-      return kOk;
-    }
-    case Member::kBorderStyle: {
-      const auto i = ToInteger(v);
-      if (!i) return i.error();
-      if (*i != 0 && *i != 1) return ErrNo::kInvalidPropertyValue;
-      border_style_ = *i;
-      Changed(m);
-      return kOk;
-    }
-    default:
-      return Control::SetOwn(m, v);
-  }
+const MemberTable& Image::Members() {
+  static const MemberTable table{
+      Control::Members(ControlKind::kImage),
+      {
+          {Member::kStretch,
+           TruthMember(
+               [](Object& o, Member) -> Result<bool> { return static_cast<Image&>(o).stretch_; },
+               [](Object& o, Member m, bool b) -> Status {
+                 auto& image = static_cast<Image&>(o);
+                 image.stretch_ = b;
+                 image.Changed(m);
+                 return kOk;
+               })},
+          {Member::kBorderStyle, NumberMember(
+                                     NumberType::kInteger,
+                                     [](Object& o, Member) -> Result<double> {
+                                       return static_cast<Image&>(o).border_style_;
+                                     },
+                                     [](Object& o, Member m, double v) -> Status {
+                                       const auto i = ToInteger(v);
+                                       if (!i) return i.error();
+                                       if (*i != 0 && *i != 1) return ErrNo::kInvalidPropertyValue;
+                                       auto& image = static_cast<Image&>(o);
+                                       image.border_style_ = *i;
+                                       image.Changed(m);
+                                       return kOk;
+                                     })},
+          {Member::kPicture, NumberMember(NumberType::kLong,
+                                          [](Object& o, Member) -> Result<double> {
+                                            const PictureData& p = static_cast<Image&>(o).picture_;
+                                            return static_cast<int32_t>(p ? p->size() : 0);
+                                          })},
+      }};
+  return table;
 }
 
 }  // namespace morvane::host

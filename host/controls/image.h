@@ -8,15 +8,17 @@ namespace morvane::host {
 class Image : public Control {
  public:
   Image(Form& form, const ControlDesign& d)
-      : Control(form, d), picture_(d.picture), stretch_(d.stretch), border_style_(d.border_style) {}
+      : Control(form, d, Members()),
+        picture_(d.picture),
+        stretch_(d.stretch),
+        border_style_(d.border_style) {}
   const PictureData& picture() const { return picture_; }
   bool stretch() const { return stretch_; }
   // 0 none, 1 a fixed single border.
   int16_t border_style() const { return border_style_; }
-
- protected:
-  Result<Value> GetOwn(Member m) override;
-  Status SetOwn(Member m, const Value& v) override;
+  // Every control's members with a box, Stretch, BorderStyle and Picture (its handle: 0 when
+  // there is none).
+  static const MemberTable& Members();
 
  private:
   PictureData picture_;

@@ -11,17 +11,30 @@ class Line : public Control {
   // End points in whole pixels: 0 and 1 are X1 and Y1, 2 and 3 are X2 and Y2.
   int32_t point_px(int i) const { return points_[i]; }
   int16_t border_width() const { return border_width_; }
-  Result<double> GetNumber(Member m) override;
-  Status SetNumber(Member m, double v) override;
+  // Every control's members, X1, Y1, X2, Y2 and BorderWidth.
+  static const MemberTable& Members();
 
- protected:
-  Result<Value> GetOwn(Member m) override;
-  Status SetOwn(Member m, const Value& v) override;
+  // The accessors of the four end points in the table, one pair for the four: named and inline,
+  // as the box's are.
+  static Result<double> PointTwips(Object& o, Member m) {
+    return PxToTwips(Self(o).points_[PointOf(m)]);
+  }
+  static Status SetPointTwips(Object& o, Member m, double twips) {
+    double px = 0;
+    if (Status s = TwipsToPx(twips, /*is_size=*/false, px); !s) return s;
+    int32_t& p = Self(o).points_[PointOf(m)];
+    if (p == static_cast<int32_t>(px)) return kOk;
+    p = static_cast<int32_t>(px);
+    Self(o).Changed(m);
+    return kOk;
+  }
 
  private:
-  static bool IsPoint(Member m) { return m >= Member::kX1 && m <= Member::kY2; }
-  Status SetPoint(Member m, double twips);
-  int32_t points_[4];
+  static Line& Self(Object& o) { return static_cast<Line&>(o); }
+  // As Control::BoxOf: the table hands these accessors the four end points only.
+  static int PointOf(Member m) { return (static_cast<int>(m) - static_cast<int>(Member::kX1)) & 3; }
+
+  int32_t points_[static_cast<int>(Member::kY2) - static_cast<int>(Member::kX1) + 1];
   int16_t border_width_;
 };
 

@@ -15,25 +15,92 @@ constexpr int32_t kComboChrome = 11;
 
 }  // namespace
 
-Result<Value> ListControl::GetOwn(Member m) {
-  switch (m) {
-    case Member::kListCount:
-      return Value(static_cast<int32_t>(items_.size()));
-    case Member::kListIndex:
-      return Value(list_index_);
-    case Member::kText:
-      if (list_index_ < 0) return Value(Text());
-      return Value(items_[static_cast<size_t>(list_index_)]);
-    default:
-      return Control::GetOwn(m);
-  }
+const MemberTable& ListControl::Members() {
+  static const MemberTable table{
+      Control::Members(ControlKind::kListBox),
+      {
+          {Member::kListCount, NumberMember(NumberType::kLong,
+                                            [](Object& o, Member) -> Result<double> {
+                                              return static_cast<int32_t>(Self(o).items_.size());
+                                            })},
+          {Member::kListIndex,
+           NumberMember(
+               NumberType::kLong,
+               [](Object& o, Member) -> Result<double> { return Self(o).list_index_; },
+               [](Object& o, Member, double v) -> Status {
+                 const auto i = ToLong(v);
+                 if (!i) return i.error();
+                 return Self(o).SetListIndex(*i);
+               })},
+          {Member::kText, TextMember([](Object& o, Member) -> Result<Text> {
+             const ListControl& l = Self(o);
+             if (l.list_index_ < 0) return Text();
+             return l.items_[static_cast<size_t>(l.list_index_)];
+           })},
+          {Member::kList, TextArrayMember(
+                              [](Object& o, Member, int32_t i) -> Result<Text> {
+                                // Like the runtime: an index past the end reads as empty text, a
+                                // negative one is refused.
+                                const ListControl& l = Self(o);
+                                if (i < -1) return ErrNo::kInvalidPropertyArrayIndex;
+                                if (i == -1 || i >= static_cast<int32_t>(l.items_.size()))
+                                  return Text();
+                                return l.items_[static_cast<size_t>(i)];
+                              },
+                              [](Object& o, Member, int32_t i, const Value& v) -> Status {
+                                ListControl& l = Self(o);
+                                if (i < 0 || i >= static_cast<int32_t>(l.items_.size())) {
+                                  return ErrNo::kInvalidPropertyArrayIndex;
+                                }
+                                const auto t = ToText(v);
+                                if (!t) return t.error();
+                                l.items_[static_cast<size_t>(i)] = *t;
+                                l.Changed(Member::kList);
+                                return kOk;
+                              })},
+          {Member::kAddItem, MethodMember(CallAddItem)},
+          {Member::kRemoveItem, MethodMember(CallRemoveItem)},
+          {Member::kClear,
+           MethodMember([](Object& o, Member, std::span<const Value>) -> Result<Value> {
+             ListControl& l = Self(o);
+             l.ReplaceItems({});
+             l.SelectionChanged();
+             return Value();
+           })},
+      }};
+  return table;
 }
 
-Status ListControl::SetOwn(Member m, const Value& v) {
-  if (m != Member::kListIndex) return Control::SetOwn(m, v);
-  const auto i = ToLong(v);
+Result<Value> ListControl::CallAddItem(Object& o, Member, std::span<const Value> args) {
+  if (args.empty()) return ErrNo::kArgumentNotOptional;
+  const auto t = ToText(args[0]);
+  if (!t) return t.error();
+  int32_t index = -1;
+  if (args.size() > 1 && !args[1].IsEmpty()) {
+    const auto i = ToLong(args[1]);
+    if (!i) return i.error();
+    if (*i < 0) return ErrNo::kInvalidProcedureCall;
+    index = *i;
+  }
+  if (Status s = Self(o).AddItem(*t, index); !s) return s;
+  return Value();
+}
+
+Result<Value> ListControl::CallRemoveItem(Object& o, Member, std::span<const Value> args) {
+  ListControl& l = Self(o);
+  if (args.empty()) return ErrNo::kArgumentNotOptional;
+  const auto i = ToLong(args[0]);
   if (!i) return i.error();
-  return SetListIndex(*i);
+  if (*i < 0 || *i >= static_cast<int32_t>(l.items_.size())) return ErrNo::kInvalidProcedureCall;
+  l.items_.erase(l.items_.begin() + *i);
+  if (l.list_index_ == *i) {
+    l.list_index_ = -1;
+    l.SelectionChanged();
+  } else if (l.list_index_ > *i) {
+    --l.list_index_;
+  }
+  l.Changed(Member::kList);
+  return Value();
 }
 
 Status ListControl::SetListIndex(int32_t i) {
@@ -46,7 +113,7 @@ Status ListControl::SetListIndex(int32_t i) {
 }
 
 Status ListControl::AddItem(Text item, int32_t index) {
-  if (!entries_by_code()) return ErrNo::kNotSupported;
+  if (!entries_by_code_) return ErrNo::kNotSupported;
   const auto n = static_cast<int32_t>(items_.size());
   if (index == -1) index = n;
   if (index < 0 || index > n) return ErrNo::kInvalidProcedureCall;
@@ -62,76 +129,28 @@ void ListControl::ReplaceItems(std::vector<Text> items) {
   Changed(Member::kList);
 }
 
-Result<Value> ListControl::Call(Member m, std::span<const Value> args) {
-  switch (m) {
-    case Member::kAddItem: {
-      if (args.empty()) return ErrNo::kArgumentNotOptional;
-      const auto t = ToText(args[0]);
-      if (!t) return t.error();
-      int32_t index = -1;
-      if (args.size() > 1 && !args[1].IsEmpty()) {
-        const auto i = ToLong(args[1]);
-        if (!i) return i.error();
-        if (*i < 0) return ErrNo::kInvalidProcedureCall;
-        index = *i;
-      }
-      if (Status s = AddItem(*t, index); !s) return s;
-      return Value();
-    }
-    case Member::kRemoveItem: {
-      if (!entries_by_code()) return ErrNo::kNotSupported;
-      if (args.empty()) return ErrNo::kArgumentNotOptional;
-      const auto i = ToLong(args[0]);
-      if (!i) return i.error();
-      if (*i < 0 || *i >= static_cast<int32_t>(items_.size())) return ErrNo::kInvalidProcedureCall;
-      items_.erase(items_.begin() + *i);
-      if (list_index_ == *i) {
-        list_index_ = -1;
-        SelectionChanged();
-      } else if (list_index_ > *i) {
-        --list_index_;
-      }
-      Changed(Member::kList);
-      return Value();
-    }
-    case Member::kClear:
-      if (!entries_by_code()) return ErrNo::kNotSupported;
-      ReplaceItems({});
-      SelectionChanged();
-      return Value();
-    default:
-      return Control::Call(m, args);
-  }
-}
-
-Result<Value> ListControl::GetItem(Member m, const Value& index) {
-  if (m != Member::kList) return Control::GetItem(m, index);
-  const auto i = ToLong(index);
-  if (!i) return i.error();
-  // Like the runtime: an index past the end reads as empty text, a negative one is refused.
-  if (*i < -1) return ErrNo::kInvalidPropertyArrayIndex;
-  if (*i == -1 || *i >= static_cast<int32_t>(items_.size())) return Value(Text());
-  return Value(items_[static_cast<size_t>(*i)]);
-}
-
-Status ListControl::SetItem(Member m, const Value& index, const Value& v) {
-  if (m != Member::kList) return Control::SetItem(m, index, v);
-  if (!entries_by_code()) return ErrNo::kReadOnlyProperty;
-  const auto i = ToLong(index);
-  if (!i) return i.error();
-  if (*i < 0 || *i >= static_cast<int32_t>(items_.size())) {
-    return ErrNo::kInvalidPropertyArrayIndex;
-  }
-  const auto t = ToText(v);
-  if (!t) return t.error();
-  items_[static_cast<size_t>(*i)] = *t;
-  Changed(Member::kList);
-  return kOk;
-}
-
-ListBox::ListBox(Form& form, const ControlDesign& d)
-    : ListControl(form, d), requested_height_px_(box_[3]) {
+ListBox::ListBox(Form& form, const ControlDesign& d, const MemberTable& members,
+                 bool entries_by_code)
+    : ListControl(form, d, members, entries_by_code), requested_height_px_(box_[3]) {
   box_[3] = Snap(requested_height_px_);
+}
+
+const MemberTable& ListBox::Members() {
+  static const MemberTable table{
+      ListControl::Members(),
+      {
+          {Member::kHeight, NumberMember(NumberType::kSingle, BoxTwips,
+                                         [](Object& o, Member, double twips) -> Status {
+                                           double px = 0;
+                                           if (Status s = TwipsToPx(twips, true, px); !s) return s;
+                                           auto& list = static_cast<ListBox&>(o);
+                                           list.requested_height_px_ = static_cast<int32_t>(px);
+                                           list.SetBoxPx(Box::kHeight,
+                                                         list.Snap(list.requested_height_px_));
+                                           return kOk;
+                                         })},
+      }};
+  return table;
 }
 
 int32_t ListBox::row_px() const {
@@ -144,45 +163,45 @@ int32_t ListBox::Snap(int32_t px) const {
   return rows * row + kListBorder;
 }
 
-Status ListBox::SetBoxPx(Box b, double px) {
-  if (b != Box::kHeight) return ListControl::SetBoxPx(b, px);
-  requested_height_px_ = static_cast<int32_t>(px);
-  return ListControl::SetBoxPx(b, Snap(requested_height_px_));
+void ListBox::AdjustToFont() {
+  SetBoxPx(Box::kHeight, Snap(requested_height_px_));
 }
 
-void ListBox::FontChanged() {
-  ListControl::SetBoxPx(Box::kHeight, Snap(requested_height_px_)).IgnoreError();
-}
-
-ComboBox::ComboBox(Form& form, const ControlDesign& d) : ListControl(form, d), text_(d.caption) {
+ComboBox::ComboBox(Form& form, const ControlDesign& d)
+    : ListControl(form, d, Members()), text_(d.caption) {
   box_[3] = HeightForFont();
+}
+
+const MemberTable& ComboBox::Members() {
+  static const MemberTable table{
+      ListControl::Members(),
+      {
+          {Member::kText,
+           TextMember(
+               [](Object& o, Member) -> Result<Text> { return static_cast<ComboBox&>(o).text_; },
+               [](Object& o, Member, const Text& t) -> Status {
+                 auto& combo = static_cast<ComboBox&>(o);
+                 combo.text_ = t;
+                 combo.Changed(Member::kText);
+                 return kOk;
+               })},
+          // A value the window system could take still is refused: the font decides.
+          {Member::kHeight, NumberMember(NumberType::kSingle, BoxTwips,
+                                         [](Object&, Member, double twips) -> Status {
+                                           double px = 0;
+                                           if (Status s = TwipsToPx(twips, true, px); !s) return s;
+                                           return ErrNo::kReadOnlyProperty;
+                                         })},
+      }};
+  return table;
 }
 
 int32_t ComboBox::HeightForFont() const {
   return (font() ? font()->pixel_height() : 13) + kComboChrome;
 }
 
-Result<Value> ComboBox::GetOwn(Member m) {
-  if (m == Member::kText) return Value(text_);
-  return ListControl::GetOwn(m);
-}
-
-Status ComboBox::SetOwn(Member m, const Value& v) {
-  if (m != Member::kText) return ListControl::SetOwn(m, v);
-  const auto t = ToText(v);
-  if (!t) return t.error();
-  text_ = *t;
-  Changed(Member::kText);
-  return kOk;
-}
-
-Status ComboBox::SetBoxPx(Box b, double px) {
-  if (b == Box::kHeight) return ErrNo::kReadOnlyProperty;
-  return ListControl::SetBoxPx(b, px);
-}
-
-void ComboBox::FontChanged() {
-  ListControl::SetBoxPx(Box::kHeight, HeightForFont()).IgnoreError();
+void ComboBox::AdjustToFont() {
+  SetBoxPx(Box::kHeight, HeightForFont());
 }
 
 void ComboBox::SelectionChanged() {

@@ -9,40 +9,48 @@ namespace morvane::host {
 
 class ListControl : public Control {
  public:
-  ListControl(Form& form, const ControlDesign& d) : Control(form, d) {}
   const std::vector<Text>& items() const { return items_; }
   int32_t list_index() const { return list_index_; }
-
-  Result<Value> Call(Member m, std::span<const Value> args) override;
-  Result<Value> GetItem(Member m, const Value& index) override;
-  Status SetItem(Member m, const Value& index, const Value& v) override;
+  // Every control's members, ListCount, ListIndex, Text (the selected entry, read-only), the
+  // property array List and the methods AddItem, RemoveItem and Clear.
+  static const MemberTable& Members();
 
   // AddItem: appends, or inserts at `index` (0 to the count).
   Status AddItem(Text item, int32_t index = -1);
   Status SetListIndex(int32_t i);
 
  protected:
-  Result<Value> GetOwn(Member m) override;
-  Status SetOwn(Member m, const Value& v) override;
-  // Whether code may change the entries (a file list box lists a directory instead).
-  virtual bool entries_by_code() const { return true; }
+  // `entries_by_code`: whether code may add entries (a file list box lists a directory instead,
+  // and its table has no RemoveItem, no Clear and a read-only List).
+  ListControl(Form& form, const ControlDesign& d, const MemberTable& members,
+              bool entries_by_code = true)
+      : Control(form, d, members), entries_by_code_(entries_by_code) {}
   void ReplaceItems(std::vector<Text> items);
   virtual void SelectionChanged() {}
 
  private:
+  static ListControl& Self(Object& o) { return static_cast<ListControl&>(o); }
+  static Result<Value> CallAddItem(Object& o, Member, std::span<const Value> args);
+  static Result<Value> CallRemoveItem(Object& o, Member, std::span<const Value> args);
   std::vector<Text> items_;
   int32_t list_index_ = -1;
+  bool entries_by_code_;
 };
 
 // A list box shows whole rows only: its height snaps to a whole number of rows of its font,
 // which is why a list box does not follow a resized form exactly.
 class ListBox : public ListControl {
  public:
-  ListBox(Form& form, const ControlDesign& d);
-  Status SetBoxPx(Box b, double px) override;
-  void FontChanged() override;
+  ListBox(Form& form, const ControlDesign& d) : ListBox(form, d, Members()) {}
+  // A list's members, with a Height that snaps.
+  static const MemberTable& Members();
   // The height of one row in pixels for the current font.
   int32_t row_px() const;
+
+ protected:
+  ListBox(Form& form, const ControlDesign& d, const MemberTable& members,
+          bool entries_by_code = true);
+  void AdjustToFont() override;
 
  private:
   int32_t Snap(int32_t px) const;
@@ -54,12 +62,11 @@ class ComboBox : public ListControl {
  public:
   ComboBox(Form& form, const ControlDesign& d);
   const Text& text() const { return text_; }
-  Status SetBoxPx(Box b, double px) override;
-  void FontChanged() override;
+  // A list's members, with a Text of its own that code may set and a Height that it may not.
+  static const MemberTable& Members();
 
  protected:
-  Result<Value> GetOwn(Member m) override;
-  Status SetOwn(Member m, const Value& v) override;
+  void AdjustToFont() override;
   void SelectionChanged() override;
 
  private:

@@ -4,13 +4,12 @@
 #include <string>
 
 #include "host/convert.h"
-#include "host/form.h"
 #include "host/screen.h"
 
 namespace morvane::host {
 
 TabDialog::TabDialog(Form& form, const ControlDesign& d)
-    : Control(form, d),
+    : Control(form, d, Members()),
       captions_(d.tab_captions),
       tabs_per_row_(d.tabs_per_row),
       tab_(d.current_tab),
@@ -32,97 +31,102 @@ Status TabDialog::SetTab(int16_t t) {
   if (t == tab_) return kOk;
   const int16_t old = tab_;
   tab_ = t;
-  if (Form* f = form()) {
+  if (form()) {
     const auto offset = static_cast<int32_t>(TheScreen().ToPixels(kHiddenTabOffsetTwips));
-    for (const ControlRef& c : f->controls().items()) {
-      if (c->container() != this || !c->has_box()) continue;
-      if (c->tab() == old) c->SetBoxPx(Box::kLeft, c->box_px(Box::kLeft) - offset).IgnoreError();
-      if (c->tab() == t) c->SetBoxPx(Box::kLeft, c->box_px(Box::kLeft) + offset).IgnoreError();
+    for (Control* c : held_) {
+      if (!c->has_box()) continue;
+      if (c->tab() == old) c->SetBoxPx(Box::kLeft, c->box_px(Box::kLeft) - offset);
+      if (c->tab() == t) c->SetBoxPx(Box::kLeft, c->box_px(Box::kLeft) + offset);
     }
   }
   Changed(Member::kTab);
   return kOk;
 }
 
-Result<Value> TabDialog::GetOwn(Member m) {
-  switch (m) {
-    case Member::kTabs:
-      return Value(tabs());
-    case Member::kTabsPerRow:
-      return Value(tabs_per_row_);
-    case Member::kTab:
-      return Value(tab_);
-    case Member::kTabHeight:
-      return Value(static_cast<float>(tab_height_));
-    case Member::kCaption:
-      return Value(tab_caption(tab_));
-    default:
-      return Control::GetOwn(m);
-  }
-}
-
-Status TabDialog::SetOwn(Member m, const Value& v) {
-  switch (m) {
-    case Member::kTab: {
-      const auto t = ToInteger(v);
-      if (!t) return t.error();
-      return SetTab(*t);
-    }
-    case Member::kTabs: {
-      const auto n = ToInteger(v);
-      if (!n) return n.error();
-      if (*n < 1) return ErrNo::kInvalidPropertyValue;
-      if (tab_ >= *n) {
-        if (Status s = SetTab(static_cast<int16_t>(*n - 1)); !s) return s;
-      }
-      const size_t old = captions_.size();
-      captions_.resize(static_cast<size_t>(*n));
-      for (size_t i = old; i < captions_.size(); ++i)
-        captions_[i] = Text("Tab " + std::to_string(i));
-      Changed(m);
-      return kOk;
-    }
-    case Member::kTabsPerRow: {
-      const auto n = ToInteger(v);
-      if (!n) return n.error();
-      if (*n < 1) return ErrNo::kInvalidPropertyValue;
-      tabs_per_row_ = *n;
-      Changed(m);
-      return kOk;
-    }
-    case Member::kTabHeight: {
-      const auto h = ToDouble(v);
-      if (!h) return h.error();
-      if (!std::isfinite(*h) || *h < 0) return ErrNo::kInvalidPropertyValue;
-      tab_height_ = *h;
-      Changed(m);
-      return kOk;
-    }
-    case Member::kCaption:
-      return SetItem(Member::kTabCaption, Value(tab_), v);
-    default:
-      return Control::SetOwn(m, v);
-  }
-}
-
-Result<Value> TabDialog::GetItem(Member m, const Value& index) {
-  if (m != Member::kTabCaption) return Control::GetItem(m, index);
-  const auto i = ToInteger(index);
-  if (!i) return i.error();
-  if (*i < 0 || *i >= tabs()) return ErrNo::kInvalidPropertyArrayIndex;
-  return Value(tab_caption(*i));
-}
-
-Status TabDialog::SetItem(Member m, const Value& index, const Value& v) {
-  if (m != Member::kTabCaption) return Control::SetItem(m, index, v);
-  const auto i = ToInteger(index);
-  if (!i) return i.error();
-  if (*i < 0 || *i >= tabs()) return ErrNo::kInvalidPropertyArrayIndex;
+Status TabDialog::SetTabCaption(int32_t i, const Value& v) {
+  if (i < -32768 || i > 32767) return ErrNo::kOverflow;
+  if (i < 0 || i >= tabs()) return ErrNo::kInvalidPropertyArrayIndex;
   const auto t = ToText(v);
   if (!t) return t.error();
-  captions_[static_cast<size_t>(*i)] = *t;
+  captions_[static_cast<size_t>(i)] = *t;
   Changed(Member::kTabCaption);
   return kOk;
+}
+
+const MemberTable& TabDialog::Members() {
+  // Tabs, TabsPerRow and Tab read alike.
+  static constexpr auto kGetCount = [](Object& o, Member m) -> Result<double> {
+    const TabDialog& d = Self(o);
+    return m == Member::kTabs ? d.tabs() : m == Member::kTabsPerRow ? d.tabs_per_row_ : d.tab_;
+  };
+  static const MemberTable table{
+      Control::Members(ControlKind::kTabDialog),
+      {
+          {Member::kTabs, NumberMember(NumberType::kInteger, kGetCount,
+                                       [](Object& o, Member m, double v) -> Status {
+                                         const auto n = ToInteger(v);
+                                         if (!n) return n.error();
+                                         if (*n < 1) return ErrNo::kInvalidPropertyValue;
+                                         TabDialog& d = Self(o);
+                                         if (d.tab_ >= *n) {
+                                           if (Status s = d.SetTab(static_cast<int16_t>(*n - 1));
+                                               !s)
+                                             return s;
+                                         }
+                                         const size_t old = d.captions_.size();
+                                         d.captions_.resize(static_cast<size_t>(*n));
+                                         for (size_t i = old; i < d.captions_.size(); ++i)
+                                           d.captions_[i] = Text("Tab " + std::to_string(i));
+                                         d.Changed(m);
+                                         return kOk;
+                                       })},
+          {Member::kTabsPerRow, NumberMember(NumberType::kInteger, kGetCount,
+                                             [](Object& o, Member m, double v) -> Status {
+                                               const auto n = ToInteger(v);
+                                               if (!n) return n.error();
+                                               if (*n < 1) return ErrNo::kInvalidPropertyValue;
+                                               Self(o).tabs_per_row_ = *n;
+                                               Self(o).Changed(m);
+                                               return kOk;
+                                             })},
+          {Member::kTab, NumberMember(NumberType::kInteger, kGetCount,
+                                      [](Object& o, Member, double v) -> Status {
+                                        const auto t = ToInteger(v);
+                                        if (!t) return t.error();
+                                        return Self(o).SetTab(*t);
+                                      })},
+          {Member::kTabHeight, NumberMember(
+                                   NumberType::kSingle,
+                                   [](Object& o, Member) -> Result<double> {
+                                     return static_cast<float>(Self(o).tab_height_);
+                                   },
+                                   [](Object& o, Member m, double h) -> Status {
+                                     if (!std::isfinite(h) || h < 0)
+                                       return ErrNo::kInvalidPropertyValue;
+                                     Self(o).tab_height_ = h;
+                                     Self(o).Changed(m);
+                                     return kOk;
+                                   })},
+          {Member::kCaption,
+           TextMember(
+               [](Object& o, Member) -> Result<Text> { return Self(o).tab_caption(Self(o).tab_); },
+               [](Object& o, Member, const Text& t) -> Status {
+                 return Self(o).SetTabCaption(Self(o).tab_, Value(t));
+               })},
+          {Member::kTabCaption, TextArrayMember(
+                                    [](Object& o, Member, int32_t i) -> Result<Text> {
+                                      const TabDialog& d = Self(o);
+                                      if (i < -32768 || i > 32767) return ErrNo::kOverflow;
+                                      if (i < 0 || i >= d.tabs()) {
+                                        return ErrNo::kInvalidPropertyArrayIndex;
+                                      }
+                                      return d.tab_caption(static_cast<int16_t>(i));
+                                    },
+                                    [](Object& o, Member, int32_t i, const Value& v) -> Status {
+                                      return Self(o).SetTabCaption(i, v);
+                                    })},
+      }};
+  return table;
 }
 
 }  // namespace morvane::host

@@ -23,22 +23,27 @@ class TabDialog : public Control {
   double tab_height() const { return tab_height_; }  // hundredths of a millimetre
   // The tab strip's height on screen, in pixels.
   int32_t tab_height_px() const;
+  // Every control's members, Tabs, TabsPerRow, Tab, TabHeight, Caption (the shown tab's) and the
+  // property array TabCaption.
+  static const MemberTable& Members();
 
-  Result<Value> GetItem(Member m, const Value& index) override;
-  Status SetItem(Member m, const Value& index, const Value& v) override;
+  // Called by the form once it has created every control, for each control that this one holds,
+  // in creation order.
+  void AddControl(Control& c) { held_.push_back(&c); }
 
   // Shows tab `t`, moving the controls of the old and the new tab by the offset.
   Status SetTab(int16_t t);
 
- protected:
-  Result<Value> GetOwn(Member m) override;
-  Status SetOwn(Member m, const Value& v) override;
-
  private:
+  static TabDialog& Self(Object& o) { return static_cast<TabDialog&>(o); }
+  Status SetTabCaption(int32_t i, const Value& v);
   std::vector<Text> captions_;
   int16_t tabs_per_row_;
   int16_t tab_;
   double tab_height_;
+  // The controls on the tabs. They belong to the same form and go with it: once the form has let
+  // go of them (form() is null), they are not touched.
+  std::vector<Control*> held_;
 };
 
 }  // namespace morvane::host

@@ -1,22 +1,24 @@
 #include "host/controls/text_box.h"
 
-#include "host/convert.h"
-
 namespace morvane::host {
 
-Result<Value> TextBox::GetOwn(Member m) {
-  if (m == Member::kText) return Value(text_);
-  if (m == Member::kMultiLine) return Value(multi_line_);
-  return Control::GetOwn(m);
-}
-
-Status TextBox::SetOwn(Member m, const Value& v) {
-  if (m != Member::kText) return Control::SetOwn(m, v);
-  const auto t = ToText(v);
-  if (!t) return t.error();
-  text_ = *t;
-  Changed(Member::kText);
-  return kOk;
+const MemberTable& TextBox::Members() {
+  static const MemberTable table{
+      Control::Members(ControlKind::kTextBox),
+      {
+          {Member::kText, TextMember([](Object& o, Member)
+                                         -> Result<Text> { return static_cast<TextBox&>(o).text_; },
+                                     [](Object& o, Member, const Text& t) -> Status {
+                                       auto& box = static_cast<TextBox&>(o);
+                                       box.text_ = t;
+                                       box.Changed(Member::kText);
+                                       return kOk;
+                                     })},
+          {Member::kMultiLine, TruthMember([](Object& o, Member) -> Result<bool> {
+             return static_cast<TextBox&>(o).multi_line_;
+           })},
+      }};
+  return table;
 }
 
 }  // namespace morvane::host

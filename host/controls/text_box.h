@@ -8,14 +8,12 @@ namespace morvane::host {
 class TextBox : public Control {
  public:
   TextBox(Form& form, const ControlDesign& d)
-      : Control(form, d), text_(d.caption), multi_line_(d.multi_line) {}
+      : Control(form, d, Members()), text_(d.caption), multi_line_(d.multi_line) {}
   const Text& text() const { return text_; }
   bool multi_line() const { return multi_line_; }
-
- protected:
-  Result<Value> GetOwn(Member m) override;
-  // MultiLine is fixed at design time: setting it while running is refused as read-only.
-  Status SetOwn(Member m, const Value& v) override;
+  // Every control's members, Text and MultiLine, which is fixed at design time: setting it while
+  // the program runs is refused as read-only.
+  static const MemberTable& Members();
 
  private:
   Text text_;

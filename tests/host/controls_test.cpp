@@ -170,10 +170,10 @@ TEST_F(ControlsTest, TabDialogSettingsAndCaptions) {
   EXPECT_EQ(Num(tabs, "TabsPerRow"), 3);
   EXPECT_EQ(Num(tabs, "TabHeight"), 520);
   EXPECT_EQ(Str(FontOfControl(tabs), "Name"), "Tahoma");
-  EXPECT_EQ(tabs->GetItem(Member::kTabCaption, Value(int16_t{1}))->text().view(), "Tab 1");
-  EXPECT_TRUE(tabs->SetItem(Member::kTabCaption, Value(int16_t{1}), Value("Options")).ok());
-  EXPECT_EQ(tabs->GetItem(Member::kTabCaption, Value(int16_t{1}))->text().view(), "Options");
-  EXPECT_EQ(tabs->GetItem(Member::kTabCaption, Value(int16_t{3})).error(),
+  EXPECT_EQ(GetItem(tabs, Member::kTabCaption, Value(int16_t{1}))->text().view(), "Tab 1");
+  EXPECT_TRUE(SetItem(tabs, Member::kTabCaption, Value(int16_t{1}), Value("Options")).ok());
+  EXPECT_EQ(GetItem(tabs, Member::kTabCaption, Value(int16_t{1}))->text().view(), "Options");
+  EXPECT_EQ(GetItem(tabs, Member::kTabCaption, Value(int16_t{3})).error(),
             ErrNo::kInvalidPropertyArrayIndex);
   EXPECT_EQ(Str(tabs, "Caption"), "Tab 2");  // the shown tab's caption
 }
@@ -303,7 +303,7 @@ TEST_F(ControlsTest, ListBoxHeightSnapsToWholeRowsOfItsFont) {
 
   const Value entry[] = {Value("This List control may not resize ")};
   ASSERT_TRUE(CallByName(list, "AddItem", entry).ok());
-  EXPECT_EQ(list->GetItem(Member::kList, Value(int32_t{0}))->text().view(),
+  EXPECT_EQ(GetItem(list, Member::kList, Value(int32_t{0}))->text().view(),
             "This List control may not resize ");
 }
 
@@ -351,7 +351,7 @@ class FileListBoxTest : public ControlsTest {
     std::vector<std::string> out;
     const int n = static_cast<int>(Num(list, "ListCount"));
     for (int i = 0; i < n; ++i) {
-      out.push_back(list->GetItem(Member::kList, Value(int32_t{i}))->text().str());
+      out.push_back(GetItem(list, Member::kList, Value(int32_t{i}))->text().str());
     }
     return out;
   }

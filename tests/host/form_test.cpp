@@ -231,9 +231,10 @@ TEST_F(FormTest, FormsListsEveryLoadedFormInLoadOrder) {
   const Value first[] = {Value(int16_t{0})};
   EXPECT_EQ(CallByName(forms, "Item", first)->object(), parent.get());
   EXPECT_EQ(Forms().at(1), f1.get());
-  EXPECT_EQ(Forms().GetItem(Member::kItem, Value(2.0))->object(), f2.get());
-  EXPECT_EQ(Forms().GetItem(Member::kItem, Value(int32_t{3})).error(), ErrNo::kSubscriptOutOfRange);
-  EXPECT_EQ(Forms().GetItem(Member::kItem, Value(int32_t{-1})).error(),
+  EXPECT_EQ(GetItem(&Forms(), Member::kItem, Value(2.0))->object(), f2.get());
+  EXPECT_EQ(GetItem(&Forms(), Member::kItem, Value(int32_t{3})).error(),
+            ErrNo::kSubscriptOutOfRange);
+  EXPECT_EQ(GetItem(&Forms(), Member::kItem, Value(int32_t{-1})).error(),
             ErrNo::kSubscriptOutOfRange);
 
   ASSERT_TRUE(f1->Unload().ok());
@@ -478,7 +479,7 @@ TEST_F(FormTest, HandlerUnloadingAnotherFormInsideAnEventLeavesNoDanglingReferen
     ASSERT_TRUE(SetByName(f1.get(), "Width", Value(9000.0)).ok());
     // The collection taken before the unload still holds its (now detached) control.
     EXPECT_EQ(Num(collection, "Count"), 1);
-    const auto item = collection->GetItem(Member::kItem, Value(int32_t{0}));
+    const auto item = GetItem(collection, Member::kItem, Value(int32_t{0}));
     ASSERT_TRUE(item.ok());
     EXPECT_TRUE(SetByName(item->object(), "Left", Value(120.0)).ok());
     EXPECT_FALSE(form.loaded());

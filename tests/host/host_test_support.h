@@ -11,6 +11,7 @@
 #include "host/application.h"
 #include "host/design.h"
 #include "host/form.h"
+#include "host/member_access.h"
 
 namespace morvane::host::testing {
 

@@ -5,8 +5,11 @@
 #include <new>
 
 #include "host/control.h"
+#include "host/font.h"
 #include "host/member.h"
+#include "host/member_access.h"
 #include "host/object.h"
+#include "host/own_members.h"
 #include "host_test_support.h"
 
 // Counts allocations on this thread, so that a test can show an access allocates nothing. The
@@ -157,10 +160,110 @@ TEST_F(MembersTest, MissingMemberAndPlainReadsAllocateNothing) {
     wrong += !SetMember(text, Member::kWidth, Value(1500.0 + 15 * (i % 2))).ok();
     wrong += !SetMember(line, Member::kX2, Value(300.0 + 15 * (i % 2))).ok();
     wrong += !SetMember(font, Member::kSize, Value(i % 2 ? 12.0 : 9.75)).ok();
+    // The same typed, as the scaler reads and sets them.
+    wrong += GetNumber(line, Member::kLeft).error() != ErrNo::kNotSupported;
+    wrong += GetObject(line, Member::kFont).error() != ErrNo::kNotSupported;
+    wrong += !GetText(text, Member::kTag).ok();
+    wrong += !GetObject(text, Member::kFont).ok();
+    wrong += !SetNumber(text, Member::kHeight, 300.0 + 15 * (i % 2)).ok();
+    wrong += !SetNumber(font, Member::kSize, i % 2 ? 12.0 : 9.75).ok();
+    wrong += !ItemObject(&form->controls(), 0).ok();
   }
   const long allocations = g_allocations - before;
   EXPECT_EQ(wrong, 0);
   EXPECT_EQ(allocations, 0);
+}
+
+// A member read or set in another type than its own is read as its value and converted, or set
+// as a Double value, as the runtime converts: the typed ways have no rules of their own.
+TEST_F(MembersTest, TypedAccessToAMemberOfAnotherTypeConvertsItsValue) {
+  Object* text = ctl("Text1");
+  ASSERT_TRUE(SetByName(text, "Tag", Value("12.5")).ok());
+  EXPECT_EQ(*GetNumber(text, Member::kTag), 12.5);
+  EXPECT_EQ(GetNumber(text, Member::kName).error(), ErrNo::kTypeMismatch);
+  EXPECT_EQ(GetNumber(text, Member::kFont).error(), ErrNo::kTypeMismatch);
+  EXPECT_EQ(*GetNumber(text, Member::kVisible), -1);
+  EXPECT_EQ(GetText(text, Member::kLeft)->view(), "840");
+  EXPECT_EQ(GetText(text, Member::kMultiLine)->view(), "True");
+  EXPECT_EQ(GetObject(text, Member::kLeft).error(), ErrNo::kTypeMismatch);
+  EXPECT_EQ(*GetTruth(text, Member::kLeft), true);
+  EXPECT_EQ(GetTruth(text, Member::kName).error(), ErrNo::kTypeMismatch);
+  ASSERT_TRUE(SetNumber(text, Member::kTag, 15).ok());
+  EXPECT_EQ(GetByName(text, "Tag")->text().view(), "15");
+  ASSERT_TRUE(SetNumber(text, Member::kVisible, 0).ok());
+  EXPECT_FALSE(GetByName(text, "Visible")->boolean());
+  // Read-only, missing, a method, an empty reference.
+  EXPECT_EQ(SetNumber(ctl("Combo1"), Member::kListCount, 3).error(), ErrNo::kReadOnlyProperty);
+  EXPECT_EQ(SetNumber(text, Member::kX1, 3).error(), ErrNo::kNotSupported);
+  EXPECT_EQ(GetNumber(ctl("Combo1"), Member::kAddItem).error(), ErrNo::kNotSupported);
+  EXPECT_EQ(GetText(nullptr, Member::kTag).error(), ErrNo::kObjectNotSet);
+  // Items by position: in range, out of it, and of an object that has none.
+  Object* controls = &form->controls();
+  EXPECT_EQ(ItemObject(controls, 1)->get(), ctl("Combo1"));
+  EXPECT_EQ(ItemObject(controls, 4).error(), ErrNo::kSubscriptOutOfRange);
+  EXPECT_EQ(ItemObject(controls, -1).error(), ErrNo::kSubscriptOutOfRange);
+  EXPECT_EQ(ItemObject(text, 0).error(), ErrNo::kNotSupported);
+  EXPECT_EQ(ItemObject(nullptr, 0).error(), ErrNo::kObjectNotSet);
+}
+
+// A program's own control departs from the kind it derives from through one adaptor, whichever
+// way its members are reached; a font of its own kind puts its own table in place.
+class MovedButton : public OwnMembers<Control> {
+ public:
+  using OwnMembers::OwnMembers;
+
+ protected:
+  std::optional<Result<Value>> Answer(Member m) override {
+    if (m == Member::kLeft) return Value(int32_t{4321});
+    if (m == Member::kCaption) return Value("its own");
+    return std::nullopt;
+  }
+  std::optional<Status> Take(Member m, const Value&) override {
+    if (m == Member::kWidth) return ErrNo::kReadOnlyProperty;
+    return std::nullopt;
+  }
+};
+
+class FixedFont : public Font {
+ public:
+  explicit FixedFont(const FontDesign& d) : Font(d) { set_members(Members()); }
+  static const MemberTable& Members() {
+    static const MemberTable table = [] {
+      MemberAccessor size = Font::Members()[Member::kSize];
+      size.set.number = [](Object&, Member, double) -> Status { return ErrNo::kReadOnlyProperty; };
+      return MemberTable(Font::Members(), {{Member::kSize, size}});
+    }();
+    return table;
+  }
+};
+
+TEST_F(MembersTest, AProgramsOwnKindAnswersItsWayWhicheverWayItIsAsked) {
+  ControlDesign d = Ctl(ControlKind::kCommandButton, "Custom", 120, 120, 1200, 300);
+  d.create = [](Form& f, const ControlDesign& cd) -> ControlRef {
+    return MakeRef<MovedButton>(f, cd);
+  };
+  FormRef f = testing::ShownForm("Custom", {d});
+  Object* c = f->controls().at(0);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(*GetNumber(c, Member::kLeft), 4321);
+  EXPECT_EQ(GetByName(c, "Left")->long_value(), 4321);
+  // A member its kind lacks, answered its own way; one it neither answers nor has.
+  EXPECT_EQ(GetText(c, Member::kCaption)->view(), "its own");
+  EXPECT_EQ(GetNumber(c, Member::kX1).error(), ErrNo::kNotSupported);
+  // Refused its own way, both ways; set as its kind sets it.
+  EXPECT_EQ(SetNumber(c, Member::kWidth, 600).error(), ErrNo::kReadOnlyProperty);
+  EXPECT_EQ(SetByName(c, "Width", Value(600.0)).error(), ErrNo::kReadOnlyProperty);
+  EXPECT_EQ(*GetNumber(c, Member::kWidth), 1200);
+  EXPECT_TRUE(SetNumber(c, Member::kHeight, 600).ok());
+  EXPECT_EQ(Num(c, "Height"), 600);
+  // A member it answers but does not take is read-only, as for any kind.
+  EXPECT_EQ(SetByName(c, "Caption", Value("x")).error(), ErrNo::kReadOnlyProperty);
+
+  auto font = MakeRef<FixedFont>(testing::FontOf("Arial", 9));
+  EXPECT_EQ(SetNumber(font.get(), Member::kSize, 12).error(), ErrNo::kReadOnlyProperty);
+  EXPECT_EQ(SetByName(font.get(), "Size", Value(12.0)).error(), ErrNo::kReadOnlyProperty);
+  EXPECT_EQ(*GetNumber(font.get(), Member::kSize), 9);
+  EXPECT_TRUE(SetByName(font.get(), "Bold", Value(true)).ok());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "host/controls/tab_dialog.h"
 #include "host/convert.h"
 #include "host/err_object.h"
+#include "host/member_access.h"
 #include "qt/controls/image_view.h"
 #include "qt/controls/tab_dialog_view.h"
 #include "tests/qt/demo_fixture.h"

@@ -9,6 +9,7 @@
 #include "host/controls/line.h"
 #include "host/convert.h"
 #include "host/form.h"
+#include "host/member_access.h"
 #include "tests/qt/qt_test_support.h"
 
 namespace morvane::qt::testing {
@@ -41,7 +42,7 @@ host::FormDesign PlainForm() {
 }
 
 double Twips(host::Object& o, host::Member m) {
-  return *host::ToDouble(*o.Get(m));
+  return *host::ToDouble(*host::GetMember(&o, m));
 }
 
 class PlainFormTest : public ViewTest {

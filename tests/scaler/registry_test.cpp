@@ -122,14 +122,19 @@ TEST_F(RegistryTest, AFormWithoutControlsAllocatesNothing) {
 // Controls whose Count no memory could hold.
 class CountOnly : public host::Object {
  public:
-  explicit CountOnly(int32_t n) : n_(n) {}
+  explicit CountOnly(int32_t n) : Object(Members()), n_(n) {}
   std::string_view TypeName() const override { return "Object"; }
-  host::Result<Value> Get(Member m) override {
-    if (m == Member::kCount) return Value(n_);
-    return ErrNo::kNotSupported;
-  }
 
  private:
+  static const host::MemberTable& Members() {
+    static const host::MemberTable table{
+        {Member::kCount, host::NumberMember(host::NumberType::kLong,
+                                            [](host::Object& o, Member) -> host::Result<double> {
+                                              return static_cast<CountOnly&>(o).n_;
+                                            })},
+    };
+    return table;
+  }
   int32_t n_;
 };
 

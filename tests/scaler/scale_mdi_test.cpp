@@ -34,7 +34,7 @@ class ScaleMDITest : public ScalerTest {
     return f;
   }
   static std::vector<double> FontSets(OddForm& f) {
-    return static_cast<FakeFont*>(f.Get(Member::kFont)->object())->sets;
+    return static_cast<FakeFont*>(host::GetMember(&f, Member::kFont)->object())->sets;
   }
   static std::pair<double, double> SizeOf(host::Form& f) {
     return {Num(&f, "Width"), Num(&f, "Height")};

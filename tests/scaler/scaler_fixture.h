@@ -15,7 +15,9 @@
 #include "host/controls/line.h"
 #include "host/convert.h"
 #include "host/form.h"
+#include "host/member_access.h"
 #include "host/object.h"
+#include "host/own_members.h"
 #include "host/value.h"
 #include "scaler/modMorvane.h"
 #include "scaler/registry.h"
@@ -112,7 +114,9 @@ inline Box EndsOf(host::Object* c) {
   return {Num(c, "X1"), Num(c, "Y1"), Num(c, "X2"), Num(c, "Y2")};
 }
 inline double FontSizeOf(host::Object* o) {
-  return host::GetByName(o, "Font")->object()->Get(Member::kSize)->currency().ToDouble();
+  return host::GetMember(host::GetByName(o, "Font")->object(), Member::kSize)
+      ->currency()
+      .ToDouble();
 }
 
 // The five recorded cells of a control.
@@ -136,25 +140,32 @@ inline Cells CellsAt(int32_t slot, int32_t i) {
 class FakeFont : public host::Object {
  public:
   explicit FakeFont(double points, bool stubborn = false)
-      : size_(host::Currency{static_cast<int64_t>(points * 10000)}), stubborn_(stubborn) {}
+      : Object(Members()),
+        size_(host::Currency{static_cast<int64_t>(points * 10000)}),
+        stubborn_(stubborn) {}
   std::string_view TypeName() const override { return "Font"; }
-  host::Result<Value> Get(Member m) override {
-    if (m == Member::kSize) return size_;
-    return ErrNo::kNotSupported;
-  }
-  host::Status Set(Member m, const Value& v) override {
-    if (m != Member::kSize) return ErrNo::kNotSupported;
-    if (stubborn_) return ErrNo::kInvalidPropertyValue;
-    const auto d = host::ToDouble(v);
-    if (!d) return d.error();
-    sets.push_back(*d);
-    size_ = Value(*host::ToCurrency(*d));
-    return host::kOk;
-  }
   std::vector<double> sets;
 
  private:
-  Value size_;
+  // Size alone.
+  static const host::MemberTable& Members() {
+    static const host::MemberTable table{
+        {Member::kSize, host::NumberMember(
+                            host::NumberType::kCurrency,
+                            [](host::Object& o, Member) -> host::Result<double> {
+                              return static_cast<FakeFont&>(o).size_.ToDouble();
+                            },
+                            [](host::Object& o, Member, double d) -> host::Status {
+                              auto& f = static_cast<FakeFont&>(o);
+                              if (f.stubborn_) return ErrNo::kInvalidPropertyValue;
+                              f.sets.push_back(d);
+                              f.size_ = *host::ToCurrency(d);
+                              return host::kOk;
+                            })},
+    };
+    return table;
+  }
+  host::Currency size_;
   bool stubborn_;
 };
 
@@ -189,19 +200,21 @@ struct Oddities {
 };
 
 template <class Base>
-class OddControl : public Base {
+class OddControl : public host::OwnMembers<Base> {
  public:
   OddControl(host::Form& f, const ControlDesign& d, Oddities odd)
-      : Base(f, d), odd_(std::move(odd)) {}
-  host::Result<Value> Get(Member m) override {
+      : host::OwnMembers<Base>(f, d), odd_(std::move(odd)) {}
+
+ protected:
+  std::optional<host::Result<Value>> Answer(Member m) override {
     if (m == Member::kX1 && odd_.x1_reads) ++*odd_.x1_reads;
     if (auto it = odd_.read_fails.find(m); it != odd_.read_fails.end()) return it->second;
     if (auto it = odd_.reads.find(m); it != odd_.reads.end()) return it->second;
-    return Base::Get(m);
+    return std::nullopt;
   }
-  host::Status Set(Member m, const Value& v) override {
+  std::optional<host::Status> Take(Member m, const Value&) override {
     if (auto it = odd_.write_fails.find(m); it != odd_.write_fails.end()) return it->second;
-    return Base::Set(m, v);
+    return std::nullopt;
   }
 
  private:
@@ -218,20 +231,22 @@ inline ControlDesign Odd(ControlDesign d, Oddities odd) {
 }
 
 // A form whose members can be made to read otherwise, and that counts what is set on it.
-class OddForm : public host::Form {
+class OddForm : public host::OwnMembers<host::Form> {
  public:
-  using Form::Form;
+  explicit OddForm(FormDesign d) : OwnMembers(std::move(d)) {}
   std::map<Member, Value> reads;
   std::map<Member, int> sets;
   std::vector<Member> set_order;
-  host::Result<Value> Get(Member m) override {
+
+ protected:
+  std::optional<host::Result<Value>> Answer(Member m) override {
     if (auto it = reads.find(m); it != reads.end()) return it->second;
-    return Form::Get(m);
+    return std::nullopt;
   }
-  host::Status Set(Member m, const Value& v) override {
+  std::optional<host::Status> Take(Member m, const Value&) override {
     ++sets[m];
     set_order.push_back(m);
-    return Form::Set(m, v);
+    return std::nullopt;
   }
 };
 

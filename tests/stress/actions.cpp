@@ -1,11 +1,11 @@
 #include "tests/stress/actions.h"
 
-#include "tests/host/design_differences.h"
-
 #include "host/application.h"
+#include "host/member_access.h"
 #include "host/value.h"
 #include "scaler/modMorvane.h"
 #include "scaler/registry.h"
+#include "tests/host/design_differences.h"
 #include "tests/stress/member_reads.h"
 #include "tests/stress/odd_objects.h"
 
@@ -141,7 +141,8 @@ void Actions::Interfere(host::Form& self) {
       target->SetWindowState(static_cast<int32_t>(e_.Below(3))).IgnoreError();
       break;
     default:
-      target->Set(Member::kTag, Value(host::Text(generator_.RandomTag()))).IgnoreError();
+      host::SetMember(&*target, Member::kTag, Value(host::Text(generator_.RandomTag())))
+          .IgnoreError();
       break;
   }
 }
@@ -239,11 +240,11 @@ void Actions::Step() {
     case 15: {
       // Tags change at run time: which controls follow changes with them.
       if (e_.Percent(50) || f->controls().count() == 0) {
-        f->Set(Member::kTag, Value(host::Text(generator_.RandomTag()))).IgnoreError();
+        host::SetMember(&*f, Member::kTag, Value(host::Text(generator_.RandomTag()))).IgnoreError();
       } else {
         host::Control* c = f->controls().at(
             static_cast<int32_t>(e_.Below(static_cast<uint64_t>(f->controls().count()))));
-        c->Set(Member::kTag, Value(host::Text(generator_.RandomTag()))).IgnoreError();
+        host::SetMember(c, Member::kTag, Value(host::Text(generator_.RandomTag()))).IgnoreError();
       }
       break;
     }

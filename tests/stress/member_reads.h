@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/convert.h"
+#include "host/member_access.h"
 #include "host/object.h"
 #include "host/value.h"
 
@@ -62,7 +63,7 @@ inline int32_t CountOf(host::Object* collection) {
 inline host::ObjectRef ItemOf(host::Object* collection, int32_t i) {
   if (!collection) return {};
   const host::Value index(i);
-  const auto v = collection->Call(host::Member::kItem, {&index, 1});
+  const auto v = host::CallMember(collection, host::Member::kItem, {&index, 1});
   if (!v) return {};
   return v->object_ref();
 }

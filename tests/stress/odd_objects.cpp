@@ -13,7 +13,7 @@ using host::ErrNo;
 using host::Member;
 using host::Value;
 
-host::Result<Value> Answer(OddRead r, double v) {
+host::Result<Value> Reading(OddRead r, double v) {
   switch (r) {
     case OddRead::kNormal:
       return Value(static_cast<float>(v));
@@ -63,7 +63,7 @@ int OddMemberIndex(Member m) {
 }
 
 OddControl::OddControl(host::Form& form, const host::ControlDesign& d, const OddBehaviour& b)
-    : host::Control(form, d), behaviour_(b) {
+    : OwnMembers(form, d), behaviour_(b) {
   values_ = {d.left, d.top, d.width, d.height, d.x1, d.y1, d.x2, d.y2};
   for (double& v : values_) {
     if (!std::isfinite(v)) v = 0;
@@ -75,12 +75,12 @@ OddControl::OddControl(host::Form& form, const host::ControlDesign& d, const Odd
   }
 }
 
-host::Result<Value> OddControl::Get(Member m) {
+std::optional<host::Result<Value>> OddControl::Answer(Member m) {
   const int i = OddMemberIndex(m);
   if (i >= 0) {
     // A Line has only the end points, anything else only the box, as the intrinsic ones.
     if (has_box() != (i < 4)) return ErrNo::kNotSupported;
-    return Answer(behaviour_.read[static_cast<size_t>(i)], values_[static_cast<size_t>(i)]);
+    return Reading(behaviour_.read[static_cast<size_t>(i)], values_[static_cast<size_t>(i)]);
   }
   if (m == Member::kFont) {
     switch (behaviour_.font) {
@@ -99,12 +99,12 @@ host::Result<Value> OddControl::Get(Member m) {
     if (behaviour_.tag == OddRead::kMissing) return ErrNo::kNotSupported;
     return Value::Null();
   }
-  return host::Control::Get(m);
+  return std::nullopt;
 }
 
-host::Status OddControl::Set(Member m, const Value& v) {
+std::optional<host::Status> OddControl::Take(Member m, const Value& v) {
   const int i = OddMemberIndex(m);
-  if (i < 0) return host::Control::Set(m, v);
+  if (i < 0) return std::nullopt;
   if (has_box() != (i < 4)) return ErrNo::kNotSupported;
   switch (behaviour_.write[static_cast<size_t>(i)]) {
     case OddWrite::kAccept:
@@ -123,19 +123,33 @@ host::Status OddControl::Set(Member m, const Value& v) {
   return host::kOk;
 }
 
-host::Status StubbornFont::Set(Member m, const Value& v) {
-  if (m == Member::kSize) return ErrNo::kReadOnlyProperty;
-  return host::Font::Set(m, v);
+namespace {
+
+const host::MemberTable& StubbornMembers() {
+  static const host::MemberTable table = [] {
+    host::MemberAccessor size = host::Font::Members()[Member::kSize];
+    size.set.number = [](host::Object&, Member, double) -> host::Status {
+      return ErrNo::kReadOnlyProperty;
+    };
+    return host::MemberTable(host::Font::Members(), {{Member::kSize, size}});
+  }();
+  return table;
 }
 
-host::Result<Value> OddForm::Get(Member m) {
+}  // namespace
+
+StubbornFont::StubbornFont(const host::FontDesign& d) : host::Font(d) {
+  set_members(StubbornMembers());
+}
+
+std::optional<host::Result<Value>> OddForm::Answer(Member m) {
   if (armed_ && (m == Member::kWidth || m == Member::kHeight)) {
-    const auto real = host::Form::Get(m);
+    const auto real = BaseGet(m);
     if (!real) return real;
     const auto d = host::ToDouble(*real);
-    return Answer(fault_, d ? *d : 0.0);
+    return Reading(fault_, d ? *d : 0.0);
   }
-  return host::Form::Get(m);
+  return std::nullopt;
 }
 
 }  // namespace morvane::stress

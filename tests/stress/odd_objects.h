@@ -10,6 +10,7 @@
 #include "host/control.h"
 #include "host/font.h"
 #include "host/form.h"
+#include "host/own_members.h"
 
 namespace morvane::stress {
 
@@ -26,6 +27,7 @@ enum class OddRead : uint8_t {
   kEmpty,  // converts to 0
 };
 inline constexpr int kOddReadCount = 9;
+static_assert(static_cast<int>(OddRead::kEmpty) + 1 == kOddReadCount);
 
 // How it answers an assignment.
 enum class OddWrite : uint8_t {
@@ -35,6 +37,7 @@ enum class OddWrite : uint8_t {
   kMissing,   // 438
 };
 inline constexpr int kOddWriteCount = 4;
+static_assert(static_cast<int>(OddWrite::kMissing) + 1 == kOddWriteCount);
 
 // What the control's Font member gives.
 enum class OddFont : uint8_t {
@@ -45,6 +48,7 @@ enum class OddFont : uint8_t {
   kNothing,      // an empty reference
 };
 inline constexpr int kOddFontCount = 5;
+static_assert(static_cast<int>(OddFont::kNothing) + 1 == kOddFontCount);
 
 // The geometry members in the order Left, Top, Width, Height, X1, Y1, X2, Y2.
 inline constexpr int kOddMembers = 8;
@@ -61,15 +65,16 @@ int OddMemberIndex(host::Member m);
 
 // A custom control. Its design's kind says whether it is a Line to the type test; it keeps its
 // geometry in twips as doubles, without the window system's whole pixels.
-class OddControl : public host::Control {
+class OddControl : public host::OwnMembers<host::Control> {
  public:
   OddControl(host::Form& form, const host::ControlDesign& d, const OddBehaviour& b);
   std::string_view TypeName() const override { return "OddControl"; }
   const OddBehaviour& behaviour() const { return behaviour_; }
   double stored(int member) const { return values_[static_cast<size_t>(member)]; }
 
-  host::Result<host::Value> Get(host::Member m) override;
-  host::Status Set(host::Member m, const host::Value& v) override;
+ protected:
+  std::optional<host::Result<host::Value>> Answer(host::Member m) override;
+  std::optional<host::Status> Take(host::Member m, const host::Value& v) override;
 
  private:
   OddBehaviour behaviour_;
@@ -77,20 +82,22 @@ class OddControl : public host::Control {
   host::Ref<host::Font> odd_font_;
 };
 
-// A font whose Size cannot be changed while the program runs.
+// A font whose Size cannot be changed while the program runs: a font's members with a Size of
+// its own.
 class StubbornFont : public host::Font {
  public:
-  using host::Font::Font;
-  host::Status Set(host::Member m, const host::Value& v) override;
+  explicit StubbornFont(const host::FontDesign& d);
 };
 
 // A form whose Width and Height read as `fault` while the fault is armed.
-class OddForm : public host::Form {
+class OddForm : public host::OwnMembers<host::Form> {
  public:
-  OddForm(host::FormDesign d, OddRead fault) : host::Form(std::move(d)), fault_(fault) {}
+  OddForm(host::FormDesign d, OddRead fault) : OwnMembers(std::move(d)), fault_(fault) {}
   void set_armed(bool armed) { armed_ = armed; }
   bool armed() const { return armed_; }
-  host::Result<host::Value> Get(host::Member m) override;
+
+ protected:
+  std::optional<host::Result<host::Value>> Answer(host::Member m) override;
 
  private:
   OddRead fault_;

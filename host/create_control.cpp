@@ -1,0 +1,52 @@
+#include "host/create_control.h"
+
+#include "host/controls/caption_controls.h"
+#include "host/controls/file_list_box.h"
+#include "host/controls/image.h"
+#include "host/controls/line.h"
+#include "host/controls/list_controls.h"
+#include "host/controls/tab_dialog.h"
+#include "host/controls/text_box.h"
+
+namespace morvane::host {
+namespace {
+
+ControlRef Create(Form& form, const ControlDesign& d) {
+  if (d.create) return d.create(form, d);
+  switch (d.kind) {
+    case ControlKind::kCommandButton:
+      return MakeRef<CommandButton>(form, d);
+    case ControlKind::kCheckBox:
+      return MakeRef<CheckBox>(form, d);
+    case ControlKind::kLabel:
+      return MakeRef<Label>(form, d);
+    case ControlKind::kFrame:
+      return MakeRef<Frame>(form, d);
+    case ControlKind::kTextBox:
+      return MakeRef<TextBox>(form, d);
+    case ControlKind::kListBox:
+      return MakeRef<ListBox>(form, d);
+    case ControlKind::kComboBox:
+      return MakeRef<ComboBox>(form, d);
+    case ControlKind::kLine:
+      return MakeRef<Line>(form, d);
+    case ControlKind::kImage:
+      return MakeRef<Image>(form, d);
+    case ControlKind::kFileListBox:
+      return MakeRef<FileListBox>(form, d);
+    case ControlKind::kTabDialog:
+      return MakeRef<TabDialog>(form, d);
+  }
+  return MakeRef<Label>(form, d);
+}
+
+}  // namespace
+
+ControlRef CreateControl(Form& form, const ControlDesign& d, const FontDesign& form_font) {
+  if (d.font || !Control::HasFont(d.kind)) return Create(form, d);
+  ControlDesign with_font = d;
+  with_font.font = form_font;
+  return Create(form, with_font);
+}
+
+}  // namespace morvane::host

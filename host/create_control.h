@@ -1,0 +1,16 @@
+// Making the control that a design describes, of its kind: the form calls this for each control
+// when it loads, so the control kinds need not know the form.
+#pragma once
+
+#include "host/control.h"
+#include "host/design.h"
+#include "host/font.h"
+
+namespace morvane::host {
+
+// The control `d` describes, on `form`: a program's own kind when the design brings its own
+// `create`, else the intrinsic kind. A control with a font whose design gives none gets a copy of
+// `form_font`, the form's font at that moment.
+ControlRef CreateControl(Form& form, const ControlDesign& d, const FontDesign& form_font);
+
+}  // namespace morvane::host
