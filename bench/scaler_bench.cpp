@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/forms.h"
+#include "app/synthetic_form.h"
 #include "bench/pass_counter.h"
-#include "bench/synthetic_form.h"
 #include "host/application.h"
 #include "host/err_object.h"
 #include "scaler/modMorvane.h"
@@ -18,7 +18,8 @@ namespace {
 host::FormRef RegisteredForm(int32_t n) {
   host::App().Reset();
   modMorvane::ResetRegistry();
-  host::FormRef form = host::MakeRef<host::Form>(n == 19 ? app::Form1Design() : SyntheticForm(n));
+  host::FormRef form =
+      host::MakeRef<host::Form>(n == 19 ? app::Form1Design() : app::SyntheticForm(n));
   form->set_on_resize([](host::Form& f) { modMorvane::ResizeForm(f, -1); });
   form->Show().IgnoreError();  // the first Resize records the layout
   form->set_on_resize(nullptr);

@@ -1,9 +1,9 @@
-#include "bench/synthetic_form.h"
+#include "app/synthetic_form.h"
 
 #include <cstdio>
 #include <string_view>
 
-namespace morvane::bench {
+namespace morvane::app {
 namespace {
 
 constexpr host::ControlKind kCycle[] = {
@@ -75,4 +75,4 @@ host::FormDesign SyntheticForm(int32_t controls) {
   return form;
 }
 
-}  // namespace morvane::bench
+}  // namespace morvane::app
