@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string_view>
 
 #include <QApplication>
@@ -57,25 +58,30 @@ double Now() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-// Reports the paints of the form's window, as the head of this file says.
+// Reports the paints of the form's window, as the head of this file says. It watches the whole
+// application until the first paint, since the window may paint for the first time while it is
+// being shown, and then the window alone, so as not to slow down every other event.
 class ResizeReporter : public QObject {
  public:
-  ResizeReporter(QWidget& window, const app::BigForm& form)
-      : QObject(&window), window_(window), form_(form) {
-    window.installEventFilter(this);
+  ResizeReporter(const qt::QtView& view, const app::BigForm& form) : view_(view), form_(form) {
+    qApp->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != &window_ || event->type() != QEvent::Paint) return false;
+    if (event->type() != QEvent::Paint) return false;
+    QWidget* window = view_.window(form_.form());
+    if (watched != window) return false;
     if (!shown_) {
       shown_ = true;
-      const QRect frame = window_.frameGeometry();
+      qApp->removeEventFilter(this);
+      window->installEventFilter(this);
+      const QRect frame = window->frameGeometry();
       std::printf("shown %.6f frame %d %d %d %d client %d %d\n", Now(), frame.x(), frame.y(),
-                  frame.width(), frame.height(), window_.width(), window_.height());
+                  frame.width(), frame.height(), window->width(), window->height());
     } else if (form_.resizes() != reported_) {
       std::printf("painted %.6f %lld %d %d\n", Now(), static_cast<long long>(form_.resizes()),
-                  window_.width(), window_.height());
+                  window->width(), window->height());
     } else {
       return false;
     }
@@ -85,7 +91,7 @@ class ResizeReporter : public QObject {
   }
 
  private:
-  QWidget& window_;
+  const qt::QtView& view_;
   const app::BigForm& form_;
   bool shown_ = false;
   int64_t reported_ = 0;
@@ -129,13 +135,12 @@ int main(int argc, char** argv) {
   qt::QtView view;  // sets the model's screen, which the fit needs
 
   app::BigForm big(controls, FitToScreen());
+  std::optional<ResizeReporter> reporter;  // ends before the form and the view
+  if (std::getenv("MORVANE_REPORT_RESIZES")) reporter.emplace(view, big);
   if (host::Status s = big.Start(); !s) {
     std::cerr << host::UncaughtErrorText(s.error()) << std::endl;
     return 1;
   }
   if (host::App().quit()) return 0;
-  if (std::getenv("MORVANE_REPORT_RESIZES")) {
-    if (QWidget* window = view.window(big.form())) new ResizeReporter(*window, big);
-  }
   return QApplication::exec();
 }
