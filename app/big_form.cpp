@@ -43,6 +43,10 @@ BigForm::BigForm(int32_t controls, BigFormOptions options) {
                       [](host::Form& f, host::Control&) { modMorvane::RestoreOriginalSize(f); });
 }
 
+BigForm::~BigForm() {
+  form_->set_on_resize(nullptr);
+}
+
 host::Status BigForm::Start() {
   return form_->Show();
 }

@@ -16,6 +16,9 @@ class BigForm {
   // Creates the form (not loaded yet) of `controls` controls; images without a picture of the
   // options' own show the demonstration's. The model's screen must be set before.
   explicit BigForm(int32_t controls, BigFormOptions options = {});
+  // The form may outlive this object (the runtime holds it while it is loaded): its Resize
+  // handler, which counts here, is taken away.
+  ~BigForm();
   BigForm(const BigForm&) = delete;
   BigForm& operator=(const BigForm&) = delete;
 
