@@ -3,10 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <string>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QBuffer>
@@ -18,6 +14,7 @@
 
 #include "app/forms.h"
 #include "app/resources.h"
+#include "app/runtime_dir.h"
 #include "host/application.h"
 #include "host/err_object.h"
 #include "qt/qt_fonts.h"
@@ -38,27 +35,6 @@ QIcon ApplicationIcon() {
     if (reader.jumpToImage(i)) icon.addPixmap(QPixmap::fromImage(reader.read()));
   }
   return icon;
-}
-
-// Qt wants a private folder of the user's for run-time files and, where the session has none
-// (a root shell, a container, a bare X server), warns on every start before making one itself.
-// The program makes it instead, quietly: the same folder on every start, made by this user with
-// mode 0700; when that name is taken by something else, a new folder.
-void ProvideRuntimeDir() {
-  if (const char* dir = std::getenv("XDG_RUNTIME_DIR"); dir && *dir) return;
-  const char* tmp = std::getenv("TMPDIR");
-  const std::string base = tmp && *tmp ? tmp : "/tmp";
-  std::string dir = base + "/morvane-runtime-" + std::to_string(geteuid());
-  mkdir(dir.c_str(), 0700);  // an existing folder is checked below like a new one
-  struct stat st {};
-  bool ours = lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid();
-  if (ours && (st.st_mode & 07777) != 0700) ours = chmod(dir.c_str(), 0700) == 0;
-  if (!ours) {
-    std::string fresh = base + "/morvane-runtime-XXXXXX";
-    if (!mkdtemp(fresh.data())) return;  // Qt makes one of its own then, and says so
-    dir = fresh;
-  }
-  setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
 }
 
 // Prints the wall-clock time of the first paint of a top-level window, Form1's, as
@@ -86,7 +62,7 @@ class FirstPaintReporter : public QObject {
 
 int main(int argc, char** argv) {
   using namespace morvane;
-  ProvideRuntimeDir();
+  app::ProvideRuntimeDir();
   QApplication qapp(argc, argv);
   // Set MORVANE_REPORT_FIRST_PAINT (to anything) to have the time of the first paint printed.
   if (std::getenv("MORVANE_REPORT_FIRST_PAINT")) {

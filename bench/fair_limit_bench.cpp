@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "bench/pass_counter.h"
-#include "bench/synthetic_form.h"
+#include "bench/registered_form.h"
 #include "host/controls/line.h"
 #include "host/controls/tab_dialog.h"
 #include "host/form.h"

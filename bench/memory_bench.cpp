@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "bench/counters.h"
-#include "bench/synthetic_form.h"
+#include "app/synthetic_form.h"
 #include "host/application.h"
 #include "scaler/modMorvane.h"
 #include "scaler/registry.h"
@@ -26,7 +26,7 @@ void BM_HeapPerControl(benchmark::State& state) {
     {
       // The caller's own copy of the design is gone before anything is counted: what stays is
       // what the form keeps of it, texts it shares with that copy included.
-      const host::FormDesign caller = SyntheticForm(n);
+      const host::FormDesign caller = app::SyntheticForm(n);
       state.ResumeTiming();
       form = host::MakeRef<host::Form>(caller);
       state.PauseTiming();

@@ -4,7 +4,7 @@
 
 #include "app/forms.h"
 #include "bench/pass_counter.h"
-#include "bench/synthetic_form.h"
+#include "bench/registered_form.h"
 #include "host/application.h"
 #include "host/err_object.h"
 #include "scaler/modMorvane.h"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing or running the project needs and that are
 # missing. As root it installs them with apt-get; otherwise it prints the apt-get line and fails.
-#   scripts/install-deps.sh build|test|demo|display
+#   scripts/install-deps.sh build|test|demo|display|drag
 # Sourced, it defines install_deps with the same argument (the demonstration's start does that,
 # which saves starting a shell).
 
@@ -12,6 +12,8 @@ install_deps() {
   local demo_extra=()
   # A virtual X server, for measuring the demonstration where there is no display.
   local display_extra=(xvfb)
+  # A live border drag on a virtual X server with a window manager, and screenshots of it.
+  local drag_extra=(xvfb openbox xdotool imagemagick)
 
   local wanted
   case "${1:-build}" in
@@ -19,7 +21,8 @@ install_deps() {
     test) wanted=("${build[@]}" "${test_extra[@]}") ;;
     demo) wanted=("${build[@]}" "${demo_extra[@]}") ;;
     display) wanted=("${build[@]}" "${display_extra[@]}") ;;
-    *) echo "usage: install-deps.sh build|test|demo|display" >&2; return 2 ;;
+    drag) wanted=("${build[@]}" "${drag_extra[@]}") ;;
+    *) echo "usage: install-deps.sh build|test|demo|display|drag" >&2; return 2 ;;
   esac
 
   # The cheap test, made on every start of the demonstration: a file that each package installs
@@ -41,6 +44,9 @@ install_deps() {
     [clang]=/usr/bin/clang++
     [libclang-rt-14-dev]='/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a'
     [xvfb]=/usr/bin/Xvfb
+    [openbox]=/usr/bin/openbox
+    [xdotool]=/usr/bin/xdotool
+    [imagemagick]='/usr/bin/import-im*'
   )
   local p all_there=1
   for p in "${wanted[@]}"; do

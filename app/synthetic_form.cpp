@@ -1,14 +1,9 @@
-#include "bench/synthetic_form.h"
+#include "app/synthetic_form.h"
 
 #include <cstdio>
 #include <string_view>
 
-#include "app/forms.h"
-#include "host/application.h"
-#include "scaler/modMorvane.h"
-#include "scaler/registry.h"
-
-namespace morvane::bench {
+namespace morvane::app {
 namespace {
 
 constexpr host::ControlKind kCycle[] = {
@@ -80,14 +75,4 @@ host::FormDesign SyntheticForm(int32_t controls) {
   return form;
 }
 
-host::FormRef RegisteredForm(int32_t n) {
-  host::App().Reset();
-  modMorvane::ResetRegistry();
-  host::FormRef form = host::MakeRef<host::Form>(n == 19 ? app::Form1Design() : SyntheticForm(n));
-  form->set_on_resize([](host::Form& f) { modMorvane::ResizeForm(f, -1); });
-  form->Show().IgnoreError();  // the first Resize records the layout
-  form->set_on_resize(nullptr);
-  return form;
-}
-
-}  // namespace morvane::bench
+}  // namespace morvane::app

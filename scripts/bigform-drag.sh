@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Measures how many resizes per second a live border drag gets on morvane-bigform, on a private
+# Xvfb with a window manager (Openbox): xdotool presses the button on the bottom-right corner of
+# the window's frame, moves the pointer in many small steps (to 0.6 times the size and back,
+# twice) and lets go. The window manager resizes the window as the pointer moves, waiting for the
+# program to finish each size before it sends the next, so that the program's own speed sets the
+# pace. The program reports each paint that follows finished Resize events of its form
+# (MORVANE_REPORT_RESIZES); a run's figure is the resizes that finished and were painted per
+# second of the drag. Prints each run, then the median, the fastest and the slowest run.
+#   scripts/bigform-drag.sh [CONTROLS [RUNS]]      (defaults: 1000 controls, 9 runs)
+# SCREEN=WIDTHxHEIGHT sets the virtual screen (default 1920x1080). SHOTS=DIR first saves, in a
+# run that is not measured, screenshots at the start and at the smallest size of the drag.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+controls=${1:-1000}
+runs=${2:-9}
+screen=${SCREEN:-1920x1080}
+program=build/app/morvane-bigform
+bash scripts/install-deps.sh drag
+source scripts/build-dir.sh
+configure_once build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build --target morvane-bigform >/dev/null
+
+tmp=$(mktemp -d)
+xvfb_pid='' wm_pid='' app_pid=''
+cleanup() {
+  local pid
+  for pid in $app_pid $wm_pid $xvfb_pid; do
+    if kill "$pid" 2>/dev/null; then wait "$pid" 2>/dev/null || true; fi
+  done
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# -displayfd picks a free display number and writes it once the server is ready; Openbox runs
+# its start-up command once it manages the screen.
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+xvfb_pid=$!
+until [ -s "$tmp/display" ]; do sleep 0.05; done
+display=$(cat "$tmp/display")
+export DISPLAY=":$display"
+openbox --startup "touch $tmp/wm-ready" >/dev/null 2>&1 &
+wm_pid=$!
+until [ -e "$tmp/wm-ready" ]; do sleep 0.05; done
+
+now() { printf '%s\n' "$EPOCHREALTIME"; }
+# The processor time that a process has used, user and system, in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+# One run: the program started afresh, the drag, and the figures of the drag.
+run() {
+  local report=$tmp/report.$1
+  MORVANE_REPORT_RESIZES=1 "$program" "$controls" >"$report" 2>>"$tmp/stderr" &
+  app_pid=$!
+  local waited=0
+  until grep -q '^shown ' "$report"; do
+    sleep 0.05
+    if ((++waited > 600)) || ! kill -0 "$app_pid" 2>/dev/null; then
+      echo "$program $controls showed no window; its standard error:" >&2
+      cat "$tmp/stderr" >&2
+      exit 1
+    fi
+  done
+  sleep 0.5  # the window manager's own work on a new window
+  local x y w h
+  read -r x y w h < <(awk '/^shown /{ print $4, $5, $6, $7 }' "$report")
+  local cx=$((x + w - 2)) cy=$((y + h - 2))
+  # Small steps to 0.6 times the size and back, twice, with a pause of 4 ms after each.
+  local steps=150 there=() back=() i
+  for ((i = 1; i <= steps; i++)); do
+    local k=$((steps - i))
+    there+=(mousemove $((cx - w * 2 * i / (5 * steps))) $((cy - h * 2 * i / (5 * steps)))
+            sleep 0.004)
+    back+=(mousemove $((cx - w * 2 * k / (5 * steps))) $((cy - h * 2 * k / (5 * steps)))
+           sleep 0.004)
+  done
+  local start end
+  xdotool mousemove "$cx" "$cy" sleep 0.2
+  if [ "$1" = shots ]; then
+    # Not measured: the pictures at the start and at the smallest size, with the button held.
+    mkdir -p "$SHOTS"
+    import -window root "$SHOTS/bigform-$controls-start.png"
+    xdotool mousedown 1 "${there[@]}" sleep 1
+    import -window root "$SHOTS/bigform-$controls-dragged.png"
+    xdotool "${back[@]}" mouseup 1
+  else
+    xdotool mousedown 1
+    start=$(now)
+    local cpu0 cpu1
+    cpu0=$(cpu_ticks "$app_pid")
+    xdotool "${there[@]}" "${back[@]}" "${there[@]}" "${back[@]}" mouseup 1
+    end=$(now)
+  fi
+  sleep 1  # the last size's paint
+  [ "$1" = shots ] || cpu1=$(cpu_ticks "$app_pid")
+  if kill "$app_pid" 2>/dev/null; then wait "$app_pid" 2>/dev/null || true; fi
+  app_pid=
+  [ "$1" = shots ] && return
+  # Paints during the drag: the resizes finished between the first and the last, over the time
+  # between them.
+  awk -v start="$start" -v end="$end" -v run="$1" -v cpu=$((cpu1 - cpu0)) -v hz="$(getconf CLK_TCK)" '
+    $1 == "painted" && $2 >= start && $2 <= end + 0.5 {
+      if (!n++) { t0 = $2; r0 = $3 }
+      t1 = $2; r1 = $3; frames = n
+      if (!minw || $4 < minw) { minw = $4; minh = $5 }
+    }
+    END {
+      if (frames < 2) { printf "run %d: fewer than two paints during the drag\n", run; exit 1 }
+      rate = (r1 - r0) / (t1 - t0)
+      printf "run %d: %.1f resizes/s (%d resizes, %d paints in %.2f s; client down to %dx%d;" \
+             " the program used %.0f%% of a core)\n",
+             run, rate, r1 - r0, frames - 1, t1 - t0, minw, minh, 100 * cpu / hz / (end - start)
+      print rate > "/dev/stderr"
+    }' "$report" 2>>"$tmp/rates"
+}
+
+echo "morvane-bigform $controls on Xvfb $screen with Openbox; $(nproc) cores of" \
+  "$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)," \
+  "load average $(cut -d' ' -f1-3 /proc/loadavg)"
+if [ -n "${SHOTS:-}" ]; then run shots; fi
+for ((r = 1; r <= runs; r++)); do run "$r"; done
+sort -n "$tmp/rates" | awk '{ v[NR] = $1 } END {
+  m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+  printf "median %.1f resizes/s, slowest run %.1f, fastest %.1f (%d runs)\n", m, v[1], v[NR], NR
+}'
+if [ -s "$tmp/stderr" ]; then
+  echo "Standard error was not empty:" >&2
+  sort "$tmp/stderr" | uniq -c >&2
+fi
