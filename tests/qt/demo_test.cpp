@@ -19,6 +19,7 @@
 #include "host/err_object.h"
 #include "qt/controls/image_view.h"
 #include "qt/controls/tab_dialog_view.h"
+#include "qt/sibling_group.h"
 #include "tests/qt/demo_fixture.h"
 
 namespace morvane::qt::testing {
@@ -120,7 +121,8 @@ TEST_F(DemoLayoutTest, AScalingPassMovesAndSizesEachWidgetOnce) {
   for (const host::ControlRef& c : demo_->form1().controls().items()) {
     const QWidget* w = form1().widget(*c);
     if (!w) continue;
-    EXPECT_EQ(events.resizes[w], 1) << NameOf(*c);
+    // A hidden widget (on a tab not shown) hears of its new size when it is shown.
+    EXPECT_EQ(events.resizes[w], w->isVisible() ? 1 : 0) << NameOf(*c);
     EXPECT_LE(events.moves[w], 1) << NameOf(*c);
   }
   EXPECT_EQ(events.moves[form1().widget(*demo_->form1().control("Command1"))], 1);
@@ -197,6 +199,61 @@ TEST_F(DemoLayoutTest, Form2IsModalAndOnlyItsTaggedControlsFollowItsSize) {
   });
   EXPECT_TRUE(demo_->form1().accepts_input());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Labels and images stand beneath every control with a window of its own in the same container,
+// each kind in its design order.
+void ExpectWindowlessBeneath(FormWindow& w) {
+  const auto& controls = w.form().controls().items();
+  std::map<const QWidget*, size_t> design;
+  for (size_t i = 0; i < controls.size(); ++i) {
+    if (const QWidget* x = w.widget(*controls[i])) design[x] = i;
+  }
+  std::vector<const QWidget*> containers{&w};
+  for (const auto& [x, i] : design) containers.push_back(x);
+  for (const QWidget* box : containers) {
+    std::vector<size_t> members;
+    ForEachMember(*box, [&](const QWidget* x) {
+      if (auto it = design.find(x); it != design.end()) members.push_back(it->second);
+    });
+    auto windowless = [&](size_t i) {
+      const host::ControlKind k = controls[i]->kind();
+      return k == host::ControlKind::kLabel || k == host::ControlKind::kImage;
+    };
+    for (size_t k = 1; k < members.size(); ++k) {
+      const size_t a = members[k - 1], b = members[k];
+      const std::string pair = NameOf(*controls[a]) + " < " + NameOf(*controls[b]);
+      EXPECT_FALSE(!windowless(a) && windowless(b)) << pair;
+      if (windowless(a) == windowless(b)) {
+        EXPECT_LT(a, b) << pair;
+      }
+    }
+  }
+}
+
+TEST_F(DemoLayoutTest, ControlsWithoutAWindowStandBeneathTheOthers) {
+  ExpectWindowlessBeneath(form1());
+  WithForm2([&](FormWindow& w) {
+    ExpectWindowlessBeneath(w);
+    // Image1 grows over the button and the text box, which stay in front, drawn and clicked.
+    const struct {
+      double wide, high;
+      const char* over;
+    } kCases[] = {{1.5, 1.5, "Command2"}, {1.5, 2.4, "Text1"}};
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(c.over);
+      DragTo(w, c.wide, c.high);
+      QWidget* image = w.widget(*w.form().control("Image1"));
+      QWidget* front = w.widget(*w.form().control(c.over));
+      const QRect both = image->geometry() & front->geometry();
+      ASSERT_FALSE(both.isEmpty());
+      const QPoint at = both.center();
+      QWidget* hit = w.childAt(at);
+      EXPECT_TRUE(hit == front || front->isAncestorOf(hit));
+      EXPECT_EQ(w.grab().toImage().pixel(at),
+                front->grab().toImage().pixel(front->mapFrom(&w, at)));
+    }
+  });
 }
 
 // What a user does to a widget of Form1, and what the widget then shows of its control.
