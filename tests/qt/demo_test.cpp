@@ -17,6 +17,7 @@
 #include "host/controls/tab_dialog.h"
 #include "host/convert.h"
 #include "host/err_object.h"
+#include "qt/controls/frame_view.h"
 #include "qt/controls/image_view.h"
 #include "qt/controls/tab_dialog_view.h"
 #include "qt/sibling_group.h"
@@ -254,6 +255,51 @@ TEST_F(DemoLayoutTest, ControlsWithoutAWindowStandBeneathTheOthers) {
                 front->grab().toImage().pixel(front->mapFrom(&w, at)));
     }
   });
+}
+
+TEST_F(DemoLayoutTest, TheFrameCaptionSitsOnTheBorderWhichStaysAboveTheControlsInside) {
+  const struct {
+    const char* what;
+    double wide, high;
+    bool caption_higher;  // than the room above the text boxes
+  } kCases[] = {{"design", 1, 1, false},
+                {"larger", 1.5, 1.2, false},
+                {"only wider", 2, 1, false},
+                {"only much wider", 4, 1, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    Click(form1(), "Command2");  // from the design size
+    DragTo(form1(), c.wide, c.high);
+    auto* frame = static_cast<FrameView*>(form1().widget(*demo_->form1().control("Frame1")));
+    const QImage shot = frame->grab().toImage();
+    const int line = frame->BorderTop();
+    const int half = frame->fontMetrics().height() / 2;
+    // Text2 stands 20 pixels down whatever the width.
+    EXPECT_EQ(line, c.caption_higher ? 20 - 2 : half);
+    // The border's top line, right of the caption.
+    EXPECT_LT(qGray(shot.pixel(frame->width() - 6, line)), 200);
+    // The caption's ink, in the left half above the controls, reaches above and below it (only
+    // above it when the line runs higher than the caption's middle).
+    int ink_top = shot.height(), ink_bottom = -1;
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 3; x < frame->width() / 2; ++x) {
+        if (y != line && y != line + 1 && qGray(shot.pixel(x, y)) < 100) {
+          ink_top = std::min(ink_top, y);
+          ink_bottom = std::max(ink_bottom, y);
+        }
+      }
+    }
+    EXPECT_LT(ink_top, line);
+    if (line == half) {
+      EXPECT_GT(ink_bottom, line);
+    }
+    // What the frame holds stands inside its border.
+    const QRect inside(2, line + 2, frame->width() - 4, frame->height() - line - 4);
+    for (const char* name : {"Text2", "Text3"}) {
+      const QRect box = form1().widget(*demo_->form1().control(name))->geometry();
+      EXPECT_TRUE(inside.contains(box)) << name;
+    }
+  }
 }
 
 // What a user does to a widget of Form1, and what the widget then shows of its control.
