@@ -1,5 +1,6 @@
 // The demonstration on real widgets: Form1 and Form2 follow their windows as the model says,
 // the restore buttons go back to the design, Form2 is modal, and errors do not stop the program.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include "host/controls/image.h"
+#include "host/controls/list_controls.h"
 #include "host/controls/tab_dialog.h"
 #include "host/convert.h"
 #include "host/err_object.h"
@@ -300,6 +302,83 @@ TEST_F(DemoLayoutTest, TheFrameCaptionSitsOnTheBorderWhichStaysAboveTheControlsI
       EXPECT_TRUE(inside.contains(box)) << name;
     }
   }
+}
+
+// The control whose widget has the focus, or "" for none.
+std::string Focused(FormWindow& w) {
+  for (QWidget* x = QApplication::focusWidget(); x; x = x->parentWidget()) {
+    for (const host::ControlRef& c : w.form().controls().items()) {
+      if (w.widget(*c) == x) return NameOf(*c);
+    }
+  }
+  return "";
+}
+
+TEST_F(DemoLayoutTest, TabGoesThroughTheControlsThatCanTakeTheFocusAndChangesNothing) {
+  const std::vector<std::string> design{"Text1",  "Text2", "Text3",    "Combo1", "Command1",
+                                        "Check1", "List1", "Command2", "Check2", "Check4"};
+  const struct {
+    const char* what;
+    host::Member member;  // set on `control`
+    const char* control;
+    host::Value value;
+    std::vector<std::string> order;  // from Text1, Tab after Tab
+  } kCases[] = {
+      {"as designed", host::Member::kVisible, "Frame1", host::Value(true), design},
+      {"the frame disabled",
+       host::Member::kEnabled,
+       "Frame1",
+       host::Value(false),
+       {"Text1", "Combo1", "Command1", "Check1", "List1", "Command2", "Check2", "Check4"}},
+      {"the frame hidden",
+       host::Member::kVisible,
+       "Frame1",
+       host::Value(false),
+       {"Text1", "Combo1", "Command1", "Check1", "List1", "Command2", "Check2", "Check4"}},
+      {"Tab 0 shown",
+       host::Member::kTab,
+       "SSTab1",
+       host::Value(int16_t{0}),
+       {"Text1", "Text2", "Text3", "Combo1", "Command1", "Check1", "List1", "Command2", "Check2",
+        "Command3", "Text4"}},
+  };
+  host::Form& f = demo_->form1();
+  const host::Text text1 = *host::ToText(*host::GetMember(f.control("Text1"), host::Member::kText));
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(host::SetMember(f.control(c.control), c.member, c.value).ok());
+    Settle();
+    form1().activateWindow();
+    form1().widget(*f.control("Text1"))->setFocus();
+    for (Qt::KeyboardModifiers mods : {Qt::NoModifier, Qt::ShiftModifier}) {
+      std::vector<std::string> seen{Focused(form1())};
+      for (size_t k = 0; k < c.order.size(); ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, mods);
+        seen.push_back(Focused(form1()));
+      }
+      // Round once, back at Text1.
+      std::vector<std::string> want = c.order;
+      if (mods == Qt::ShiftModifier) std::reverse(want.begin() + 1, want.end());
+      want.push_back("Text1");
+      EXPECT_EQ(seen, want) << (mods == Qt::ShiftModifier ? "Shift+Tab" : "Tab");
+    }
+    // Tab left the multi-line text boxes as they were, and the list without a selection.
+    EXPECT_EQ(*host::ToText(*host::GetMember(f.control("Text1"), host::Member::kText)), text1);
+    EXPECT_EQ(static_cast<host::ListBox*>(f.control("List1"))->list_index(), -1);
+    EXPECT_EQ(static_cast<QListWidget*>(form1().widget(*f.control("List1")))->currentRow(), -1);
+    // Back as designed for the next case.
+    ASSERT_TRUE(
+        host::SetMember(f.control("Frame1"), host::Member::kVisible, host::Value(true)).ok());
+    ASSERT_TRUE(
+        host::SetMember(f.control("Frame1"), host::Member::kEnabled, host::Value(true)).ok());
+    ASSERT_TRUE(
+        host::SetMember(f.control("SSTab1"), host::Member::kTab, host::Value(int16_t{2})).ok());
+  }
+  // In the list, a key picks a row.
+  QWidget* list = form1().widget(*f.control("List1"));
+  list->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(static_cast<host::ListBox*>(f.control("List1"))->list_index(), 0);
 }
 
 // What a user does to a widget of Form1, and what the widget then shows of its control.
