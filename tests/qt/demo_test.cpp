@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 #include "host/controls/image.h"
@@ -462,6 +463,43 @@ TEST_F(DemoLayoutTest, WhileForm2IsUpForm1TakesNoInputAndShowsTheModel) {
     if (in.shows) {
       EXPECT_EQ(in.shows(w), Holds(c, in.member));
     }
+  }
+}
+
+TEST_F(DemoLayoutTest, KeysTypedAtTheStartOfATextStayWhereTheyAreTyped) {
+  // The editor that takes the keys, and where its cursor is put and found.
+  const struct {
+    const char* control;
+    std::function<QWidget*(QWidget*)> editor;
+    std::function<void(QWidget*, int)> put;
+    std::function<int(QWidget*)> cursor;
+  } kCases[] = {
+      {"Text2", [](QWidget* w) { return w; },
+       [](QWidget* e, int at) { static_cast<QLineEdit*>(e)->setCursorPosition(at); },
+       [](QWidget* e) { return static_cast<QLineEdit*>(e)->cursorPosition(); }},
+      {"Combo1", [](QWidget* w) { return static_cast<QComboBox*>(w)->lineEdit(); },
+       [](QWidget* e, int at) { static_cast<QLineEdit*>(e)->setCursorPosition(at); },
+       [](QWidget* e) { return static_cast<QLineEdit*>(e)->cursorPosition(); }},
+      {"Text1", [](QWidget* w) { return w; },
+       [](QWidget* e, int at) {
+         auto* edit = static_cast<QPlainTextEdit*>(e);
+         QTextCursor cursor = edit->textCursor();
+         cursor.setPosition(at);
+         edit->setTextCursor(cursor);
+       },
+       [](QWidget* e) { return static_cast<QPlainTextEdit*>(e)->textCursor().position(); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.control);
+    host::Control& control = *demo_->form1().control(c.control);
+    const QString before = Holds(control, host::Member::kText);
+    QWidget* editor = c.editor(form1().widget(control));
+    editor->setFocus();
+    c.put(editor, 0);
+    QTest::keyClicks(editor, "XY");
+    Settle();
+    EXPECT_EQ(Holds(control, host::Member::kText).toStdString(), ("XY" + before).toStdString());
+    EXPECT_EQ(c.cursor(editor), 2);
   }
 }
 
