@@ -23,6 +23,7 @@
 #include "qt/controls/frame_view.h"
 #include "qt/controls/image_view.h"
 #include "qt/controls/tab_dialog_view.h"
+#include "qt/qt_text.h"
 #include "qt/sibling_group.h"
 #include "tests/qt/demo_fixture.h"
 
@@ -170,6 +171,41 @@ TEST_F(DemoLayoutTest, ATabClickMovesTheControlsOfTheTabs) {
     EXPECT_TRUE(strip->rect().contains(w->geometry())) << w->metaObject()->className();
   }
   ExpectWindowShowsModel(form1());
+}
+
+TEST_F(DemoLayoutTest, TheTabStripGrowsWithItsCaptionsAndThePagesStartBelowIt) {
+  auto* tabs = static_cast<host::TabDialog*>(demo_->form1().control("SSTab1"));
+  auto* strip = static_cast<TabDialogView*>(form1().widget(*tabs));
+  const struct {
+    const char* what;
+    double wide, high;
+  } kCases[] = {{"design", 1, 1}, {"wider", 1.6, 1}, {"much wider", 3, 1.2}, {"maximised", 0, 0}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    if (c.wide == 0) {
+      form1().showMaximized();
+      Settle();
+    } else {
+      Click(form1(), "Command2");
+      DragTo(form1(), c.wide, c.high);
+    }
+    const QFontMetrics fm = strip->fontMetrics();
+    const int row = strip->TabRect(0).height();
+    if (c.wide == 1) {
+      EXPECT_EQ(row, tabs->tab_height_px());  // as designed
+    }
+    EXPECT_GE(row, tabs->tab_height_px());
+    // Room for a caption and half a line around it; the captions fit their tabs.
+    EXPECT_GE(row, fm.height() * 3 / 2);
+    for (int16_t t = 0; t < tabs->tabs(); ++t) {
+      EXPECT_LE(fm.horizontalAdvance(ToQString(tabs->tab_caption(t))) + 4,
+                strip->TabRect(t).width());
+    }
+    // The panel's top edge runs right below the strip, under the tabs not shown.
+    const QImage shot = strip->grab().toImage();
+    EXPECT_EQ(shot.pixel(strip->TabRect(0).center().x(), row),
+              strip->palette().color(QPalette::Light).rgb());
+  }
 }
 
 TEST_F(DemoLayoutTest, Form2IsModalAndOnlyItsTaggedControlsFollowItsSize) {
