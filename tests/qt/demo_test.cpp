@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include "qt/controls/frame_view.h"
 #include "qt/controls/image_view.h"
 #include "qt/controls/tab_dialog_view.h"
+#include "qt/indicator_style.h"
 #include "qt/qt_text.h"
 #include "qt/sibling_group.h"
 #include "tests/qt/demo_fixture.h"
@@ -205,6 +207,45 @@ TEST_F(DemoLayoutTest, TheTabStripGrowsWithItsCaptionsAndThePagesStartBelowIt) {
     const QImage shot = strip->grab().toImage();
     EXPECT_EQ(shot.pixel(strip->TabRect(0).center().x(), row),
               strip->palette().color(QPalette::Light).rgb());
+  }
+}
+
+TEST_F(DemoLayoutTest, ACheckBoxsBoxGrowsWithItsFont) {
+  QWidget* check = form1().widget(*demo_->form1().control("Check1"));
+  const struct {
+    const char* what;
+    double wide, high;
+  } kCases[] = {{"design", 1, 1}, {"small", 0.35, 0.35}, {"larger", 1.5, 1.2}, {"maximised", 0, 0}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    if (c.wide == 0) {
+      form1().showMaximized();
+      Settle();
+    } else {
+      Click(form1(), "Command2");
+      DragTo(form1(), c.wide, c.high);
+    }
+    QStyleOptionButton option;
+    option.initFrom(check);
+    const QRect box = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
+    const QRect text = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+    // The style's box is made for the standard dialog font, 8.25 points: 11 pixels here.
+    const int standard = QApplication::style()->pixelMetric(QStyle::PM_IndicatorHeight);
+    const double in_proportion = standard * check->font().pixelSize() / 11.0;
+    if (c.wide == 1) {
+      EXPECT_EQ(box.height(), standard);
+    } else if (in_proportion < IndicatorStyle::kSmallest) {
+      EXPECT_EQ(box.height(), IndicatorStyle::kSmallest);
+    } else {
+      EXPECT_NEAR(box.height(), in_proportion, 1.0);
+    }
+    EXPECT_EQ(box.width(), box.height());
+    EXPECT_LE(box.bottom(), check->height());
+    EXPECT_GT(text.left(), box.right());
+    // Drawn across the whole of it: a white inside within a border at its left edge.
+    const QImage shot = check->grab().toImage();
+    EXPECT_EQ(shot.pixel(box.center()), qRgb(255, 255, 255));
+    EXPECT_LT(qGray(shot.pixel(box.left(), box.center().y())), 230);
   }
 }
 
