@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 #include "host/application.h"
 #include "host/controls/line.h"
@@ -324,7 +326,7 @@ void FormWindow::ApplyForm(host::Member m) {
       ApplyingModel applying(*this);
       if (form_->visible()) {
         // Modality can only be set on a hidden window; the model says before the window shows.
-        setWindowModality(form_->modal() ? Qt::ApplicationModal : Qt::NonModal);
+        ApplyModality();
         ApplyWindowSize();
         show();
         ApplyWindowState();
@@ -351,6 +353,37 @@ void FormWindow::ApplyForm(host::Member m) {
       update();
       break;
   }
+}
+
+void FormWindow::ApplyModality() {
+  const bool modal = form_->modal();
+  // A modal form's window belongs to the window it was opened from, as the window system sees
+  // it (the form itself has no owner): the window manager keeps it above that one, and
+  // minimises and restores the two together, so that neither is left alone on the screen
+  // while the other cannot be used. X only takes that from a window of the dialog kind, which
+  // keeps its frame, its title bar's buttons and its border for resizing.
+  constexpr Qt::WindowFlags kDialog = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                      Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+  const Qt::WindowFlags flags = modal ? kDialog : Qt::WindowFlags(Qt::Window);
+  if (windowFlags() != flags) setWindowFlags(flags);
+  setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+  QWindow* owner = modal ? OpenedFrom() : nullptr;
+  if (!windowHandle() && !owner) return;
+  create();
+  windowHandle()->setTransientParent(owner);
+}
+
+QWindow* FormWindow::OpenedFrom() const {
+  // The window the user was in; else, when the program shows the form by itself, the last
+  // window of a form shown before it.
+  QWidget* from = QApplication::activeWindow();
+  if (!from || from == this || !from->isVisible()) {
+    from = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w != this && w->isVisible() && dynamic_cast<FormWindow*>(w)) from = w;
+    }
+  }
+  return from ? from->windowHandle() : nullptr;
 }
 
 void FormWindow::ApplySizeLimits() {
@@ -432,6 +465,10 @@ void FormWindow::SyncFromWindow() {
   const int16_t state = (ws & Qt::WindowMinimized)                            ? host::kMinimized
                         : (ws & (Qt::WindowMaximized | Qt::WindowFullScreen)) ? host::kMaximized
                                                                               : host::kNormal;
+  // A window under a modal one is minimised and restored by the window system together with
+  // that one. The form takes no input meanwhile and keeps its state; the window is left as the
+  // window system has it, and the form hears of it once it takes input again.
+  if (blocked_ && (state == host::kMinimized) != (f.window_state() == host::kMinimized)) return;
   if (state == host::kMaximized) {
     if (state != f.window_state() || width() != f.client_width_px() ||
         height() != f.client_height_px()) {
@@ -463,6 +500,10 @@ bool FormWindow::event(QEvent* e) {
   if (e->type() == QEvent::WindowBlocked || e->type() == QEvent::WindowUnblocked) {
     blocked_ = e->type() == QEvent::WindowBlocked;
     ApplySizeLimits();
+    // Told when the modal one has gone, not while it goes.
+    if (!blocked_)
+      QMetaObject::invokeMethod(
+          this, [this] { SyncFromWindow(); }, Qt::QueuedConnection);
   }
   return QWidget::event(e);
 }

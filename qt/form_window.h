@@ -31,6 +31,7 @@
 
 class QEventLoop;
 class QPainter;
+class QWindow;
 
 namespace morvane::qt {
 
@@ -125,6 +126,9 @@ class FormWindow : public QWidget, public ControlViewHost {
   ControlView* view(const host::Control& c) const;
   void ApplyGeometry(host::Control& c);
   void ApplyContent(host::Control& c);
+  // The window's kind, modality and owner for the model's modal or modeless Show.
+  void ApplyModality();
+  QWindow* OpenedFrom() const;
   void ApplySizeLimits();
   void ApplyWindowSize();
   void ApplyWindowState();

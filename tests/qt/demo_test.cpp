@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
+#include <QWindow>
 
 #include "host/controls/image.h"
 #include "host/controls/list_controls.h"
@@ -457,6 +458,31 @@ TEST_F(DemoLayoutTest, TabGoesThroughTheControlsThatCanTakeTheFocusAndChangesNot
   list->setFocus(Qt::TabFocusReason);
   QTest::keyClick(list, Qt::Key_Down);
   EXPECT_EQ(static_cast<host::ListBox*>(f.control("List1"))->list_index(), 0);
+}
+
+TEST_F(DemoLayoutTest, Form2BelongsToForm1sWindowAndBothAreMinimisedTogether) {
+  WithForm2([&](FormWindow& w) {
+    // To the window system only: the model's Form2 has no owner.
+    ASSERT_NE(w.windowHandle(), nullptr);
+    EXPECT_EQ(w.windowHandle()->transientParent(), form1().windowHandle());
+    EXPECT_EQ(w.windowType(), Qt::Dialog);
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowMinMaxButtonsHint);
+    // The window manager minimises Form1 with Form2, and restores it: the window is left as
+    // the window manager has it, and the model's Form1, which takes no input, keeps its state.
+    form1().setWindowState(Qt::WindowMinimized);
+    Settle();
+    EXPECT_TRUE(form1().isMinimized());
+    EXPECT_EQ(demo_->form1().window_state(), host::kNormal);
+    form1().setWindowState(Qt::WindowNoState);
+    Settle();
+    EXPECT_FALSE(form1().isMinimized());
+    ExpectWindowShowsModel(form1());
+    // Left minimised when Form2 closes, Form1's form hears of it then.
+    form1().setWindowState(Qt::WindowMinimized);
+    Settle();
+  });
+  Settle();
+  EXPECT_EQ(demo_->form1().window_state(), host::kMinimized);
 }
 
 // What a user does to a widget of Form1, and what the widget then shows of its control.
