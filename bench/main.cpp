@@ -54,6 +54,16 @@ class TargetReporter : public benchmark::ConsoleReporter {
       Line("100,000 controls / 10,000 controls, time per pass",
            scale100k->seconds_per_pass / scale10k->seconds_per_pass, 12.0);
     }
+    for (const char* nested : {"0", "1"}) {
+      const std::string shape = std::string("nested:") + nested;
+      const Figures* small = Find("BM_QtShowForm/controls:1000/" + shape);
+      const Figures* large = Find("BM_QtShowForm/controls:8000/" + shape);
+      if (small && large) {
+        Line(*nested == '0' ? "form shown, 8,000 / 1,000 controls, time per control"
+                            : "form shown, 8,000 / 1,000 nested frames, per control",
+             large->per_control / small->per_control, 1.5);
+      }
+    }
     if (e2e && bare) {
       Line("Form1 resize, front end / bare Qt", e2e->seconds_per_pass / bare->seconds_per_pass,
            1.5);
