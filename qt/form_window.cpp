@@ -73,6 +73,13 @@ void FormWindow::CreateWidgets() {
       shown_.push_back({.control = c.get(), .view = v});
     }
   }
+  // Each container paints its own lines, and a form may have many containers: each finds its
+  // lines without a look at every control.
+  for (const host::ControlRef& c : controls_) {
+    if (c->kind() == host::ControlKind::kLine) {
+      lines_in_[c->container()].push_back(static_cast<const host::Line*>(c.get()));
+    }
+  }
   const size_t n = shown_.size();
   pending_.reserve(n);
   std::vector<size_t> container(n, kTheForm);
@@ -164,14 +171,6 @@ void FormWindow::ApplyTabOrder() {
 
 QRect FormWindow::PlaceOf(const Shown& s) {
   return BoxOf(*s.control).translated(s.offset);
-}
-
-void FormWindow::ApplyGeometry(host::Control& c) {
-  const auto it = shown_at_.find(&c);
-  if (it == shown_at_.end()) return;
-  ApplyingModel applying(*this);
-  const Shown& s = shown_[it->second];
-  s.view->widget().setGeometry(PlaceOf(s));
 }
 
 void FormWindow::ApplyContent(host::Control& c) {
@@ -538,11 +537,11 @@ void FormWindow::paintEvent(QPaintEvent*) {
 }
 
 void FormWindow::PaintLines(QPainter& p, const host::Control* container) const {
-  for (const host::ControlRef& c : controls_) {
-    if (c->kind() != host::ControlKind::kLine || c->container() != container || !c->visible()) {
-      continue;
-    }
-    const auto& line = static_cast<const host::Line&>(*c);
+  const auto it = lines_in_.find(container);
+  if (it == lines_in_.end()) return;
+  for (const host::Line* l : it->second) {
+    if (!l->visible()) continue;
+    const host::Line& line = *l;
     QPen pen(palette().color(QPalette::WindowText));
     pen.setWidth(line.border_width());
     pen.setCapStyle(Qt::RoundCap);

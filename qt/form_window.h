@@ -1,7 +1,9 @@
 // One form on a real window: a top-level widget whose client area is the form's, holding a widget
 // for every control but the lines, which it draws itself. Each control kind's widget is made and
 // filled by its adapter (qt/control_view.h); the window places them, gives them their fonts, and
-// keeps the window's own size and state and the model's in step.
+// keeps the window's own size and state and the model's in step. Which widget each goes into, and
+// in which stacking order, is qt/widget_placement.h's; a container with very many holds them in
+// groups (qt/sibling_group.h).
 //
 // The model is the single source of truth. What the user does to the window (a border drag, a
 // state change, a click, closing) goes to the model as the user action it is; what the model
@@ -32,6 +34,10 @@
 class QEventLoop;
 class QPainter;
 class QWindow;
+
+namespace morvane::host {
+class Line;
+}
 
 namespace morvane::qt {
 
@@ -124,7 +130,6 @@ class FormWindow : public QWidget, public ControlViewHost {
   // A member of a group moved or was shown or hidden: the group's mask follows in ApplyPending.
   void GroupChanged(const Shown& s);
   ControlView* view(const host::Control& c) const;
-  void ApplyGeometry(host::Control& c);
   void ApplyContent(host::Control& c);
   // The window's kind, modality and owner for the model's modal or modeless Show.
   void ApplyModality();
@@ -152,7 +157,9 @@ class FormWindow : public QWidget, public ControlViewHost {
 
   host::FormRef form_;
   std::vector<host::ControlRef> controls_;  // kept alive as long as their widgets
-  std::vector<Shown> shown_;                // the controls that have a widget, by their adapters
+  // The lines by their container (null: the form), in design order.
+  std::unordered_map<const host::Control*, std::vector<const host::Line*>> lines_in_;
+  std::vector<Shown> shown_;  // the controls that have a widget, by their adapters
   std::unordered_map<const host::Control*, size_t> shown_at_;
   std::vector<size_t> holder_;     // for each of shown_, its container's, or kTheForm
   std::vector<size_t> flattened_;  // those of shown_ that are, each after its container
