@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <utility>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 #include "host/application.h"
 #include "host/controls/line.h"
+#include "host/controls/tab_dialog.h"
 #include "qt/control_adapters.h"
 #include "qt/qt_text.h"
+#include "qt/sibling_group.h"
+#include "qt/widget_placement.h"
 
 namespace morvane::qt {
 namespace {
@@ -64,25 +69,82 @@ void FormWindow::CreateWidgets() {
   controls_.assign(items.begin(), items.end());
   for (const host::ControlRef& c : controls_) {
     if (ControlView* v = MakeControlView(*this, *c)) {
-      v->widget().setParent(this);
       shown_at_[c.get()] = shown_.size();
-      shown_.push_back({c.get(), v});
+      shown_.push_back({.control = c.get(), .view = v});
     }
   }
-  pending_.reserve(shown_.size());
-  // Containers may come after what they hold in the design order: place children once all
-  // widgets exist.
+  // Each container paints its own lines, and a form may have many containers: each finds its
+  // lines without a look at every control.
   for (const host::ControlRef& c : controls_) {
-    QWidget* w = widget(*c);
-    if (!w) continue;
-    if (const host::Control* box = c->container()) {
-      if (QWidget* parent = widget(*box)) w->setParent(parent);
+    if (c->kind() == host::ControlKind::kLine) {
+      lines_in_[c->container()].push_back(static_cast<const host::Line*>(c.get()));
     }
-    ApplyGeometry(*c);
-    w->setFont(c->font() ? fonts_.Get(*c->font()) : font());
-    ApplyContent(*c);
   }
+  const size_t n = shown_.size();
+  pending_.reserve(n);
+  std::vector<size_t> container(n, kTheForm);
+  std::vector<bool> windowless(n);
+  for (size_t i = 0; i < n; ++i) {
+    const host::Control& c = *shown_[i].control;
+    if (const host::Control* box = c.container()) {
+      if (auto it = shown_at_.find(box); it != shown_at_.end()) container[i] = it->second;
+    }
+    windowless[i] = c.kind() == host::ControlKind::kLabel || c.kind() == host::ControlKind::kImage;
+    if (c.kind() == host::ControlKind::kTabDialog) {
+      tab_shown_[&c] = static_cast<const host::TabDialog&>(c).current_tab();
+    }
+  }
+  const WidgetPlacement placed = PlaceWidgets(container, windowless);
+  holder_ = placed.holder;
+  for (size_t i = 0; i < n; ++i) {
+    if (placed.parent[i] != holder_[i]) {
+      shown_[i].flattened = true;
+      shown_[holder_[i]].holds_flattened = true;
+    }
+  }
+
+  // How many widgets go into each, to know which must be grouped.
+  auto slot = [&](size_t p) { return p == kTheForm ? n : p; };
+  std::vector<int> held(n + 1, 0);
+  for (size_t p : placed.parent) ++held[slot(p)];
+  std::vector<SiblingGroup*> last_group(n + 1, nullptr);
+  std::vector<int> in_last_group(n + 1, 0);
+
+  // Each widget goes into its parent before anything goes into it, and gets its font, place and
+  // content at once: then no widget is told of a font or a new parent while it holds others,
+  // which Qt would pass on to each of them in turn.
+  for (size_t i : placed.order) {
+    Shown& s = shown_[i];
+    const size_t p = placed.parent[i];
+    QWidget* parent = p == kTheForm ? this : &shown_[p].view->widget();
+    if (const size_t k = slot(p); held[k] > SiblingGroup::kMembers) {
+      if (!last_group[k] || in_last_group[k] == SiblingGroup::kMembers) {
+        last_group[k] = new SiblingGroup(parent);
+        in_last_group[k] = 0;
+        groups_.push_back(last_group[k]);
+      }
+      ++in_last_group[k];
+      parent = s.group = last_group[k];
+    }
+    if (s.flattened) {
+      const Shown& h = shown_[holder_[i]];
+      s.offset = h.offset + BoxOf(*h.control).topLeft();
+      flattened_.push_back(i);
+    }
+    QWidget& w = s.view->widget();
+    w.setParent(parent);
+    w.setFont(s.control->font() ? fonts_.Get(*s.control->font()) : font());
+    w.setGeometry(PlaceOf(s));
+    s.view->ShowContent();
+    SetShown(i);  // its container's state is known: it went in before
+  }
+  for (SiblingGroup* g : groups_) g->UpdateMask();
   ApplyTabOrder();
+  // Every new widget has asked to be polished later, and some kinds then tell their container
+  // that their size hint may have changed. Told once the window is shown, Qt looks through all
+  // the events waiting for each of them, which with tens of thousands of widgets takes many
+  // seconds; now, while the window is hidden, nobody is told.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
 }
 
 void FormWindow::TakeUserChange(host::Control& c, const std::function<bool()>& change) {
@@ -107,11 +169,8 @@ void FormWindow::ApplyTabOrder() {
   }
 }
 
-void FormWindow::ApplyGeometry(host::Control& c) {
-  QWidget* w = widget(c);
-  if (!w) return;
-  ApplyingModel applying(*this);
-  w->setGeometry(BoxOf(c));
+QRect FormWindow::PlaceOf(const Shown& s) {
+  return BoxOf(*s.control).translated(s.offset);
 }
 
 void FormWindow::ApplyContent(host::Control& c) {
@@ -119,10 +178,60 @@ void FormWindow::ApplyContent(host::Control& c) {
   if (!v) return;
   ApplyingModel applying(*this);
   v->ShowContent();
-  QWidget& w = v->widget();
-  w.setVisible(c.visible());
-  w.setEnabled(c.enabled());
-  w.update();
+  ApplyShown(shown_at_.at(&c));
+  if (c.kind() == host::ControlKind::kTabDialog) {
+    // Another tab is shown now: the controls of the tab hidden are hidden too.
+    const int16_t tab = static_cast<const host::TabDialog&>(c).current_tab();
+    if (int16_t& was = tab_shown_[&c]; was != tab) {
+      was = tab;
+      for (size_t i = 0; i < shown_.size(); ++i) {
+        if (shown_[i].control->container() == &c) ApplyShown(i);
+      }
+    }
+  }
+  v->widget().update();
+}
+
+bool FormWindow::OwnShown(const host::Control& c) {
+  // A control on a tab that is not shown stands far to the left, out of sight; it is hidden as
+  // well, so that neither the focus nor a click can reach it.
+  if (const host::Control* box = c.container();
+      c.visible() && box && box->kind() == host::ControlKind::kTabDialog && c.tab() >= 0) {
+    return c.tab() == static_cast<const host::TabDialog*>(box)->current_tab();
+  }
+  return c.visible();
+}
+
+bool FormWindow::SetShown(size_t i) {
+  Shown& s = shown_[i];
+  bool shown = OwnShown(*s.control);
+  bool enabled = s.control->enabled();
+  if (s.flattened) {
+    // Its container does not hold its widget, and so hides and disables it here.
+    const Shown& h = shown_[holder_[i]];
+    shown = shown && h.shown;
+    enabled = enabled && h.enabled;
+  }
+  QWidget& w = s.view->widget();
+  w.setVisible(shown);
+  w.setEnabled(enabled);
+  const bool changed = shown != s.shown || enabled != s.enabled;
+  if (shown != s.shown) GroupChanged(s);
+  s.shown = shown;
+  s.enabled = enabled;
+  return changed;
+}
+
+void FormWindow::ApplyShown(size_t i) {
+  if (!SetShown(i) || !shown_[i].holds_flattened) return;
+  // In the order they were placed, each after its container.
+  for (size_t k : flattened_) SetShown(k);
+}
+
+void FormWindow::GroupChanged(const Shown& s) {
+  if (!s.group || !s.group->MarkChanged()) return;
+  changed_groups_.push_back(s.group);
+  PostApply();
 }
 
 void FormWindow::ApplyControl(host::Control& c, host::Member m) {
@@ -159,14 +268,19 @@ void FormWindow::Keep(size_t shown, Pending what) {
     if (s.pending == 0) pending_.push_back(shown);
     s.pending |= what;
   }
+  PostApply();
+}
+
+void FormWindow::PostApply() {
   if (!std::exchange(apply_posted_, true)) {
     QCoreApplication::postEvent(this, new QEvent(kApplyPendingEvent));
   }
 }
 
 void FormWindow::ApplyPending() {
-  if (unloaded_ || (pending_.empty() && !repaint_pending_)) return;
+  if (unloaded_ || (pending_.empty() && !repaint_pending_ && changed_groups_.empty())) return;
   ApplyingModel applying(*this);
+  bool flattened_moved = false;
   // Place before font, as a widget laid out for its new size then gets its new font once. By
   // index: whatever a widget does meanwhile, the list may grow but stays valid.
   for (size_t k = 0; k < pending_.size(); ++k) {
@@ -174,7 +288,13 @@ void FormWindow::ApplyPending() {
     const uint8_t what = std::exchange(s.pending, 0);
     host::Control& c = *s.control;
     QWidget& w = s.view->widget();
-    if (what & kPlace) w.setGeometry(BoxOf(c));
+    if (what & kPlace) {
+      if (s.holds_flattened || s.flattened) flattened_moved = true;
+      if (!s.flattened) {
+        w.setGeometry(BoxOf(c));
+        GroupChanged(s);
+      }
+    }
     if ((what & kFont) && c.font()) {
       w.setFont(fonts_.Get(*c.font()));
       s.view->FontChanged();
@@ -182,6 +302,20 @@ void FormWindow::ApplyPending() {
     if (what & kRepaint) w.update();
   }
   pending_.clear();
+  if (flattened_moved) {
+    // Each after its container, whose place it is moved by.
+    for (size_t i : flattened_) {
+      Shown& s = shown_[i];
+      const Shown& h = shown_[holder_[i]];
+      s.offset = h.offset + BoxOf(*h.control).topLeft();
+      if (QWidget& w = s.view->widget(); w.geometry() != PlaceOf(s)) {
+        w.setGeometry(PlaceOf(s));
+        GroupChanged(s);
+      }
+    }
+  }
+  for (SiblingGroup* g : changed_groups_) g->UpdateMask();
+  changed_groups_.clear();
   if (std::exchange(repaint_pending_, false)) update();
 }
 
@@ -191,7 +325,7 @@ void FormWindow::ApplyForm(host::Member m) {
       ApplyingModel applying(*this);
       if (form_->visible()) {
         // Modality can only be set on a hidden window; the model says before the window shows.
-        setWindowModality(form_->modal() ? Qt::ApplicationModal : Qt::NonModal);
+        ApplyModality();
         ApplyWindowSize();
         show();
         ApplyWindowState();
@@ -218,6 +352,37 @@ void FormWindow::ApplyForm(host::Member m) {
       update();
       break;
   }
+}
+
+void FormWindow::ApplyModality() {
+  const bool modal = form_->modal();
+  // A modal form's window belongs to the window it was opened from, as the window system sees
+  // it (the form itself has no owner): the window manager keeps it above that one, and
+  // minimises and restores the two together, so that neither is left alone on the screen
+  // while the other cannot be used. X only takes that from a window of the dialog kind, which
+  // keeps its frame, its title bar's buttons and its border for resizing.
+  constexpr Qt::WindowFlags kDialog = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                      Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+  const Qt::WindowFlags flags = modal ? kDialog : Qt::WindowFlags(Qt::Window);
+  if (windowFlags() != flags) setWindowFlags(flags);
+  setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+  QWindow* owner = modal ? OpenedFrom() : nullptr;
+  if (!windowHandle() && !owner) return;
+  create();
+  windowHandle()->setTransientParent(owner);
+}
+
+QWindow* FormWindow::OpenedFrom() const {
+  // The window the user was in; else, when the program shows the form by itself, the last
+  // window of a form shown before it.
+  QWidget* from = QApplication::activeWindow();
+  if (!from || from == this || !from->isVisible()) {
+    from = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w != this && w->isVisible() && dynamic_cast<FormWindow*>(w)) from = w;
+    }
+  }
+  return from ? from->windowHandle() : nullptr;
 }
 
 void FormWindow::ApplySizeLimits() {
@@ -299,6 +464,10 @@ void FormWindow::SyncFromWindow() {
   const int16_t state = (ws & Qt::WindowMinimized)                            ? host::kMinimized
                         : (ws & (Qt::WindowMaximized | Qt::WindowFullScreen)) ? host::kMaximized
                                                                               : host::kNormal;
+  // A window under a modal one is minimised and restored by the window system together with
+  // that one. The form takes no input meanwhile and keeps its state; the window is left as the
+  // window system has it, and the form hears of it once it takes input again.
+  if (blocked_ && (state == host::kMinimized) != (f.window_state() == host::kMinimized)) return;
   if (state == host::kMaximized) {
     if (state != f.window_state() || width() != f.client_width_px() ||
         height() != f.client_height_px()) {
@@ -330,6 +499,10 @@ bool FormWindow::event(QEvent* e) {
   if (e->type() == QEvent::WindowBlocked || e->type() == QEvent::WindowUnblocked) {
     blocked_ = e->type() == QEvent::WindowBlocked;
     ApplySizeLimits();
+    // Told when the modal one has gone, not while it goes.
+    if (!blocked_)
+      QMetaObject::invokeMethod(
+          this, [this] { SyncFromWindow(); }, Qt::QueuedConnection);
   }
   return QWidget::event(e);
 }
@@ -364,11 +537,11 @@ void FormWindow::paintEvent(QPaintEvent*) {
 }
 
 void FormWindow::PaintLines(QPainter& p, const host::Control* container) const {
-  for (const host::ControlRef& c : controls_) {
-    if (c->kind() != host::ControlKind::kLine || c->container() != container || !c->visible()) {
-      continue;
-    }
-    const auto& line = static_cast<const host::Line&>(*c);
+  const auto it = lines_in_.find(container);
+  if (it == lines_in_.end()) return;
+  for (const host::Line* l : it->second) {
+    if (!l->visible()) continue;
+    const host::Line& line = *l;
     QPen pen(palette().color(QPalette::WindowText));
     pen.setWidth(line.border_width());
     pen.setCapStyle(Qt::RoundCap);
@@ -386,6 +559,7 @@ void FormWindow::Unloaded() {
   unloaded_ = true;
   for (size_t i : pending_) shown_[i].pending = 0;
   pending_.clear();
+  changed_groups_.clear();
   repaint_pending_ = false;
   EndModalLoop();
   {

@@ -1,7 +1,9 @@
 // One form on a real window: a top-level widget whose client area is the form's, holding a widget
 // for every control but the lines, which it draws itself. Each control kind's widget is made and
 // filled by its adapter (qt/control_view.h); the window places them, gives them their fonts, and
-// keeps the window's own size and state and the model's in step.
+// keeps the window's own size and state and the model's in step. Which widget each goes into, and
+// in which stacking order, is qt/widget_placement.h's; a container with very many holds them in
+// groups (qt/sibling_group.h).
 //
 // The model is the single source of truth. What the user does to the window (a border drag, a
 // state change, a click, closing) goes to the model as the user action it is; what the model
@@ -31,8 +33,15 @@
 
 class QEventLoop;
 class QPainter;
+class QWindow;
+
+namespace morvane::host {
+class Line;
+}
 
 namespace morvane::qt {
+
+class SiblingGroup;
 
 class FormWindow : public QWidget, public ControlViewHost {
  public:
@@ -95,14 +104,36 @@ class FormWindow : public QWidget, public ControlViewHost {
     host::Control* control;
     ControlView* view;
     uint8_t pending = 0;
+    bool shown = false, enabled = true;  // as the widget is shown
+    // The widget stands in a container outside its own (nested too deep), moved by `offset`.
+    bool flattened = false;
+    bool holds_flattened = false;
+    QPoint offset = {};
+    SiblingGroup* group = nullptr;  // when its parent holds too many to hold them directly
   };
-  static constexpr size_t kTheForm = SIZE_MAX;  // a line drawn on the form itself changed
+  // The form itself, as what holds a widget or a line that changed.
+  static constexpr size_t kTheForm = SIZE_MAX;
+  // Where the widget of `s` stands in its parent.
+  static QRect PlaceOf(const Shown& s);
   void Keep(size_t shown, Pending what);
+  // Asks for ApplyPending when the event loop next runs.
+  void PostApply();
 
   void CreateWidgets();
+  // Whether the model shows `c` on its own: it is visible, and not on a tab that is hidden.
+  static bool OwnShown(const host::Control& c);
+  // Shows or hides the widget of shown_[i] and enables it as the model says; true if either
+  // changed.
+  bool SetShown(size_t i);
+  // SetShown, and then for what stands in it outside its widget.
+  void ApplyShown(size_t i);
+  // A member of a group moved or was shown or hidden: the group's mask follows in ApplyPending.
+  void GroupChanged(const Shown& s);
   ControlView* view(const host::Control& c) const;
-  void ApplyGeometry(host::Control& c);
   void ApplyContent(host::Control& c);
+  // The window's kind, modality and owner for the model's modal or modeless Show.
+  void ApplyModality();
+  QWindow* OpenedFrom() const;
   void ApplySizeLimits();
   void ApplyWindowSize();
   void ApplyWindowState();
@@ -126,10 +157,18 @@ class FormWindow : public QWidget, public ControlViewHost {
 
   host::FormRef form_;
   std::vector<host::ControlRef> controls_;  // kept alive as long as their widgets
-  std::vector<Shown> shown_;                // the controls that have a widget, by their adapters
+  // The lines by their container (null: the form), in design order.
+  std::unordered_map<const host::Control*, std::vector<const host::Line*>> lines_in_;
+  std::vector<Shown> shown_;  // the controls that have a widget, by their adapters
   std::unordered_map<const host::Control*, size_t> shown_at_;
-  std::vector<size_t> pending_;   // into shown_, each at most once
-  bool repaint_pending_ = false;  // the form's own drawing
+  std::vector<size_t> holder_;     // for each of shown_, its container's, or kTheForm
+  std::vector<size_t> flattened_;  // those of shown_ that are, each after its container
+  std::vector<SiblingGroup*> groups_;
+  // The tab that each tabbed-dialog control shows, as its controls were last shown and hidden.
+  std::unordered_map<const host::Control*, int16_t> tab_shown_;
+  std::vector<size_t> pending_;                // into shown_, each at most once
+  std::vector<SiblingGroup*> changed_groups_;  // each at most once
+  bool repaint_pending_ = false;               // the form's own drawing
   bool apply_posted_ = false;
   FontCache fonts_;
   int applying_ = 0;
