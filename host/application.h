@@ -12,12 +12,13 @@
 #include "host/form.h"
 #include "host/object.h"
 #include "host/window_system.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
 // A front end that mirrors the model implements this. The model calls it after each change and
 // never depends on what it does.
-class ViewObserver {
+class MORVANE_HOST_EXPORT ViewObserver {
  public:
   virtual ~ViewObserver() = default;
   virtual void FormLoaded(Form&) {}
@@ -28,7 +29,7 @@ class ViewObserver {
 };
 
 // `Forms`: every loaded form, an MDI parent form included, by position from 0.
-class FormsCollection : public Object {
+class MORVANE_HOST_EXPORT FormsCollection : public Object {
  public:
   std::string_view TypeName() const override { return "Object"; }
   int32_t count() const { return static_cast<int32_t>(items_.size()); }
@@ -52,7 +53,7 @@ class FormsCollection : public Object {
   std::vector<FormRef> items_;
 };
 
-class Application {
+class MORVANE_HOST_EXPORT Application {
  public:
   Application();
 
@@ -121,7 +122,7 @@ class Application {
 };
 
 // The runtime of this process (one user-interface thread). Inline: it is on every member access.
-inline Application& App() {
+MORVANE_HOST_EXPORT inline Application& App() {
   static Application app;
   return app;
 }

@@ -9,6 +9,7 @@
 #include "host/object.h"
 #include "host/screen.h"
 #include "host/value.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
@@ -17,7 +18,7 @@ class Form;
 // Which of the four box sides or sizes a geometry call means: one accessor serves all four.
 enum class Box : uint8_t { kLeft, kTop, kWidth, kHeight };
 
-class Control : public Object {
+class MORVANE_HOST_EXPORT Control : public Object {
  public:
   Control(Form& form, const ControlDesign& d);
   ~Control() override;
@@ -116,9 +117,9 @@ class Control : public Object {
 using ControlRef = Ref<Control>;
 
 // The type test that tells a Line from every other object.
-bool IsLine(const Object* o);
+MORVANE_HOST_EXPORT bool IsLine(const Object* o);
 
 // Creates the control that `d` describes, of its kind, on `form`.
-ControlRef CreateControl(Form& form, const ControlDesign& d);
+MORVANE_HOST_EXPORT ControlRef CreateControl(Form& form, const ControlDesign& d);
 
 }  // namespace morvane::host

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "host/control.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
-class ControlsCollection : public Object {
+class MORVANE_HOST_EXPORT ControlsCollection : public Object {
  public:
   std::string_view TypeName() const override { return "Object"; }
   int32_t count() const { return static_cast<int32_t>(items_.size()); }

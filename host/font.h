@@ -7,6 +7,7 @@
 #include "host/object.h"
 #include "host/text.h"
 #include "host/value.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
@@ -20,7 +21,7 @@ struct FontDesign {
   int16_t charset = 0;
 };
 
-class Font : public Object {
+class MORVANE_HOST_EXPORT Font : public Object {
  public:
   explicit Font(const FontDesign& d);
   // A font of the host's own, as every control and form gets: its Size is read and set as a

@@ -19,12 +19,13 @@
 #include "host/screen.h"
 #include "host/stored_design.h"
 #include "host/window_system.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
 enum WindowState : int16_t { kNormal = 0, kMinimized = 1, kMaximized = 2 };
 
-class Form : public Object {
+class MORVANE_HOST_EXPORT Form : public Object {
  public:
   using FormHandler = std::function<void(Form&)>;
   using ControlHandler = std::function<void(Form&, Control&)>;

@@ -9,13 +9,14 @@
 #include "host/ref.h"
 #include "host/result.h"
 #include "host/text.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
 class Value;
 class Control;
 
-class Object : public RefCounted {
+class MORVANE_HOST_EXPORT Object : public RefCounted {
  public:
   // The control this object is, or null: a type test without a dynamic_cast.
   virtual const Control* AsControl() const { return nullptr; }
@@ -53,9 +54,10 @@ using ObjectRef = Ref<Object>;
 
 // Members by name at run time. An empty reference fails with kObjectNotSet (91), a name that no
 // object has with kNotSupported (438).
-Result<Value> GetByName(Object* o, std::string_view name);
-Status SetByName(Object* o, std::string_view name, const Value& v);
-Result<Value> CallByName(Object* o, std::string_view name, std::span<const Value> args = {});
+MORVANE_HOST_EXPORT Result<Value> GetByName(Object* o, std::string_view name);
+MORVANE_HOST_EXPORT Status SetByName(Object* o, std::string_view name, const Value& v);
+MORVANE_HOST_EXPORT Result<Value> CallByName(Object* o, std::string_view name,
+                                             std::span<const Value> args = {});
 
 // The same by id, with the empty-reference check. Inline (defined in value.h, where a Value is
 // complete): a scaling pass goes through them several times per control.

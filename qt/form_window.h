@@ -26,6 +26,7 @@
 
 #include "host/form.h"
 #include "host/member.h"
+#include "morvane/qt_export.h"
 #include "qt/control_view.h"
 #include "qt/qt_fonts.h"
 
@@ -34,7 +35,7 @@ class QPainter;
 
 namespace morvane::qt {
 
-class FormWindow : public QWidget, public ControlViewHost {
+class MORVANE_QT_EXPORT FormWindow : public QWidget, public ControlViewHost {
  public:
   explicit FormWindow(host::Form& form);
   ~FormWindow() override;
