@@ -21,6 +21,7 @@
 #include "host/screen.h"
 #include "host/stored_design.h"
 #include "host/window_system.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
@@ -30,7 +31,7 @@ class Form;
 // A form's `Controls`: every control, in containers and on hidden tabs too, in creation order.
 using ControlsCollection = Collection<Control, Form>;
 
-class Form : public Object, public FontOwner {
+class MORVANE_HOST_EXPORT Form : public Object, public FontOwner {
  public:
   using FormHandler = std::function<void(Form&)>;
   using ControlHandler = std::function<void(Form&, Control&)>;

@@ -30,6 +30,7 @@
 #include "host/member.h"
 #include "qt/control_view.h"
 #include "qt/qt_fonts.h"
+#include "morvane/qt_export.h"
 
 class QEventLoop;
 class QPainter;
@@ -43,7 +44,7 @@ namespace morvane::qt {
 
 class SiblingGroup;
 
-class FormWindow : public QWidget, public ControlViewHost {
+class MORVANE_QT_EXPORT FormWindow : public QWidget, public ControlViewHost {
  public:
   explicit FormWindow(host::Form& form);
   ~FormWindow() override;

@@ -12,15 +12,16 @@
 #include <unordered_map>
 
 #include "host/application.h"
+#include "morvane/qt_export.h"
 #include "qt/form_window.h"
 #include "qt/qt_window_system.h"
 
 namespace morvane::qt {
 
 // Gives the model the figures of the primary screen: its logical DPI.
-void ConfigureScreen();
+MORVANE_QT_EXPORT void ConfigureScreen();
 
-class QtView : public host::ViewObserver {
+class MORVANE_QT_EXPORT QtView : public host::ViewObserver {
  public:
   // Becomes the model's view and window system and takes over its modal loop and its end. A
   // QApplication must exist.

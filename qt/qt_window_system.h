@@ -8,12 +8,13 @@
 #include <optional>
 
 #include "host/window_system.h"
+#include "morvane/qt_export.h"
 
 namespace morvane::qt {
 
 class FormWindow;
 
-class QtWindowSystem final : public host::WindowSystem {
+class MORVANE_QT_EXPORT QtWindowSystem final : public host::WindowSystem {
  public:
   // `window_of` gives the window of a loaded form, or null.
   explicit QtWindowSystem(std::function<FormWindow*(const host::Form&)> window_of)
