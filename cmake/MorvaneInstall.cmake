@@ -88,7 +88,6 @@ function(morvane_pkgconfig part description requires)
   if(NOT BUILD_SHARED_LIBS)
     set(MORVANE_PC_CFLAGS "-DMORVANE_${PART}_STATIC_DEFINE")
   endif()
-  string(APPEND MORVANE_PC_CFLAGS " -I\${includedir}/morvane") # until the headers name one another as morvane/...
   configure_file(cmake/morvane.pc.in ${PROJECT_BINARY_DIR}/package/morvane-${part}.pc @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/package/morvane-${part}.pc
           DESTINATION ${MORVANE_INSTALL_PKGCONFIGDIR} COMPONENT development)

@@ -45,7 +45,6 @@ function(morvane_library target part)
   target_include_directories(${target} PUBLIC
     $<BUILD_INTERFACE:${MORVANE_GENERATED_INCLUDE_DIR}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
-  target_include_directories(${target} PUBLIC $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/morvane>) # until the headers name one another as morvane/...
   # The headers need C++20 of whoever includes them.
   target_compile_features(${target} PUBLIC cxx_std_20)
 endfunction()

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "host/design.h"
+#include "morvane/host/design.h"
 #include "morvane/host_export.h"
 
 namespace morvane::host {

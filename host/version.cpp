@@ -1,4 +1,4 @@
-#include "host/version.h"
+#include "morvane/host/version.h"
 
 namespace morvane {
 

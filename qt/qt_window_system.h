@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "host/window_system.h"
+#include "morvane/host/window_system.h"
 #include "morvane/qt_export.h"
 
 namespace morvane::qt {

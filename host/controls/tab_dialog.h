@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "host/control.h"
+#include "morvane/host/control.h"
 #include "morvane/host_export.h"
 
 namespace morvane::host {
