@@ -341,7 +341,9 @@ class FileListBoxTest : public ControlsTest {
     ControlsTest::SetUp();
     dir = std::filesystem::temp_directory_path() / ("host_file_list_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "sub");
-    for (const char* name : {"b.txt", "A.TXT", "c.bmp", "noext"}) std::ofstream(dir / name) << "x";
+    for (const char* name : {"b.txt", "A.TXT", "c.bmp", "noext", ".hidden", ".a.txt"}) {
+      std::ofstream(dir / name) << "x";
+    }
   }
   void TearDown() override {
     std::filesystem::remove_all(dir);
@@ -365,12 +367,16 @@ TEST_F(FileListBoxTest, ListsTheNamesOfFilesOnlyAndFollowsPathAndPattern) {
   EXPECT_EQ(Str(files, "Pattern"), "*.*");
 
   ASSERT_TRUE(SetByName(files, "Path", Value(dir.string())).ok());
-  // Names without their directory, no subdirectories, sorted without regard to case.
+  // Names without their directory, no subdirectories, no hidden files, sorted without regard to
+  // case.
   EXPECT_EQ(Entries(files), (std::vector<std::string>{"A.TXT", "b.txt", "c.bmp", "noext"}));
   ASSERT_TRUE(SetByName(files, "Pattern", Value("*.txt")).ok());
   EXPECT_EQ(Entries(files), (std::vector<std::string>{"A.TXT", "b.txt"}));
   ASSERT_TRUE(SetByName(files, "Pattern", Value("*.bmp;n*")).ok());
   EXPECT_EQ(Entries(files), (std::vector<std::string>{"c.bmp", "noext"}));
+  // Not even a pattern that names one shows a hidden file.
+  ASSERT_TRUE(SetByName(files, "Pattern", Value(".*")).ok());
+  EXPECT_EQ(Entries(files), (std::vector<std::string>{}));
 
   EXPECT_EQ(SetByName(files, "Path", Value((dir / "missing").string())).error(),
             ErrNo::kPathNotFound);
