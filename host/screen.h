@@ -9,18 +9,27 @@
 #include <cmath>
 #include <cstdint>
 
+#include "host/result.h"
 #include "host/rounding.h"
 
 namespace morvane::host {
 
 class Screen {
  public:
+  // The figures of real screens lie in this range of dots per inch, and within it every position
+  // and font the model converts stays a number that a pixel or a twips coordinate can hold.
+  static constexpr double kMinDpi = 1;
+  static constexpr double kMaxDpi = 10000;
+
   // Logical dots per inch; 15 twips to the pixel at 96.
   double dpi() const { return dpi_; }
-  void set_dpi(double dpi) {
-    if (!(dpi > 0)) return;
+  // Refuses (kInvalidPropertyValue) a figure that no real screen has, infinities and NaN
+  // included, and then keeps the screen as it was.
+  Status set_dpi(double dpi) {
+    if (!(dpi >= kMinDpi && dpi <= kMaxDpi)) return ErrNo::kInvalidPropertyValue;
     dpi_ = dpi;
     twips_per_pixel_ = 1440.0 / dpi;
+    return kOk;
   }
 
   double ToTwips(int32_t px) const { return px * twips_per_pixel_; }
