@@ -9,6 +9,7 @@
 #include "host/member_table.h"
 #include "host/notices.h"
 #include "host/object.h"
+#include "host/rounding.h"
 #include "host/screen.h"
 
 namespace morvane::host {
@@ -85,6 +86,14 @@ class Control : public Object, public FontOwner {
   }
   static Result<Text> TagOf(Object& o, Member) { return Self(o).tag_; }
   static Result<Ref<Object>> FontOf(Object& o, Member) { return Ref<Object>(Self(o).font_); }
+
+  // Whether a position or size in twips, as reported, converts to a 32-bit whole number (halves
+  // to even), as the layout scaler records every one: a value that does not would leave the
+  // control without a position to record. False for a value that is no number.
+  static bool RecordableTwips(double twips) {
+    const double r = RoundHalfEven(twips);
+    return r >= -2147483648.0 && r <= 2147483647.0;
+  }
 
   // The font told that it changed: the kind adjusts to it, then the view hears of it.
   void FontChanged() final;

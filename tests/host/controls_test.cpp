@@ -11,6 +11,7 @@
 
 #include "host/control.h"
 #include "host/controls/file_list_box.h"
+#include "host/controls/line.h"
 #include "host/controls/list_controls.h"
 #include "host/controls/tab_dialog.h"
 #include "host_test_support.h"
@@ -116,6 +117,14 @@ TEST_F(ControlsTest, LinesAreToldApartAndHaveEndPointsInsteadOfABox) {
   EXPECT_EQ(Num(line, "X2"), 180);  // runs leftwards, as designed
   ASSERT_TRUE(SetByName(line, "X2", Value(-90.0)).ok());
   EXPECT_EQ(Num(line, "X2"), -90);  // an end point may lie left of its container
+  // Windowless, a line keeps the twips it is given as single-precision numbers, between pixels
+  // too; only drawing rounds them, to the nearest pixel.
+  ASSERT_TRUE(SetByName(line, "X1", Value(1000.3)).ok());
+  EXPECT_EQ(GetByName(line, "X1")->single(), 1000.3f);
+  EXPECT_EQ(static_cast<Line*>(line)->point_px(0), 67);
+  ASSERT_TRUE(SetByName(line, "Y1", Value(-7.4)).ok());
+  EXPECT_EQ(GetByName(line, "Y1")->single(), -7.4f);
+  EXPECT_EQ(static_cast<Line*>(line)->point_px(1), 0);
   ASSERT_TRUE(SetByName(line, "BorderWidth", Value(int16_t{3})).ok());
   EXPECT_EQ(Num(line, "BorderWidth"), 3);
   EXPECT_EQ(SetByName(line, "BorderWidth", Value(int16_t{0})).error(),

@@ -107,6 +107,29 @@ TEST_F(ScaleFormTest, NoFontResizeKeepsTheFontOfThatFormOrControl) {
   EXPECT_EQ(BoxOf(f->control("Text2")).width, 1800);
 }
 
+// A Line keeps the twips it is given, so its ends land where the ratios put them, at ratios that
+// put no end on a whole pixel too; the far end follows the near one as read back, by the signed
+// extent, so a line recorded leftwards keeps its direction.
+TEST_F(ScaleFormTest, ALineRecordedLeftwardsKeepsItsDirectionAtAnyRatio) {
+  const struct {
+    double rx, ry;
+    Box ends;
+  } cases[] = {
+      {2, 1.5, {11280, 7290, 360, 9000}},
+      {1.3, 1.2, {7332, 5832, 234, 7200}},
+      {0.7, 0.9, {3948, 4374, 126, 5400}},
+  };
+  for (const auto& c : cases) {
+    ResetRegistry();
+    host::App().Reset();
+    auto f = ShownAndResized(Design("Form1", kW, kH, {LineCtl("Line1", 1, 5640, 4860, 180, 6000)}),
+                             -1, c.rx, c.ry);
+    EXPECT_EQ(EndsOf(f->control("Line1", 1)), c.ends) << c.rx << " x " << c.ry;
+    modMorvane::RestoreOriginalSize(*f);
+    EXPECT_EQ(EndsOf(f->control("Line1", 1)), (Box{5640, 4860, 180, 6000})) << c.rx;
+  }
+}
+
 TEST_F(ScaleFormTest, LinesKeepTheirDirectionAndControlsOnHiddenTabsKeepTheirLeft) {
   ControlDesign tabs = Ctl(ControlKind::kTabDialog, "SSTab1", 120, 120, 4800, 3000);
   ControlDesign hidden = Ctl(ControlKind::kTextBox, "Text1", 240 - 75000, 600, 1200, 300);
