@@ -79,9 +79,11 @@ class Control : public Object, public FontOwner {
     return PxToTwips(Self(o).box_[static_cast<int>(BoxOf(m))]);
   }
   static Status SetBoxTwips(Object& o, Member m, double twips) {
+    Control& c = Self(o);
     double px = 0;
-    if (Status s = TwipsToPx(twips, m >= Member::kWidth, px); !s) return s;
-    Self(o).SetBoxPx(BoxOf(m), static_cast<int32_t>(px));
+    const int32_t margin = m == Member::kLeft ? c.moved_px_ : 0;
+    if (Status s = TwipsToPx(twips, m >= Member::kWidth, margin, px); !s) return s;
+    c.SetBoxPx(BoxOf(m), static_cast<int32_t>(px));
     return kOk;
   }
   static Result<Text> TagOf(Object& o, Member) { return Self(o).tag_; }
@@ -101,6 +103,10 @@ class Control : public Object, public FontOwner {
   // Called by the form once it has created every control: the containing control, or the form
   // itself for a control placed on the form.
   void set_parent(Object* parent) { parent_ = parent; }
+  // Called by a tabbed dialog for each control on its pages: how far it moves the control's Left
+  // when a page is shown or hidden. A Left is then refused unless the control can hold it moved
+  // that far either way.
+  void set_moved_by_tabs(int32_t px) { moved_px_ = px; }
   // Called by the form when it unloads: the control no longer belongs to any form.
   void Detach();
 
@@ -124,13 +130,16 @@ class Control : public Object, public FontOwner {
   // follows its font adjusts it here.
   virtual void AdjustToFont() {}
 
-  // Pixel value from a twips value for a side or size; refuses what no window could take.
-  // Inline: a scaling pass converts several positions of every control.
-  static Status TwipsToPx(double twips, bool is_size, double& px) {
+  // Pixel value from a twips value for a side or size; refuses what no window could take, and
+  // with kOverflow a value the control could not report as a position the scaler can record
+  // (also once moved `margin_px` either way). Inline: a scaling pass converts several positions
+  // of every control.
+  static Status TwipsToPx(double twips, bool is_size, int32_t margin_px, double& px) {
     if (!std::isfinite(twips)) return ErrNo::kInvalidPropertyValue;
     if (is_size && twips < 0) return ErrNo::kInvalidPropertyValue;
-    px = TheScreen().ToPixels(twips);
-    if (px < -2147483648.0 || px > 2147483647.0) return ErrNo::kOverflow;
+    const Screen& s = TheScreen();
+    px = s.ToPixels(twips);
+    if (!s.HoldsPx(px, margin_px)) return ErrNo::kOverflow;
     return kOk;
   }
   // A pixel position as the runtime reports it in twips: a single-precision number.
@@ -149,6 +158,7 @@ class Control : public Object, public FontOwner {
   int16_t tab_;
   Form* form_;
   Object* parent_ = nullptr;
+  int32_t moved_px_ = 0;  // how far a tabbed dialog moves it, 0 for a control on no such dialog
   Ref<Font> font_;
 };
 

@@ -6,6 +6,7 @@
 // host/window_system.h.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -29,7 +30,18 @@ class Screen {
     if (!(dpi >= kMinDpi && dpi <= kMaxDpi)) return ErrNo::kInvalidPropertyValue;
     dpi_ = dpi;
     twips_per_pixel_ = 1440.0 / dpi;
+    max_px_ = MaxRecordablePx(twips_per_pixel_);
+    min_px_ = MinRecordablePx(twips_per_pixel_);
     return kOk;
+  }
+
+  // Whether a control may hold a side or size of `px` pixels, and may be moved `margin_px` either
+  // way from there (as a tabbed dialog moves the controls of its pages): reported in twips as a
+  // single-precision number, each such place must convert to a 32-bit whole number, as the
+  // layout scaler records every position and size. A place that did not would leave the control
+  // without a position the scaler can record.
+  bool HoldsPx(double px, int32_t margin_px = 0) const {
+    return px - margin_px >= min_px_ && px + margin_px <= max_px_;
   }
 
   double ToTwips(int32_t px) const { return px * twips_per_pixel_; }
@@ -52,9 +64,33 @@ class Screen {
   }
 
  private:
+  // Whether a pixel coordinate, reported in twips as a single-precision number, rounds to a
+  // 32-bit whole number. Such a number of this size is whole already: the test is its range.
+  static constexpr bool Recordable(int64_t px, double twips_per_pixel) {
+    const auto twips = static_cast<float>(static_cast<double>(px) * twips_per_pixel);
+    return twips >= -2147483648.0f && twips < 2147483648.0f;
+  }
+  // The largest and smallest of those coordinates: from the quotient, a few steps to where the
+  // single-precision number crosses the end of the range.
+  static constexpr int32_t MaxRecordablePx(double twips_per_pixel) {
+    int64_t px = std::min<int64_t>(INT32_MAX, static_cast<int64_t>(2147483647.0 / twips_per_pixel));
+    while (px > 0 && !Recordable(px, twips_per_pixel)) --px;
+    while (px < INT32_MAX && Recordable(px + 1, twips_per_pixel)) ++px;
+    return static_cast<int32_t>(px);
+  }
+  static constexpr int32_t MinRecordablePx(double twips_per_pixel) {
+    int64_t px =
+        std::max<int64_t>(INT32_MIN, static_cast<int64_t>(-2147483648.0 / twips_per_pixel));
+    while (px < 0 && !Recordable(px, twips_per_pixel)) ++px;
+    while (px > INT32_MIN && Recordable(px - 1, twips_per_pixel)) --px;
+    return static_cast<int32_t>(px);
+  }
+
   double dpi_ = 96.0;
   // Kept rather than computed: every member access of a scaling pass converts with it.
   double twips_per_pixel_ = 15.0;
+  int32_t max_px_ = MaxRecordablePx(15.0);
+  int32_t min_px_ = MinRecordablePx(15.0);
 };
 
 namespace detail {

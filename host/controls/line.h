@@ -22,16 +22,22 @@ class Line : public Control {
 
   // An end point from design data, as the line holds it: a value that is no number counts as 0.
   static float DesignTwips(double twips);
+  // Whether a line can hold `twips` as an end point: as the single-precision number `held` it is
+  // kept as, it must convert to a 32-bit whole number, as the scaler records an end point.
+  static bool HoldsTwips(double twips, float& held) {
+    // Past this a single-precision number could not hold it; within it the check below decides.
+    if (!(std::fabs(twips) < 4294967296.0)) return false;
+    held = static_cast<float>(twips);
+    return RecordableTwips(held);
+  }
 
   // The accessors of the four end points in the table, one pair for the four: named and inline,
   // as the box's are.
   static Result<double> PointTwips(Object& o, Member m) { return Self(o).points_[PointOf(m)]; }
   static Status SetPointTwips(Object& o, Member m, double twips) {
     if (!std::isfinite(twips)) return ErrNo::kInvalidPropertyValue;
-    // Past this a single-precision number could not hold it; within it the check below decides.
-    if (!(std::fabs(twips) < 4294967296.0)) return ErrNo::kOverflow;
-    const auto held = static_cast<float>(twips);
-    if (!RecordableTwips(held)) return ErrNo::kOverflow;
+    float held = 0;
+    if (!HoldsTwips(twips, held)) return ErrNo::kOverflow;
     float& p = Self(o).points_[PointOf(m)];
     if (p == held) return kOk;
     p = held;

@@ -32,7 +32,7 @@ Status TabDialog::SetTab(int16_t t) {
   const int16_t old = tab_;
   tab_ = t;
   if (form()) {
-    const auto offset = static_cast<int32_t>(TheScreen().ToPixels(kHiddenTabOffsetTwips));
+    const int32_t offset = HiddenTabOffsetPx();
     for (Control* c : held_) {
       if (!c->has_box()) continue;
       if (c->tab() == old) c->SetBoxPx(Box::kLeft, c->box_px(Box::kLeft) - offset);

@@ -14,6 +14,10 @@ namespace morvane::host {
 class TabDialog : public Control {
  public:
   static constexpr double kHiddenTabOffsetTwips = 75000;
+  // The offset as the controls are moved by it: in whole pixels of the screen.
+  static int32_t HiddenTabOffsetPx() {
+    return static_cast<int32_t>(TheScreen().ToPixels(kHiddenTabOffsetTwips));
+  }
 
   TabDialog(Form& form, const ControlDesign& d);
   int16_t tabs() const { return static_cast<int16_t>(captions_.size()); }
@@ -29,7 +33,10 @@ class TabDialog : public Control {
 
   // Called by the form once it has created every control, for each control that this one holds,
   // in creation order.
-  void AddControl(Control& c) { held_.push_back(&c); }
+  void AddControl(Control& c) {
+    held_.push_back(&c);
+    c.set_moved_by_tabs(HiddenTabOffsetPx());
+  }
 
   // Shows tab `t`, moving the controls of the old and the new tab by the offset.
   Status SetTab(int16_t t);
