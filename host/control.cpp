@@ -104,10 +104,17 @@ const MemberTable& Control::Members(ControlKind k) {
                                       if (Self(o).index_ < 0) return ErrNo::kNotSupported;
                                       return Self(o).index_;
                                     })},
-      {Member::kContainer, ObjectMember([](Object& o, Member) -> Result<ObjectRef> {
-         if (!Self(o).parent_) return ErrNo::kObjectUnloaded;
-         return ObjectRef(Self(o).parent_);
-       })},
+      {Member::kContainer, ObjectMember(ContainerOf)},
+      {Member::kPage, NumberMember(NumberType::kInteger,
+                                   [](Object& o, Member) -> Result<double> {
+                                     const Control& c = Self(o);
+                                     const Control* holder = c.container();
+                                     if (c.tab_ < 0 || !holder ||
+                                         holder->kind() != ControlKind::kTabDialog) {
+                                       return ErrNo::kNotSupported;
+                                     }
+                                     return c.tab_;
+                                   })},
   };
   // With a box.
   static const MemberTable kBoxed{

@@ -59,9 +59,10 @@ class Control : public Object, public FontOwner {
   Font* font() const { return font_.get(); }
   static bool HasFont(ControlKind k) { return k != ControlKind::kLine && k != ControlKind::kImage; }
 
-  // The members that every control of kind `k` has: Name, Tag, Visible, Enabled, Index and
-  // Container; TabIndex and Font unless it is a Line or an Image; Left, Top, Width and Height
-  // unless it is a Line. A kind's own table starts from these.
+  // The members that every control of kind `k` has: Name, Tag, Visible, Enabled, Index,
+  // Container and Page (read only: the page of the tabbed dialog that holds it, which a control
+  // on no such dialog lacks); TabIndex and Font unless it is a Line or an Image; Left, Top, Width
+  // and Height unless it is a Line. A kind's own table starts from these.
   static const MemberTable& Members(ControlKind k);
 
   // Sets one side or size in pixels, as the window system would take it, and tells the view.
@@ -88,6 +89,11 @@ class Control : public Object, public FontOwner {
   }
   static Result<Text> TagOf(Object& o, Member) { return Self(o).tag_; }
   static Result<Ref<Object>> FontOf(Object& o, Member) { return Ref<Object>(Self(o).font_); }
+  // Container, which a pass reads to learn whether a tabbed dialog holds the control.
+  static Result<Ref<Object>> ContainerOf(Object& o, Member) {
+    if (!Self(o).parent_) return ErrNo::kObjectUnloaded;
+    return Ref<Object>(Self(o).parent_);
+  }
 
   // Whether a position or size in twips, as reported, converts to a 32-bit whole number (halves
   // to even), as the layout scaler records every one: a value that does not would leave the

@@ -107,6 +107,10 @@ const MemberTable& TabDialog::Members() {
                                      Self(o).Changed(m);
                                      return kOk;
                                    })},
+          {Member::kHiddenOffset, NumberMember(NumberType::kSingle,
+                                               [](Object&, Member) -> Result<double> {
+                                                 return PxToTwips(HiddenTabOffsetPx());
+                                               })},
           {Member::kCaption,
            TextMember(
                [](Object& o, Member) -> Result<Text> { return Self(o).tab_caption(Self(o).tab_); },

@@ -27,8 +27,9 @@ class TabDialog : public Control {
   double tab_height() const { return tab_height_; }  // hundredths of a millimetre
   // The tab strip's height on screen, in pixels.
   int32_t tab_height_px() const;
-  // Every control's members, Tabs, TabsPerRow, Tab, TabHeight, Caption (the shown tab's) and the
-  // property array TabCaption.
+  // Every control's members, Tabs, TabsPerRow, Tab, TabHeight, Caption (the shown tab's), the
+  // property array TabCaption, and HiddenOffset: read only, the offset in twips by which the
+  // controls of the tabs not shown stand left of their place.
   static const MemberTable& Members();
 
   // Called by the form once it has created every control, for each control that this one holds,
