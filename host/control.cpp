@@ -66,6 +66,10 @@ std::string_view Control::TypeName() const {
   return "Control";
 }
 
+bool Control::HoldsMovedLeft(double px) const {
+  return TheScreen().HoldsPx(px, moved_px_);
+}
+
 void Control::Detach() {
   form_ = nullptr;
   parent_ = nullptr;
@@ -105,16 +109,7 @@ const MemberTable& Control::Members(ControlKind k) {
                                       return Self(o).index_;
                                     })},
       {Member::kContainer, ObjectMember(ContainerOf)},
-      {Member::kPage, NumberMember(NumberType::kInteger,
-                                   [](Object& o, Member) -> Result<double> {
-                                     const Control& c = Self(o);
-                                     const Control* holder = c.container();
-                                     if (c.tab_ < 0 || !holder ||
-                                         holder->kind() != ControlKind::kTabDialog) {
-                                       return ErrNo::kNotSupported;
-                                     }
-                                     return c.tab_;
-                                   })},
+      {Member::kPage, NumberMember(NumberType::kInteger, PageOf)},
   };
   // With a box.
   static const MemberTable kBoxed{

@@ -82,14 +82,22 @@ class Control : public Object, public FontOwner {
   static Status SetBoxTwips(Object& o, Member m, double twips) {
     Control& c = Self(o);
     double px = 0;
-    const int32_t margin = m == Member::kLeft ? c.moved_px_ : 0;
-    if (Status s = TwipsToPx(twips, m >= Member::kWidth, margin, px); !s) return s;
+    if (Status s = TwipsToPx(twips, m >= Member::kWidth, px); !s) return s;
+    if (c.moved_px_ != 0 && m == Member::kLeft && !c.HoldsMovedLeft(px)) return ErrNo::kOverflow;
     c.SetBoxPx(BoxOf(m), static_cast<int32_t>(px));
     return kOk;
   }
   static Result<Text> TagOf(Object& o, Member) { return Self(o).tag_; }
   static Result<Ref<Object>> FontOf(Object& o, Member) { return Ref<Object>(Self(o).font_); }
-  // Container, which a pass reads to learn whether a tabbed dialog holds the control.
+  // Page and Container, which a pass reads to learn whether a tabbed dialog holds the control and
+  // whether its page is shown. Most controls are on no page, and say so at once.
+  static Result<double> PageOf(Object& o, Member) {
+    const Control& c = Self(o);
+    if (c.tab_ < 0) return ErrNo::kNotSupported;
+    const Control* holder = c.container();
+    if (!holder || holder->kind() != ControlKind::kTabDialog) return ErrNo::kNotSupported;
+    return c.tab_;
+  }
   static Result<Ref<Object>> ContainerOf(Object& o, Member) {
     if (!Self(o).parent_) return ErrNo::kObjectUnloaded;
     return Ref<Object>(Self(o).parent_);
@@ -137,17 +145,19 @@ class Control : public Object, public FontOwner {
   virtual void AdjustToFont() {}
 
   // Pixel value from a twips value for a side or size; refuses what no window could take, and
-  // with kOverflow a value the control could not report as a position the scaler can record
-  // (also once moved `margin_px` either way). Inline: a scaling pass converts several positions
-  // of every control.
-  static Status TwipsToPx(double twips, bool is_size, int32_t margin_px, double& px) {
+  // with kOverflow a value the control could not report as a position the scaler can record.
+  // Inline: a scaling pass converts several positions of every control.
+  static Status TwipsToPx(double twips, bool is_size, double& px) {
     if (!std::isfinite(twips)) return ErrNo::kInvalidPropertyValue;
     if (is_size && twips < 0) return ErrNo::kInvalidPropertyValue;
     const Screen& s = TheScreen();
     px = s.ToPixels(twips);
-    if (!s.HoldsPx(px, margin_px)) return ErrNo::kOverflow;
+    if (!s.HoldsPx(px)) return ErrNo::kOverflow;
     return kOk;
   }
+  // For a control that a tabbed dialog moves: whether a Left of `px` stays one the scaler can
+  // record when the dialog moves it either way. Out of line: few controls are on a dialog.
+  bool HoldsMovedLeft(double px) const;
   // A pixel position as the runtime reports it in twips: a single-precision number.
   static double PxToTwips(int32_t px) { return static_cast<float>(TheScreen().ToTwips(px)); }
 
@@ -155,6 +165,7 @@ class Control : public Object, public FontOwner {
 
  private:
   ControlKind kind_;
+  int32_t moved_px_ = 0;  // how far a tabbed dialog moves it, 0 for a control on no such dialog
   Text name_;
   int16_t index_;
   Text tag_;
@@ -164,7 +175,6 @@ class Control : public Object, public FontOwner {
   int16_t tab_;
   Form* form_;
   Object* parent_ = nullptr;
-  int32_t moved_px_ = 0;  // how far a tabbed dialog moves it, 0 for a control on no such dialog
   Ref<Font> font_;
 };
 

@@ -40,8 +40,9 @@ class Screen {
   // single-precision number, each such place must convert to a 32-bit whole number, as the
   // layout scaler records every position and size. A place that did not would leave the control
   // without a position the scaler can record.
-  bool HoldsPx(double px, int32_t margin_px = 0) const {
-    return px - margin_px >= min_px_ && px + margin_px <= max_px_;
+  bool HoldsPx(double px) const { return px >= min_px_ && px <= max_px_; }
+  bool HoldsPx(double px, int32_t margin_px) const {
+    return margin_px == 0 ? HoldsPx(px) : HoldsPx(px - margin_px) && HoldsPx(px + margin_px);
   }
 
   double ToTwips(int32_t px) const { return px * twips_per_pixel_; }
@@ -89,8 +90,9 @@ class Screen {
   double dpi_ = 96.0;
   // Kept rather than computed: every member access of a scaling pass converts with it.
   double twips_per_pixel_ = 15.0;
-  int32_t max_px_ = MaxRecordablePx(15.0);
-  int32_t min_px_ = MinRecordablePx(15.0);
+  // As doubles: every position a scaling pass sets is compared with them.
+  double max_px_ = MaxRecordablePx(15.0);
+  double min_px_ = MinRecordablePx(15.0);
 };
 
 namespace detail {

@@ -56,10 +56,11 @@ void ScaleControl(host::Procedure& proc, host::Object* controls, int32_t i, int3
   // its page is shown. Any other control at a negative Left keeps it; and so does a control on
   // the dialog when one of those reads fails.
   PlaceOnTabs tabs;
-  if (proc.Let(tabs, OnTabs(ctl))) {
-    proc.Do(SetNumber(ctl, Member::kLeft, LeftOnTabs(CtlLeft.At(slot, i), tabs, RatioX)));
-  } else if (proc.Test(AtLeastZero(Number(ctl, Member::kLeft)))) {
-    proc.Do(SetNumber(ctl, Member::kLeft, Times(CtlLeft.At(slot, i), RatioX)));
+  const bool on_tabs = proc.Let(tabs, OnTabs(ctl));
+  if (on_tabs || proc.Test(AtLeastZero(Number(ctl, Member::kLeft)))) {
+    proc.Do(SetNumber(ctl, Member::kLeft,
+                      on_tabs ? LeftOnTabs(CtlLeft.At(slot, i), tabs, RatioX)
+                              : Times(CtlLeft.At(slot, i), RatioX)));
   }
   proc.Do(SetNumber(ctl, Member::kTop, Times(CtlTop.At(slot, i), RatioY)));
 }

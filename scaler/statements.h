@@ -176,17 +176,18 @@ struct PlaceOnTabs {
   bool hidden = false;
 };
 
-// The control's container must answer HiddenOffset, which only a tabbed dialog does, and the
-// control its Page. Any read that fails says the control stands on no such dialog.
+// The control must answer its Page, and its container HiddenOffset, which only a tabbed dialog
+// does. Any read that fails says the control stands on no such dialog; the Page of a control on
+// none fails first, and at once.
 inline Result<PlaceOnTabs> OnTabs(Object* ctl) {
+  const Result<double> page = host::GetNumberKnowing<host::Control::PageOf>(ctl, Member::kPage);
+  if (!page) return page.error();
   const Result<host::ObjectRef> holder =
       host::GetObjectKnowing<host::Control::ContainerOf>(ctl, Member::kContainer);
   if (!holder) return holder.error();
   Object* tabs = holder->get();
   const Result<double> offset = Number(tabs, Member::kHiddenOffset);
   if (!offset) return offset.error();
-  const Result<double> page = Number(ctl, Member::kPage);
-  if (!page) return page.error();
   const Result<double> shown = Number(tabs, Member::kTab);
   if (!shown) return shown.error();
   return PlaceOnTabs{*offset, *page != *shown};

@@ -28,7 +28,9 @@ class Line : public Control {
     // Past this a single-precision number could not hold it; within it the check below decides.
     if (!(std::fabs(twips) < 4294967296.0)) return false;
     held = static_cast<float>(twips);
-    return RecordableTwips(held);
+    // Such a number this large is whole, and none lies between 2^31 - 128 and 2^31: a range
+    // test is the whole conversion's.
+    return held >= -2147483648.0f && held < 2147483648.0f;
   }
 
   // The accessors of the four end points in the table, one pair for the four: named and inline,

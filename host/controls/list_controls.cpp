@@ -142,7 +142,7 @@ const MemberTable& ListBox::Members() {
           {Member::kHeight, NumberMember(NumberType::kSingle, BoxTwips,
                                          [](Object& o, Member, double twips) -> Status {
                                            double px = 0;
-                                           if (Status s = TwipsToPx(twips, true, 0, px); !s) return s;
+                                           if (Status s = TwipsToPx(twips, true, px); !s) return s;
                                            auto& list = static_cast<ListBox&>(o);
                                            list.requested_height_px_ = static_cast<int32_t>(px);
                                            list.SetBoxPx(Box::kHeight,
@@ -189,7 +189,7 @@ const MemberTable& ComboBox::Members() {
           {Member::kHeight, NumberMember(NumberType::kSingle, BoxTwips,
                                          [](Object&, Member, double twips) -> Status {
                                            double px = 0;
-                                           if (Status s = TwipsToPx(twips, true, 0, px); !s) return s;
+                                           if (Status s = TwipsToPx(twips, true, px); !s) return s;
                                            return ErrNo::kReadOnlyProperty;
                                          })},
       }};

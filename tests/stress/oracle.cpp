@@ -70,13 +70,13 @@ struct OnTabs {
   bool hidden;
 };
 std::optional<OnTabs> OnTabsOf(host::Object* c) {
+  const auto page = ReadNumber(c, Member::kPage);
+  if (!page) return std::nullopt;
   const host::ObjectRef holder = ReadObject(c, Member::kContainer);
   if (!holder) return std::nullopt;
   const auto offset = ReadNumber(holder.get(), Member::kHiddenOffset);
-  if (!offset) return std::nullopt;
-  const auto page = ReadNumber(c, Member::kPage);
   const auto shown = ReadNumber(holder.get(), Member::kTab);
-  if (!page || !shown) return std::nullopt;
+  if (!offset || !shown) return std::nullopt;
   return OnTabs{*offset, *page != *shown};
 }
 
