@@ -8,8 +8,8 @@
 #include <string>
 
 #include "bench/pass_counter.h"
-#include "host/application.h"
-#include "host/form.h"
+#include "morvane/host/application.h"
+#include "morvane/host/form.h"
 
 namespace morvane::bench {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/design_check.h"
+#include "morvane/host/design_check.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,13 +6,13 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "host/control.h"
-#include "host/controls/line.h"
-#include "host/controls/tab_dialog.h"
-#include "host/err_object.h"
-#include "host/member.h"
-#include "host/quoted_text.h"
-#include "host/screen.h"
+#include "morvane/host/control.h"
+#include "morvane/host/controls/line.h"
+#include "morvane/host/controls/tab_dialog.h"
+#include "morvane/host/err_object.h"
+#include "morvane/host/member.h"
+#include "morvane/host/quoted_text.h"
+#include "morvane/host/screen.h"
 
 namespace morvane::host {
 namespace {

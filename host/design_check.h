@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/result.h"
-#include "host/stored_design.h"
+#include "morvane/host/result.h"
+#include "morvane/host/stored_design.h"
 
 namespace morvane::host {
 

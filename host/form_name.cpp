@@ -1,9 +1,9 @@
-#include "host/form_name.h"
+#include "morvane/host/form_name.h"
 
 #include <string>
 
-#include "host/err_object.h"
-#include "host/quoted_text.h"
+#include "morvane/host/err_object.h"
+#include "morvane/host/quoted_text.h"
 
 namespace morvane::host {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/quoted_text.h"
+#include "morvane/host/quoted_text.h"
 
 namespace morvane::host {
 

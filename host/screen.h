@@ -10,8 +10,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "host/result.h"
-#include "host/rounding.h"
+#include "morvane/host/result.h"
+#include "morvane/host/rounding.h"
 
 namespace morvane::host {
 

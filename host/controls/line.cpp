@@ -1,9 +1,9 @@
-#include "host/controls/line.h"
+#include "morvane/host/controls/line.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "host/convert.h"
+#include "morvane/host/convert.h"
 
 namespace morvane::host {
 

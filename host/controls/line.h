@@ -5,7 +5,7 @@
 // rounds them to whole pixels.
 #pragma once
 
-#include "host/control.h"
+#include "morvane/host/control.h"
 
 namespace morvane::host {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/forms.h"
-#include "host/application.h"
-#include "host/controls/tab_dialog.h"
-#include "host/member_access.h"
-#include "scaler/registry.h"
+#include "morvane/host/application.h"
+#include "morvane/host/controls/tab_dialog.h"
+#include "morvane/host/member_access.h"
+#include "morvane/scaler/registry.h"
 
 namespace morvane {
 namespace {

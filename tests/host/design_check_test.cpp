@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "host/application.h"
-#include "host/convert.h"
-#include "host/procedure.h"
 #include "host_test_support.h"
+#include "morvane/host/application.h"
+#include "morvane/host/convert.h"
+#include "morvane/host/procedure.h"
 
 namespace morvane::host {
 namespace {

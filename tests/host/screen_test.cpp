@@ -1,6 +1,6 @@
 // The screen the model measures with: which figures of dots per inch it takes, and that a figure
 // it refuses leaves every conversion as it was.
-#include "host/screen.h"
+#include "morvane/host/screen.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "host/convert.h"
+#include "morvane/host/convert.h"
 
 namespace morvane::host {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <limits>
 
-#include "host/application.h"
-#include "host/member_access.h"
-#include "host/screen.h"
-#include "host/value.h"
-#include "scaler/modMorvane.h"
-#include "scaler/registry.h"
+#include "morvane/host/application.h"
+#include "morvane/host/member_access.h"
+#include "morvane/host/screen.h"
+#include "morvane/host/value.h"
+#include "morvane/scaler/modMorvane.h"
+#include "morvane/scaler/registry.h"
 #include "tests/host/design_differences.h"
 #include "tests/stress/member_reads.h"
 #include "tests/stress/odd_objects.h"

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "host/controls/tab_dialog.h"
-#include "host/form_name.h"
+#include "morvane/host/controls/tab_dialog.h"
+#include "morvane/host/form_name.h"
 
 namespace morvane::stress {
 

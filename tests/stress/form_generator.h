@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "host/design.h"
-#include "host/result.h"
+#include "morvane/host/design.h"
+#include "morvane/host/result.h"
 #include "tests/stress/entropy.h"
 #include "tests/stress/odd_objects.h"
 #include "tests/stress/stress_driver.h"
