@@ -4,8 +4,9 @@
 //
 // Per control, as the scaler does it with ResizeAll -1: read the five recorded cells, multiply by
 // the two ratios, round each result to whole pixels of the screen with the host's own rounding
-// after its one exact division, compare with the value the control holds and store only on a
-// change; the far end of a line from its near end as now held; a control of the tabbed dialog
+// after its one exact division (a line's ends to single-precision twips, which a line keeps),
+// compare with the value the control holds and store only on a change; the far end of a line from
+// its near end as now held; a control of the tabbed dialog
 // scaled at its place on its page and parked again when that page is not the shown one; the
 // font's pixel height; and the case-blind search of the tag for "NoFontResize".
 #include <benchmark/benchmark.h>
@@ -40,7 +41,8 @@ struct FairTabs {
 };
 struct FairControl {
   bool is_line = false;
-  int32_t place[4] = {0, 0, 0, 0};  // pixels: Left, Top, Width, Height, or a line's X1, Y1, X2, Y2
+  int32_t place[4] = {0, 0, 0, 0};  // pixels: Left, Top, Width, Height
+  float ends[4] = {0, 0, 0, 0};     // twips: a line's X1, Y1, X2, Y2
   FairFont* font = nullptr;         // null for a control without one
   host::Text tag;
   const FairTabs* tabs = nullptr;  // the tabbed dialog that holds it, or null
@@ -74,8 +76,11 @@ FairForm CopyOf(host::Form& form) {
     auto fc = std::make_unique<FairControl>();
     fc->is_line = c->kind() == host::ControlKind::kLine;
     for (int k = 0; k < 4; ++k) {
-      fc->place[k] = fc->is_line ? static_cast<host::Line*>(c)->point_px(k)
-                                 : c->box_px(static_cast<host::Box>(k));
+      if (fc->is_line) {
+        fc->ends[k] = static_cast<host::Line*>(c)->point_twips(k);
+      } else {
+        fc->place[k] = c->box_px(static_cast<host::Box>(k));
+      }
     }
     if (c->font()) {
       fair.fonts.push_back(std::make_unique<FairFont>(
@@ -97,7 +102,8 @@ FairForm CopyOf(host::Form& form) {
   return fair;
 }
 
-inline void StoreOnChange(int32_t& held, int32_t v) {
+template <class T>
+inline void StoreOnChange(T& held, T v) {
   if (held != v) held = v;
 }
 
@@ -120,10 +126,10 @@ void FairPass(FairForm& fair, double rx, double ry) {
       }
     }
     if (c.is_line) {
-      StoreOnChange(c.place[0], pixels(fair.left[i] * rx));
-      StoreOnChange(c.place[1], pixels(fair.top[i] * ry));
-      StoreOnChange(c.place[2], pixels(c.place[0] * tpp + fair.width[i] * rx));
-      StoreOnChange(c.place[3], pixels(c.place[1] * tpp + fair.height[i] * ry));
+      StoreOnChange(c.ends[0], static_cast<float>(fair.left[i] * rx));
+      StoreOnChange(c.ends[1], static_cast<float>(fair.top[i] * ry));
+      StoreOnChange(c.ends[2], static_cast<float>(c.ends[0] + fair.width[i] * rx));
+      StoreOnChange(c.ends[3], static_cast<float>(c.ends[1] + fair.height[i] * ry));
       continue;
     }
     StoreOnChange(c.place[3], pixels(fair.height[i] * ry));

@@ -66,6 +66,10 @@ std::string_view Control::TypeName() const {
   return "Control";
 }
 
+bool Control::HoldsMovedLeft(double px) const {
+  return TheScreen().HoldsPx(px, moved_px_);
+}
+
 void Control::Detach() {
   form_ = nullptr;
   parent_ = nullptr;
@@ -104,10 +108,8 @@ const MemberTable& Control::Members(ControlKind k) {
                                       if (Self(o).index_ < 0) return ErrNo::kNotSupported;
                                       return Self(o).index_;
                                     })},
-      {Member::kContainer, ObjectMember([](Object& o, Member) -> Result<ObjectRef> {
-         if (!Self(o).parent_) return ErrNo::kObjectUnloaded;
-         return ObjectRef(Self(o).parent_);
-       })},
+      {Member::kContainer, ObjectMember(ContainerOf)},
+      {Member::kPage, NumberMember(NumberType::kInteger, PageOf)},
   };
   // With a box.
   static const MemberTable kBoxed{

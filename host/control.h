@@ -11,6 +11,7 @@
 #include "morvane/host/object.h"
 #include "morvane/host/screen.h"
 #include "morvane/host_export.h"
+#include "morvane/host/rounding.h"
 
 namespace morvane::host {
 
@@ -59,9 +60,10 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   Font* font() const { return font_.get(); }
   static bool HasFont(ControlKind k) { return k != ControlKind::kLine && k != ControlKind::kImage; }
 
-  // The members that every control of kind `k` has: Name, Tag, Visible, Enabled, Index and
-  // Container; TabIndex and Font unless it is a Line or an Image; Left, Top, Width and Height
-  // unless it is a Line. A kind's own table starts from these.
+  // The members that every control of kind `k` has: Name, Tag, Visible, Enabled, Index,
+  // Container and Page (read only: the page of the tabbed dialog that holds it, which a control
+  // on no such dialog lacks); TabIndex and Font unless it is a Line or an Image; Left, Top, Width
+  // and Height unless it is a Line. A kind's own table starts from these.
   static const MemberTable& Members(ControlKind k);
 
   // Sets one side or size in pixels, as the window system would take it, and tells the view.
@@ -79,13 +81,36 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
     return PxToTwips(Self(o).box_[static_cast<int>(BoxOf(m))]);
   }
   static Status SetBoxTwips(Object& o, Member m, double twips) {
+    Control& c = Self(o);
     double px = 0;
     if (Status s = TwipsToPx(twips, m >= Member::kWidth, px); !s) return s;
-    Self(o).SetBoxPx(BoxOf(m), static_cast<int32_t>(px));
+    if (c.moved_px_ != 0 && m == Member::kLeft && !c.HoldsMovedLeft(px)) return ErrNo::kOverflow;
+    c.SetBoxPx(BoxOf(m), static_cast<int32_t>(px));
     return kOk;
   }
   static Result<Text> TagOf(Object& o, Member) { return Self(o).tag_; }
   static Result<Ref<Object>> FontOf(Object& o, Member) { return Ref<Object>(Self(o).font_); }
+  // Page and Container, which a pass reads to learn whether a tabbed dialog holds the control and
+  // whether its page is shown. Most controls are on no page, and say so at once.
+  static Result<double> PageOf(Object& o, Member) {
+    const Control& c = Self(o);
+    if (c.tab_ < 0) return ErrNo::kNotSupported;
+    const Control* holder = c.container();
+    if (!holder || holder->kind() != ControlKind::kTabDialog) return ErrNo::kNotSupported;
+    return c.tab_;
+  }
+  static Result<Ref<Object>> ContainerOf(Object& o, Member) {
+    if (!Self(o).parent_) return ErrNo::kObjectUnloaded;
+    return Ref<Object>(Self(o).parent_);
+  }
+
+  // Whether a position or size in twips, as reported, converts to a 32-bit whole number (halves
+  // to even), as the layout scaler records every one: a value that does not would leave the
+  // control without a position to record. False for a value that is no number.
+  static bool RecordableTwips(double twips) {
+    const double r = RoundHalfEven(twips);
+    return r >= -2147483648.0 && r <= 2147483647.0;
+  }
 
   // The font told that it changed: the kind adjusts to it, then the view hears of it.
   void FontChanged() final;
@@ -93,6 +118,10 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   // Called by the form once it has created every control: the containing control, or the form
   // itself for a control placed on the form.
   void set_parent(Object* parent) { parent_ = parent; }
+  // Called by a tabbed dialog for each control on its pages: how far it moves the control's Left
+  // when a page is shown or hidden. A Left is then refused unless the control can hold it moved
+  // that far either way.
+  void set_moved_by_tabs(int32_t px) { moved_px_ = px; }
   // Called by the form when it unloads: the control no longer belongs to any form.
   void Detach();
 
@@ -116,15 +145,20 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   // follows its font adjusts it here.
   virtual void AdjustToFont() {}
 
-  // Pixel value from a twips value for a side or size; refuses what no window could take.
+  // Pixel value from a twips value for a side or size; refuses what no window could take, and
+  // with kOverflow a value the control could not report as a position the scaler can record.
   // Inline: a scaling pass converts several positions of every control.
   static Status TwipsToPx(double twips, bool is_size, double& px) {
     if (!std::isfinite(twips)) return ErrNo::kInvalidPropertyValue;
     if (is_size && twips < 0) return ErrNo::kInvalidPropertyValue;
-    px = TheScreen().ToPixels(twips);
-    if (px < -2147483648.0 || px > 2147483647.0) return ErrNo::kOverflow;
+    const Screen& s = TheScreen();
+    px = s.ToPixels(twips);
+    if (!s.HoldsPx(px)) return ErrNo::kOverflow;
     return kOk;
   }
+  // For a control that a tabbed dialog moves: whether a Left of `px` stays one the scaler can
+  // record when the dialog moves it either way. Out of line: few controls are on a dialog.
+  bool HoldsMovedLeft(double px) const;
   // A pixel position as the runtime reports it in twips: a single-precision number.
   static double PxToTwips(int32_t px) { return static_cast<float>(TheScreen().ToTwips(px)); }
 
@@ -132,6 +166,7 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
 
  private:
   ControlKind kind_;
+  int32_t moved_px_ = 0;  // how far a tabbed dialog moves it, 0 for a control on no such dialog
   Text name_;
   int16_t index_;
   Text tag_;

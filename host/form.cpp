@@ -9,6 +9,7 @@
 #include "morvane/host/controls/tab_dialog.h"
 #include "morvane/host/convert.h"
 #include "morvane/host/create_control.h"
+#include "morvane/host/design_check.h"
 #include "morvane/host/form_name.h"
 #include "morvane/host/member_access.h"
 #include "morvane/host/notices.h"
@@ -129,6 +130,8 @@ Status Form::Load() {
   if (loaded_) return kOk;
   // Refused before anything is made: a form of such a name does not load at all.
   if (Status s = CheckFormName(design_.name.view()); !s) return s;
+  std::vector<int32_t> holders;
+  if (Status s = CheckDesign(design_.controls, holders); !s) return s;
   FormRef keep(this);
   loaded_ = true;
   visible_ = false;
@@ -153,22 +156,13 @@ Status Form::Load() {
     design_.controls.Get(i, d);
     items.push_back(CreateControl(*this, d, font));
   }
-  for (size_t i = 0; i < design_.controls.size(); ++i) {
+  for (size_t i = 0; i < items.size(); ++i) {
     Control& c = *items[i];
-    const Text& container = design_.controls.container(i);
-    Control* holder = nullptr;
-    if (!container.empty()) {
-      for (const ControlRef& other : items) {
-        if (other->name() == container) {
-          holder = other.get();
-          break;
-        }
-      }
-    }
-    if (!holder) {
+    if (holders[i] < 0) {
       c.set_parent(this);
       continue;
     }
+    Control* holder = items[static_cast<size_t>(holders[i])].get();
     c.set_parent(holder);
     if (auto* tabs = dynamic_cast<TabDialog*>(holder)) tabs->AddControl(c);
   }

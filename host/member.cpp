@@ -5,6 +5,7 @@
 namespace morvane::host {
 namespace {
 
+// clang-format off
 constexpr std::string_view kNames[] = {
     "Name",     "Caption",     "Text",        "Tag",         "Visible",
     "Enabled",  "WindowState", "Left",        "Top",         "Width",
@@ -17,7 +18,9 @@ constexpr std::string_view kNames[] = {
     "Clear",    "ListCount",   "List",        "ListIndex",   "Stretch",
     "Picture",  "Path",        "Pattern",     "Tabs",        "TabsPerRow",
     "Tab",      "TabCaption",  "TabHeight",   "Container",   "StartUpPosition",
+    "HiddenOffset", "Page",
 };
+// clang-format on
 static_assert(std::size(kNames) == static_cast<size_t>(Member::kCOUNT),
               "every member needs its name");
 

@@ -69,6 +69,8 @@ enum class Member : uint8_t {
   kTabHeight,
   kContainer,
   kStartUpPosition,
+  kHiddenOffset,
+  kPage,
   kCOUNT,  // not a member: the number of members
 };
 

@@ -6,22 +6,44 @@
 // host/window_system.h.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "morvane/host/rounding.h"
 #include "morvane/host_export.h"
+#include "morvane/host/result.h"
 
 namespace morvane::host {
 
 class Screen {
  public:
+  // The figures of real screens lie in this range of dots per inch, and within it every position
+  // and font the model converts stays a number that a pixel or a twips coordinate can hold.
+  static constexpr double kMinDpi = 1;
+  static constexpr double kMaxDpi = 10000;
+
   // Logical dots per inch; 15 twips to the pixel at 96.
   double dpi() const { return dpi_; }
-  void set_dpi(double dpi) {
-    if (!(dpi > 0)) return;
+  // Refuses (kInvalidPropertyValue) a figure that no real screen has, infinities and NaN
+  // included, and then keeps the screen as it was.
+  Status set_dpi(double dpi) {
+    if (!(dpi >= kMinDpi && dpi <= kMaxDpi)) return ErrNo::kInvalidPropertyValue;
     dpi_ = dpi;
     twips_per_pixel_ = 1440.0 / dpi;
+    max_px_ = MaxRecordablePx(twips_per_pixel_);
+    min_px_ = MinRecordablePx(twips_per_pixel_);
+    return kOk;
+  }
+
+  // Whether a control may hold a side or size of `px` pixels, and may be moved `margin_px` either
+  // way from there (as a tabbed dialog moves the controls of its pages): reported in twips as a
+  // single-precision number, each such place must convert to a 32-bit whole number, as the
+  // layout scaler records every position and size. A place that did not would leave the control
+  // without a position the scaler can record.
+  bool HoldsPx(double px) const { return px >= min_px_ && px <= max_px_; }
+  bool HoldsPx(double px, int32_t margin_px) const {
+    return margin_px == 0 ? HoldsPx(px) : HoldsPx(px - margin_px) && HoldsPx(px + margin_px);
   }
 
   double ToTwips(int32_t px) const { return px * twips_per_pixel_; }
@@ -44,9 +66,34 @@ class Screen {
   }
 
  private:
+  // Whether a pixel coordinate, reported in twips as a single-precision number, rounds to a
+  // 32-bit whole number. Such a number of this size is whole already: the test is its range.
+  static constexpr bool Recordable(int64_t px, double twips_per_pixel) {
+    const auto twips = static_cast<float>(static_cast<double>(px) * twips_per_pixel);
+    return twips >= -2147483648.0f && twips < 2147483648.0f;
+  }
+  // The largest and smallest of those coordinates: from the quotient, a few steps to where the
+  // single-precision number crosses the end of the range.
+  static constexpr int32_t MaxRecordablePx(double twips_per_pixel) {
+    int64_t px = std::min<int64_t>(INT32_MAX, static_cast<int64_t>(2147483647.0 / twips_per_pixel));
+    while (px > 0 && !Recordable(px, twips_per_pixel)) --px;
+    while (px < INT32_MAX && Recordable(px + 1, twips_per_pixel)) ++px;
+    return static_cast<int32_t>(px);
+  }
+  static constexpr int32_t MinRecordablePx(double twips_per_pixel) {
+    int64_t px =
+        std::max<int64_t>(INT32_MIN, static_cast<int64_t>(-2147483648.0 / twips_per_pixel));
+    while (px < 0 && !Recordable(px, twips_per_pixel)) ++px;
+    while (px > INT32_MIN && Recordable(px - 1, twips_per_pixel)) --px;
+    return static_cast<int32_t>(px);
+  }
+
   double dpi_ = 96.0;
   // Kept rather than computed: every member access of a scaling pass converts with it.
   double twips_per_pixel_ = 15.0;
+  // As doubles: every position a scaling pass sets is compared with them.
+  double max_px_ = MaxRecordablePx(15.0);
+  double min_px_ = MinRecordablePx(15.0);
 };
 
 namespace detail {

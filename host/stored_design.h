@@ -34,6 +34,10 @@ class MORVANE_HOST_EXPORT StoredControls {
   const Text& name(size_t i) const { return records_[i].name; }
   const Text& container(size_t i) const { return records_[i].container; }
   ControlKind kind(size_t i) const { return records_[i].kind; }
+  int16_t index(size_t i) const { return records_[i].index; }
+  // The four coordinates that the control's kind uses, as given: Left, Top, Width and Height, or
+  // a Line's X1, Y1, X2 and Y2.
+  const double (&coordinates(size_t i) const)[4] { return records_[i].own; }
 
  private:
   // What only some controls have; a control without an Aside has what a ControlDesign starts

@@ -12,7 +12,9 @@ namespace morvane::qt {
 void ConfigureScreen() {
   const QScreen* s = QGuiApplication::primaryScreen();
   if (!s) return;
-  host::TheScreen().set_dpi(s->logicalDotsPerInch());
+  if (!host::TheScreen().set_dpi(s->logicalDotsPerInch()))
+    qWarning("The screen reports no usable dots per inch; forms are measured at %g.",
+             host::TheScreen().dpi());
 }
 
 QtView::QtView() {

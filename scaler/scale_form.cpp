@@ -49,14 +49,18 @@ void ScaleControl(host::Procedure& proc, host::Object* controls, int32_t i, int3
   }
   proc.Do(SetNumber(ctl, Member::kHeight, Times(CtlHeight.At(slot, i), RatioY)));
   proc.Do(SetNumber(ctl, Member::kWidth, Times(CtlWidth.At(slot, i), RatioX)));
-  // A tabbed dialog parks the controls of its hidden tabs far to the left and brings them back
-  // by its own offset when their tab is shown; a scaled Left would send them somewhere else.
-  // That holds for the recorded Left too: a control recorded on a hidden tab and shown now would
-  // be sent back off its tab by its recorded, parked Left, so it keeps its place as well.
-  if (proc.Test(AtLeastZero(Number(ctl, Member::kLeft)))) {
-    if (proc.Test(AtLeastZero(Times(CtlLeft.At(slot, i), 1.0)))) {
-      proc.Do(SetNumber(ctl, Member::kLeft, Times(CtlLeft.At(slot, i), RatioX)));
-    }
+  // A tabbed dialog parks the controls of the pages it does not show its hidden-page offset to
+  // the left of their place, and moves them back by it when their page is shown. Such a control
+  // is scaled at its place on its page, whichever page was shown when it was recorded, and
+  // parked again while its page is hidden, so that it stands where the ratio puts it whenever
+  // its page is shown. Any other control at a negative Left keeps it; and so does a control on
+  // the dialog when one of those reads fails.
+  PlaceOnTabs tabs;
+  const bool on_tabs = proc.Let(tabs, OnTabs(ctl));
+  if (on_tabs || proc.Test(AtLeastZero(Number(ctl, Member::kLeft)))) {
+    proc.Do(SetNumber(ctl, Member::kLeft,
+                      on_tabs ? LeftOnTabs(CtlLeft.At(slot, i), tabs, RatioX)
+                              : Times(CtlLeft.At(slot, i), RatioX)));
   }
   proc.Do(SetNumber(ctl, Member::kTop, Times(CtlTop.At(slot, i), RatioY)));
 }

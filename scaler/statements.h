@@ -169,6 +169,41 @@ inline Result<int32_t> Extent(Object* o, Member to, Member from) {
   return host::ToLong(*end - *start);
 }
 
+// Where a control stands on a tabbed dialog that tells its hidden-page offset: the offset, and
+// whether the control's page is not the one shown.
+struct PlaceOnTabs {
+  double offset = 0;
+  bool hidden = false;
+};
+
+// The control must answer its Page, and its container HiddenOffset, which only a tabbed dialog
+// does. Any read that fails says the control stands on no such dialog; the Page of a control on
+// none fails first, and at once.
+inline Result<PlaceOnTabs> OnTabs(Object* ctl) {
+  const Result<double> page = host::GetNumberKnowing<host::Control::PageOf>(ctl, Member::kPage);
+  if (!page) return page.error();
+  const Result<host::ObjectRef> holder =
+      host::GetObjectKnowing<host::Control::ContainerOf>(ctl, Member::kContainer);
+  if (!holder) return holder.error();
+  Object* tabs = holder->get();
+  const Result<double> offset = Number(tabs, Member::kHiddenOffset);
+  if (!offset) return offset.error();
+  const Result<double> shown = Number(tabs, Member::kTab);
+  if (!shown) return shown.error();
+  return PlaceOnTabs{*offset, *page != *shown};
+}
+
+// The Left of a control on a tabbed dialog, from its recorded cell: its place on its page (a
+// control recorded while its page was hidden stood the offset left of it) times the ratio, and
+// the offset left of that while its page is hidden now.
+inline Result<double> LeftOnTabs(const Result<int32_t>& cell, const PlaceOnTabs& tabs,
+                                 double ratio) {
+  if (!cell) return cell.error();
+  double place = *cell;
+  if (place < 0) place += tabs.offset;
+  return Checked(place * ratio - (tabs.hidden ? tabs.offset : 0.0));
+}
+
 inline Result<bool> NotZero(const Result<int32_t>& v) {
   if (!v) return v.error();
   return *v != 0;

@@ -69,6 +69,9 @@ Status FileListBox::Reread() {
     std::error_code fec;
     if (!it->is_regular_file(fec)) continue;
     std::string name = it->path().filename().string();
+    // A name that starts with a dot is a hidden file on this platform, which a file list leaves
+    // out as the system's own file lists do.
+    if (name.starts_with('.')) continue;
     if (MatchesPattern(name, pattern_)) names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {

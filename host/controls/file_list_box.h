@@ -1,5 +1,6 @@
 // A file list box: the names of the files in a directory (`Path`, the current directory unless
-// set) that match `Pattern` ("*.*" unless set; several patterns separated by ';'). Names only.
+// set) that match `Pattern` ("*.*" unless set; several patterns separated by ';'). Names only, and
+// no hidden files (names that start with a dot), as the platform's own file lists show them.
 #pragma once
 
 #include <string>

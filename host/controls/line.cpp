@@ -1,16 +1,24 @@
 #include "morvane/host/controls/line.h"
 
+#include <algorithm>
+#include <cmath>
 #include "morvane/host/convert.h"
 
 namespace morvane::host {
 
 Line::Line(Form& form, const ControlDesign& d)
     : Control(form, d, Members()), border_width_(d.border_width) {
-  const Screen& s = TheScreen();
-  points_[0] = s.DesignPixels(d.x1);
-  points_[1] = s.DesignPixels(d.y1);
-  points_[2] = s.DesignPixels(d.x2);
-  points_[3] = s.DesignPixels(d.y2);
+  points_[0] = DesignTwips(d.x1);
+  points_[1] = DesignTwips(d.y1);
+  points_[2] = DesignTwips(d.x2);
+  points_[3] = DesignTwips(d.y2);
+}
+
+float Line::DesignTwips(double twips) {
+  if (std::isnan(twips)) return 0;
+  // A value past what a position can be stops at that end: a form refuses to load such design
+  // data, and a line made from it by other means still holds a number.
+  return static_cast<float>(std::clamp(twips, -2147483648.0, 2147483520.0));
 }
 
 const MemberTable& Line::Members() {

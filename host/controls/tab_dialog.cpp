@@ -32,7 +32,7 @@ Status TabDialog::SetTab(int16_t t) {
   const int16_t old = tab_;
   tab_ = t;
   if (form()) {
-    const auto offset = static_cast<int32_t>(TheScreen().ToPixels(kHiddenTabOffsetTwips));
+    const int32_t offset = HiddenTabOffsetPx();
     for (Control* c : held_) {
       if (!c->has_box()) continue;
       if (c->tab() == old) c->SetBoxPx(Box::kLeft, c->box_px(Box::kLeft) - offset);
@@ -107,6 +107,10 @@ const MemberTable& TabDialog::Members() {
                                      Self(o).Changed(m);
                                      return kOk;
                                    })},
+          {Member::kHiddenOffset, NumberMember(NumberType::kSingle,
+                                               [](Object&, Member) -> Result<double> {
+                                                 return PxToTwips(HiddenTabOffsetPx());
+                                               })},
           {Member::kCaption,
            TextMember(
                [](Object& o, Member) -> Result<Text> { return Self(o).tab_caption(Self(o).tab_); },

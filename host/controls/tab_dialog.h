@@ -15,6 +15,10 @@ namespace morvane::host {
 class MORVANE_HOST_EXPORT TabDialog : public Control {
  public:
   static constexpr double kHiddenTabOffsetTwips = 75000;
+  // The offset as the controls are moved by it: in whole pixels of the screen.
+  static int32_t HiddenTabOffsetPx() {
+    return static_cast<int32_t>(TheScreen().ToPixels(kHiddenTabOffsetTwips));
+  }
 
   TabDialog(Form& form, const ControlDesign& d);
   int16_t tabs() const { return static_cast<int16_t>(captions_.size()); }
@@ -24,13 +28,17 @@ class MORVANE_HOST_EXPORT TabDialog : public Control {
   double tab_height() const { return tab_height_; }  // hundredths of a millimetre
   // The tab strip's height on screen, in pixels.
   int32_t tab_height_px() const;
-  // Every control's members, Tabs, TabsPerRow, Tab, TabHeight, Caption (the shown tab's) and the
-  // property array TabCaption.
+  // Every control's members, Tabs, TabsPerRow, Tab, TabHeight, Caption (the shown tab's), the
+  // property array TabCaption, and HiddenOffset: read only, the offset in twips by which the
+  // controls of the tabs not shown stand left of their place.
   static const MemberTable& Members();
 
   // Called by the form once it has created every control, for each control that this one holds,
   // in creation order.
-  void AddControl(Control& c) { held_.push_back(&c); }
+  void AddControl(Control& c) {
+    held_.push_back(&c);
+    c.set_moved_by_tabs(HiddenTabOffsetPx());
+  }
 
   // Shows tab `t`, moving the controls of the old and the new tab by the offset.
   Status SetTab(int16_t t);

@@ -1,5 +1,4 @@
 #include "morvane/qt/controls/frame_view.h"
-
 #include <algorithm>
 
 #include <QPainter>

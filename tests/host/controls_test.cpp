@@ -12,6 +12,7 @@
 #include "host_test_support.h"
 #include "morvane/host/control.h"
 #include "morvane/host/controls/file_list_box.h"
+#include "morvane/host/controls/line.h"
 #include "morvane/host/controls/list_controls.h"
 #include "morvane/host/controls/tab_dialog.h"
 
@@ -116,6 +117,14 @@ TEST_F(ControlsTest, LinesAreToldApartAndHaveEndPointsInsteadOfABox) {
   EXPECT_EQ(Num(line, "X2"), 180);  // runs leftwards, as designed
   ASSERT_TRUE(SetByName(line, "X2", Value(-90.0)).ok());
   EXPECT_EQ(Num(line, "X2"), -90);  // an end point may lie left of its container
+  // Windowless, a line keeps the twips it is given as single-precision numbers, between pixels
+  // too; only drawing rounds them, to the nearest pixel.
+  ASSERT_TRUE(SetByName(line, "X1", Value(1000.3)).ok());
+  EXPECT_EQ(GetByName(line, "X1")->single(), 1000.3f);
+  EXPECT_EQ(static_cast<Line*>(line)->point_px(0), 67);
+  ASSERT_TRUE(SetByName(line, "Y1", Value(-7.4)).ok());
+  EXPECT_EQ(GetByName(line, "Y1")->single(), -7.4f);
+  EXPECT_EQ(static_cast<Line*>(line)->point_px(1), 0);
   ASSERT_TRUE(SetByName(line, "BorderWidth", Value(int16_t{3})).ok());
   EXPECT_EQ(Num(line, "BorderWidth"), 3);
   EXPECT_EQ(SetByName(line, "BorderWidth", Value(int16_t{0})).error(),
@@ -341,7 +350,9 @@ class FileListBoxTest : public ControlsTest {
     ControlsTest::SetUp();
     dir = std::filesystem::temp_directory_path() / ("host_file_list_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "sub");
-    for (const char* name : {"b.txt", "A.TXT", "c.bmp", "noext"}) std::ofstream(dir / name) << "x";
+    for (const char* name : {"b.txt", "A.TXT", "c.bmp", "noext", ".hidden", ".a.txt"}) {
+      std::ofstream(dir / name) << "x";
+    }
   }
   void TearDown() override {
     std::filesystem::remove_all(dir);
@@ -365,12 +376,16 @@ TEST_F(FileListBoxTest, ListsTheNamesOfFilesOnlyAndFollowsPathAndPattern) {
   EXPECT_EQ(Str(files, "Pattern"), "*.*");
 
   ASSERT_TRUE(SetByName(files, "Path", Value(dir.string())).ok());
-  // Names without their directory, no subdirectories, sorted without regard to case.
+  // Names without their directory, no subdirectories, no hidden files, sorted without regard to
+  // case.
   EXPECT_EQ(Entries(files), (std::vector<std::string>{"A.TXT", "b.txt", "c.bmp", "noext"}));
   ASSERT_TRUE(SetByName(files, "Pattern", Value("*.txt")).ok());
   EXPECT_EQ(Entries(files), (std::vector<std::string>{"A.TXT", "b.txt"}));
   ASSERT_TRUE(SetByName(files, "Pattern", Value("*.bmp;n*")).ok());
   EXPECT_EQ(Entries(files), (std::vector<std::string>{"c.bmp", "noext"}));
+  // Not even a pattern that names one shows a hidden file.
+  ASSERT_TRUE(SetByName(files, "Pattern", Value(".*")).ok());
+  EXPECT_EQ(Entries(files), (std::vector<std::string>{}));
 
   EXPECT_EQ(SetByName(files, "Path", Value((dir / "missing").string())).error(),
             ErrNo::kPathNotFound);

@@ -48,18 +48,12 @@ TEST_F(CaptureTest, RecordsAPlainFormAndEachControl) {
   EXPECT_EQ(CellsAt(1, 3), (Cells{180, 4980, 5400, 900, 0}));
 }
 
+// On the host's own Line, which keeps the twips it is given: neither end is rounded to a pixel.
 TEST_F(CaptureTest, LineExtentsAreTakenOnTheValuesAsRead) {
-  auto ends = [](Value x1, Value y1, Value x2, Value y2) {
-    return Odd(LineCtl("Line1", -1, 0, 0, 0, 0), Oddities()
-                                                     .Reads(Member::kX1, x1)
-                                                     .Reads(Member::kY1, y1)
-                                                     .Reads(Member::kX2, x2)
-                                                     .Reads(Member::kY2, y2));
-  };
   FormRef f = Loaded(Design("Form1", 4800, 3600,
-                            {ends(1000.0f, 500.0f, 200.0f, 900.0f),
+                            {LineCtl("Line1", 0, 1000, 500, 200, 900),
                              // Rounded one by one these would give 201 - 100 = 101.
-                             ends(100.4, 0.0, 200.6, 0.0)}));
+                             LineCtl("Line1", 1, 100.4, 0, 200.6, 0)}));
   StoreOriginalLayout(*f);
   EXPECT_EQ(CellsAt(1, 0), (Cells{1000, 500, -800, 400, 0}));
   EXPECT_EQ(*modMorvane::CtlWidth.At(1, 1), 100);

@@ -107,34 +107,104 @@ TEST_F(ScaleFormTest, NoFontResizeKeepsTheFontOfThatFormOrControl) {
   EXPECT_EQ(BoxOf(f->control("Text2")).width, 1800);
 }
 
-TEST_F(ScaleFormTest, LinesKeepTheirDirectionAndControlsOnHiddenTabsKeepTheirLeft) {
-  ControlDesign tabs = Ctl(ControlKind::kTabDialog, "SSTab1", 120, 120, 4800, 3000);
-  ControlDesign hidden = Ctl(ControlKind::kTextBox, "Text1", 240 - 75000, 600, 1200, 300);
-  hidden.container = "SSTab1";
-  hidden.tab = 1;
-  auto f = ShownAndResized(
-      Design("Form1", kW, kH, {LineCtl("Line1", 0, 5640, 4860, 180, 6000), tabs, hidden}), -1, 2,
-      1.5);
-  EXPECT_EQ(EndsOf(f->control("Line1", 0)), (Box{11280, 7290, 360, 9000}));
-  EXPECT_EQ(BoxOf(f->control("Text1")), (Box{240 - 75000, 900, 2400, 450}));
-  // Shown again, the tab brings it back by its own offset.
-  ASSERT_TRUE(f->UserSelectTab(*f->control("SSTab1"), 1));
-  EXPECT_EQ(BoxOf(f->control("Text1")).left, 240);
+// A Line keeps the twips it is given, so its ends land where the ratios put them, at ratios that
+// put no end on a whole pixel too; the far end follows the near one as read back, by the signed
+// extent, so a line recorded leftwards keeps its direction.
+TEST_F(ScaleFormTest, ALineRecordedLeftwardsKeepsItsDirectionAtAnyRatio) {
+  const struct {
+    double rx, ry;
+    Box ends;
+  } cases[] = {
+      {2, 1.5, {11280, 7290, 360, 9000}},
+      {1.3, 1.2, {7332, 5832, 234, 7200}},
+      {0.7, 0.9, {3948, 4374, 126, 5400}},
+  };
+  for (const auto& c : cases) {
+    ResetRegistry();
+    host::App().Reset();
+    auto f = ShownAndResized(Design("Form1", kW, kH, {LineCtl("Line1", 1, 5640, 4860, 180, 6000)}),
+                             -1, c.rx, c.ry);
+    EXPECT_EQ(EndsOf(f->control("Line1", 1)), c.ends) << c.rx << " x " << c.ry;
+    modMorvane::RestoreOriginalSize(*f);
+    EXPECT_EQ(EndsOf(f->control("Line1", 1)), (Box{5640, 4860, 180, 6000})) << c.rx;
+  }
 }
 
-// Regression: a control recorded on a hidden tab and shown at the next resize was given its
-// parked Left times the ratio, which sent it off the tab it is shown on.
-TEST_F(ScaleFormTest, AControlRecordedOnAHiddenTabStaysOnItsTabWhenShown) {
+// A tabbed dialog parks the controls of the pages it does not show 75000 twips left of their
+// place. A pass puts each of them at its place on its page times the ratio (recorded on a hidden
+// page, its place is its recorded Left plus the offset), parked again while its page is hidden:
+// whichever page is shown, and whenever, its controls stand where the ratio puts them.
+TEST_F(ScaleFormTest, AControlOnATabbedDialogStandsAtItsPlaceOnItsPageTimesTheRatio) {
+  constexpr double kOff = 75000;
   ControlDesign tabs = Ctl(ControlKind::kTabDialog, "SSTab1", 120, 120, 4800, 3000);
-  ControlDesign hidden = Ctl(ControlKind::kTextBox, "Text1", 240 - 75000, 600, 1200, 300);
-  hidden.container = "SSTab1";
-  hidden.tab = 1;
-  auto f = ShownAndResized(Design("Form1", kW, kH, {tabs, hidden}), -1, 1, 1);
-  ASSERT_TRUE(f->UserSelectTab(*f->control("SSTab1"), 1));
-  ASSERT_TRUE(f->UserResize(kW * 2, kH * 1.5));
-  EXPECT_EQ(BoxOf(f->control("Text1")), (Box{240, 900, 2400, 450}));
-  modMorvane::RestoreOriginalSize(*f);
-  EXPECT_EQ(BoxOf(f->control("Text1")), (Box{240, 600, 1200, 300}));
+  tabs.current_tab = 0;
+  auto on_page = [](ControlDesign d, int16_t page) {
+    d.container = "SSTab1";
+    d.tab = page;
+    return d;
+  };
+  auto f = ShownAndResized(Design("Form1", kW, kH,
+                                  {tabs, on_page(Ctl(ControlKind::kTextBox, "A", 240, 600), 0),
+                                   on_page(Ctl(ControlKind::kTextBox, "B", 240 - kOff, 600), 1),
+                                   on_page(Ctl(ControlKind::kCheckBox, "C", 600 - kOff, 900), 2)}),
+                           -1, 1, 1);
+  host::Control& dialog = *f->control("SSTab1");
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    double a, b, c;  // the Left of each
+  } steps[] = {
+      {"twice as wide, page 0 shown", [&] { f->UserResize(kW * 2, kH * 1.5); }, 480, 480 - kOff,
+       1200 - kOff},
+      {"page 1 clicked", [&] { f->UserSelectTab(dialog, 1); }, 480 - kOff, 480, 1200 - kOff},
+      {"1.5 times as wide", [&] { f->UserResize(kW * 1.5, kH); }, 360 - kOff, 360, 900 - kOff},
+      {"restored, page 1 shown", [&] { RestoreOriginalSize(*f); }, 240 - kOff, 240, 600 - kOff},
+      {"page 2 clicked", [&] { f->UserSelectTab(dialog, 2); }, 240 - kOff, 240 - kOff, 600},
+      {"0.75 times as wide", [&] { f->UserResize(kW * 0.75, kH); }, 180 - kOff, 180 - kOff, 450},
+      {"page 0 clicked", [&] { f->UserSelectTab(dialog, 0); }, 180, 180 - kOff, 450 - kOff},
+  };
+  for (const auto& step : steps) {
+    step.act();
+    EXPECT_EQ(BoxOf(f->control("A")).left, step.a) << step.step;
+    EXPECT_EQ(BoxOf(f->control("B")).left, step.b) << step.step;
+    EXPECT_EQ(BoxOf(f->control("C")).left, step.c) << step.step;
+  }
+  // Width and Top follow as anywhere.
+  EXPECT_EQ(BoxOf(f->control("B")), (Box{180 - kOff, 600, 900, 300}));
+}
+
+// Anywhere but on a tabbed dialog that says its offset, a control at a negative Left keeps it:
+// on the form, in a frame, on a dialog of a program's own kind that has no HiddenOffset, or when
+// the control cannot say its page. Height, Width and Top are scaled all the same.
+TEST_F(ScaleFormTest, AControlAtANegativeLeftElsewhereKeepsItsLeft) {
+  ControlDesign frame = Ctl(ControlKind::kFrame, "Frame1", 120, 120, 3000, 3000);
+  ControlDesign in_frame = Ctl(ControlKind::kTextBox, "InFrame", -600, 600, 1200, 300);
+  in_frame.container = "Frame1";
+  // A tabbed dialog of a program's own kind: its table lacks HiddenOffset.
+  ControlDesign own_tabs =
+      Odd(Ctl(ControlKind::kTabDialog, "OwnTabs", 120, 120, 3000, 3000), Oddities());
+  ControlDesign on_own = Ctl(ControlKind::kTextBox, "OnOwnTabs", 240 - 75000, 600, 1200, 300);
+  on_own.container = "OwnTabs";
+  on_own.tab = 1;
+  ControlDesign tabs = Ctl(ControlKind::kTabDialog, "SSTab1", 120, 120, 3000, 3000);
+  ControlDesign no_page = Odd(Ctl(ControlKind::kTextBox, "NoPage", 240 - 75000, 600, 1200, 300),
+                              Oddities().Fails(Member::kPage, ErrNo::kNotSupported));
+  no_page.container = "SSTab1";
+  no_page.tab = 1;
+  // On the dialog, but on none of its pages: it has no Page either.
+  ControlDesign off_pages = Ctl(ControlKind::kTextBox, "OffPages", -600, 600, 1200, 300);
+  off_pages.container = "SSTab1";
+  auto f = ShownAndResized(Design("Form1", kW, kH,
+                                  {Ctl(ControlKind::kTextBox, "OnForm", -600, 600, 1200, 300),
+                                   frame, in_frame, own_tabs, on_own, tabs, no_page, off_pages}),
+                           -1, 2, 1.5);
+  for (const char* name : {"OnForm", "InFrame", "OffPages"}) {
+    EXPECT_EQ(BoxOf(f->control(name)), (Box{-600, 900, 2400, 450})) << name;
+  }
+  for (const char* name : {"OnOwnTabs", "NoPage"}) {
+    EXPECT_EQ(PxBox(f->control(name)), (Box{240 - 75000, 900, 2400, 450})) << name;
+  }
+  EXPECT_EQ(uncaught, std::vector<std::string>{});
 }
 
 TEST_F(ScaleFormTest, AControlThatLacksOrRefusesAMemberKeepsOnlyThatOne) {

@@ -2,6 +2,8 @@
 
 #include "morvane/host/application.h"
 #include "morvane/host/member_access.h"
+#include <limits>
+#include "morvane/host/screen.h"
 #include "morvane/host/value.h"
 #include "morvane/scaler/modMorvane.h"
 #include "morvane/scaler/registry.h"
@@ -33,6 +35,7 @@ Instance& Actions::NewInstance(size_t plan) {
   f->set_on_resize([this, plan](host::Form& form) { OnResize(form, plan); });
   instances_.push_back(Instance{f, plan});
   journal_.forms.push_back(f.get());
+  if (p.refusal != ErrNo::kNone) journal_.refused.push_back(f.get());
   ++figures_.forms;
   return instances_.back();
 }
@@ -50,6 +53,7 @@ void Actions::Start() {
       if (!differ.empty())
         journal_.Fail(who + " control " + std::to_string(k) + " kept with other " + differ);
     }
+    if (plans_[i].refusal != ErrNo::kNone) oracle_.CheckRefusal(*in.form, plans_[i].refusal);
     if (e_.Percent(75)) in.form->Show(0).IgnoreError();
   }
 }
@@ -181,6 +185,37 @@ void Actions::Capture(host::Form& f) {
   });
 }
 
+void Actions::Attack(host::Form& f) {
+  ++figures_.faults_injected;
+  if (e_.Percent(30)) {
+    static const double kNoScreen[] = {0,
+                                       -96,
+                                       0.5,
+                                       10000.5,
+                                       1e300,
+                                       std::numeric_limits<double>::infinity(),
+                                       -std::numeric_limits<double>::infinity(),
+                                       std::numeric_limits<double>::quiet_NaN(),
+                                       std::numeric_limits<double>::denorm_min()};
+    const double dpi = kNoScreen[e_.Below(std::size(kNoScreen))];
+    const double before = host::TheScreen().dpi();
+    oracle_.CheckScreenRefused(host::TheScreen().set_dpi(dpi), before, dpi);
+    return;
+  }
+  const int32_t n = f.controls().count();
+  if (n == 0) return;
+  host::Control* c = f.controls().at(static_cast<int32_t>(e_.Below(static_cast<uint64_t>(n))));
+  if (dynamic_cast<OddControl*>(c)) return;  // reads as it likes
+  static const Member kPlaces[] = {Member::kLeft, Member::kTop, Member::kWidth, Member::kHeight,
+                                   Member::kX1,   Member::kY1,  Member::kX2,    Member::kY2};
+  static const double kFar[] = {3e9,        -3e9,        2147483647, -2147483648.0,
+                                2147480000, -2147480000, 1e12,       2e9};
+  const Member m = kPlaces[e_.Below(std::size(kPlaces))];
+  const double v = kFar[e_.Below(std::size(kFar))];
+  oracle_.CheckRecordable(c, m, v, host::SetMember(c, m, Value(v)),
+                          "'" + f.name().str() + "' " + c->name().str());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Steps.
 
@@ -252,6 +287,8 @@ void Actions::Step() {
       if (auto* odd = dynamic_cast<OddForm*>(f.get())) {
         odd->set_armed(!odd->armed());
         ++figures_.faults_injected;
+      } else {
+        Attack(*f);
       }
       break;
     case 17:

@@ -57,6 +57,9 @@ class Actions {
   void Capture(host::Form& f);
   void NoteCapture(host::Form& f, bool ran, host::ErrNo err);
   void UserResizeAtRandom(host::Form& f);
+  // What a program may try that the runtime must refuse: a screen setting that no real screen
+  // has, or a position or size past what can be recorded on a control of `f`.
+  void Attack(host::Form& f);
 
   Entropy& e_;
   FormGenerator& generator_;

@@ -3,11 +3,15 @@
 #include <cctype>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
 
 #include "morvane/host/controls/tab_dialog.h"
+#include "morvane/host/form_name.h"
 
 namespace morvane::stress {
 
@@ -148,7 +152,54 @@ host::ControlDesign FormGenerator::DesignControl(const host::FormDesign& form, s
       return host::MakeRef<OddControl>(f, d, b);
     };
   }
+  // A form refuses to load a position that its control could not hold (Spoil tries that): odd
+  // values past 2e9 twips stop there, which a control holds, on a tabbed dialog too.
+  for (double* v : {&c.left, &c.top, &c.width, &c.height, &c.x1, &c.y1, &c.x2, &c.y2}) {
+    if (std::fabs(*v) > 2e9) *v = std::copysign(2e9, *v);
+  }
   return c;
+}
+
+void FormGenerator::Spoil(FormPlan& p) {
+  std::vector<host::ControlDesign>& controls = p.design.controls;
+  if (controls.empty()) controls.push_back(DesignControl(p.design, 0));
+  ++figures_.faults_injected;
+  const size_t i = e_.Below(controls.size());
+  if (e_.Percent(50)) {
+    // A loop of containers: the top of the chain that holds control i (found as the form finds
+    // containers, by the first control of a name) is put inside the control itself.
+    std::unordered_map<std::string_view, size_t> first;
+    for (size_t k = 0; k < controls.size(); ++k) first.try_emplace(controls[k].name.view(), k);
+    const size_t self = first[controls[i].name.view()];
+    size_t top = self;
+    for (size_t guard = 0; guard < controls.size(); ++guard) {
+      const auto it = controls[top].container.empty() ? first.end()
+                                                      : first.find(controls[top].container.view());
+      if (it == first.end()) break;
+      top = it->second;
+    }
+    controls[top].container = controls[self].name;
+    p.refusal = host::ErrNo::kInvalidPropertyValue;
+    return;
+  }
+  // A position or size past what a control can hold.
+  host::ControlDesign& c = controls[i];
+  static const double kPast[] = {3e9,
+                                 -3e9,
+                                 2147483647,
+                                 -1e12,
+                                 1e308,
+                                 std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity()};
+  double v = kPast[e_.Below(std::size(kPast))];
+  const auto k = static_cast<size_t>(e_.Below(4));
+  if (c.kind == host::ControlKind::kLine) {
+    *std::array{&c.x1, &c.y1, &c.x2, &c.y2}[k] = v;
+  } else {
+    if (k >= 2) v = std::fabs(v);  // a negative size is taken as none
+    *std::array{&c.left, &c.top, &c.width, &c.height}[k] = v;
+  }
+  p.refusal = host::ErrNo::kOverflow;
 }
 
 host::FormDesign FormGenerator::DesignForm(const std::string& name, host::FormKind kind) {
@@ -209,6 +260,7 @@ std::vector<FormPlan> FormGenerator::Plans() {
     }
     FormPlan p;
     p.design = DesignForm(name, kind);
+    if (host::IsFormName(name) && e_.Percent(4)) Spoil(p);
     static const int32_t kFlags[] = {-1, -1, 0, 0, 1, 7, std::numeric_limits<int32_t>::min()};
     p.resize_all = kFlags[e_.Below(std::size(kFlags))];
     if (e_.Percent(8)) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "morvane/host/design.h"
+#include "morvane/host/result.h"
 #include "tests/stress/entropy.h"
 #include "tests/stress/odd_objects.h"
 #include "tests/stress/stress_driver.h"
@@ -25,6 +26,9 @@ struct FormPlan {
   // Another plan, of another design, has exactly this name: the two share a slot, so the cells
   // describe whichever was captured last, and a restore is not checked against them.
   bool name_shared = false;
+  // Design data that the form must refuse to load, and with which error (kNone: it loads): a loop
+  // of containers, or a position that its control could not hold.
+  host::ErrNo refusal = host::ErrNo::kNone;
 };
 
 class FormGenerator {
@@ -41,6 +45,8 @@ class FormGenerator {
  private:
   host::FormDesign DesignForm(const std::string& name, host::FormKind kind);
   host::ControlDesign DesignControl(const host::FormDesign& form, size_t i);
+  // Spoils the design of `p` so that the form refuses to load, and says with which error.
+  void Spoil(FormPlan& p);
   double OddSize(double lo, double hi);
   double OddCoordinate(double lo, double hi);
   host::FontDesign RandomFont();

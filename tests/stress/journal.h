@@ -32,8 +32,10 @@ struct Journal {
   };
   std::unordered_map<const host::Form*, Pass> last_pass;
   uint64_t captures = 0;
-  // Every form the sequence made, loaded or not, for the checks that look at all of them.
+  // Every form the sequence made, loaded or not, for the checks that look at all of them; and
+  // those whose design they must refuse to load.
   std::vector<const host::Form*> forms;
+  std::vector<const host::Form*> refused;
   // The largest control count of a form that a capture gave a slot.
   int32_t captured_max = 0;
   // Errors that left a handler for the runtime, and what the runtime last reported.

@@ -8,6 +8,8 @@
 #include "morvane/host/control.h"
 #include "morvane/host/font.h"
 #include "morvane/host/form_name.h"
+#include "morvane/host/procedure.h"
+#include "morvane/host/screen.h"
 #include "morvane/host/text_compare.h"
 #include "morvane/host/value.h"
 #include "morvane/scaler/registry.h"
@@ -58,6 +60,24 @@ std::optional<int32_t> ExtentOf(host::Object* c, Member to, Member from) {
   const auto l = host::ToLong(*end - *start);
   if (!l) return std::nullopt;
   return *l;
+}
+
+// Where a control stands on a tabbed dialog that says its hidden-page offset, as the scaler reads
+// it: the offset, and whether the control's page is not the one shown; nullopt when any of the
+// reads fails.
+struct OnTabs {
+  double offset;
+  bool hidden;
+};
+std::optional<OnTabs> OnTabsOf(host::Object* c) {
+  const auto page = ReadNumber(c, Member::kPage);
+  if (!page) return std::nullopt;
+  const host::ObjectRef holder = ReadObject(c, Member::kContainer);
+  if (!holder) return std::nullopt;
+  const auto offset = ReadNumber(holder.get(), Member::kHiddenOffset);
+  const auto shown = ReadNumber(holder.get(), Member::kTab);
+  if (!offset || !shown) return std::nullopt;
+  return OnTabs{*offset, *page != *shown};
 }
 
 // A control's font size in whole points, as a capture records it.
@@ -121,12 +141,62 @@ bool Oracle::CheckStep() {
            (f->loaded() ? "loaded" : "registered"));
     }
   }
+  for (const host::Form* f : journal_.refused) {
+    if (f->loaded()) {
+      Fail("'" + f->name().str() + "', whose design it must refuse, is loaded");
+    }
+  }
   if (host::App().uncaught_errors() != journal_.errors_out) {
     Fail("the runtime saw " + std::to_string(host::App().uncaught_errors()) +
          " uncaught errors and the handlers " + std::to_string(journal_.errors_out) +
          "; last: " + journal_.last_error_text);
   }
   return !journal_.failed();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Refusals.
+
+void Oracle::CheckRefusal(host::Form& f, ErrNo n) {
+  host::Procedure proc;
+  proc.OnErrorResumeNext();
+  proc.Do(f.Load());
+  const int32_t number = host::Err().Number();
+  const std::string words(host::Err().Description());
+  proc.OnErrorGoTo0();
+  const std::string who = Quoted(&f);
+  if (number != static_cast<int32_t>(n)) {
+    Fail(who + " loaded with error " + std::to_string(number) + " (" + words + "), not " +
+         std::to_string(static_cast<int32_t>(n)));
+  }
+  const std::string_view want =
+      n == ErrNo::kOverflow ? "Overflow: the control \"" : "Invalid property value: the control \"";
+  if (!std::string_view(words).starts_with(want)) {
+    Fail(who + " was refused with the words '" + words + "'");
+  }
+  if (f.loaded() || f.controls().count() != 0 || host::App().loaded_forms() < 0) {
+    Fail(who + " was refused, and loaded all the same");
+  }
+  ++figures_.refusals_checked;
+}
+
+void Oracle::CheckScreenRefused(host::Status st, double dpi_before, double dpi) {
+  ++figures_.attacks_checked;
+  if (st.ok() || host::TheScreen().dpi() != dpi_before) {
+    Fail("the screen took " + Shown(std::optional(dpi)) + " dots per inch");
+  }
+}
+
+void Oracle::CheckRecordable(host::Object* c, Member m, double v, host::Status st,
+                             const std::string& where) {
+  ++figures_.attacks_checked;
+  // Held or refused, what the control holds reads back as a position that converts to a 32-bit
+  // whole number.
+  if (host::GetMember(c, m).ok() && !ReadLong(c, m)) {
+    Fail(where + ": " + std::string(host::MemberName(m)) + " given " + Shown(std::optional(v)) +
+         (st.ok() ? "" : " (refused)") + " reads as " + Shown(ReadNumber(c, m)) +
+         ", which no 32-bit whole number holds");
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -344,12 +414,30 @@ void Oracle::CheckControl(host::Object* c, int32_t slot, int32_t i, double rx, d
   }
   ExpectHolds(c, Member::kHeight, Value(height * ry), where, when);
   ExpectHolds(c, Member::kWidth, Value(width * rx), where, when);
-  if (left >= 0) {
+  const auto now = ReadLong(c, Member::kLeft);
+  const std::optional<int32_t> was = before ? before->members[0] : std::nullopt;
+  if (const auto tabs = OnTabsOf(c)) {
+    // On a tabbed dialog: at its place on its page times the ratio (recorded while its page was
+    // hidden, its place is the offset right of its Left), parked again while its page is hidden.
+    const double place = left < 0 ? left + tabs->offset : left;
+    ExpectHolds(c, Member::kLeft, Value(place * rx - (tabs->hidden ? tabs->offset : 0.0)), where,
+                when);
+  } else if (was && *was < 0) {
+    // Anywhere else a control at a negative Left keeps it.
+    if (now != was) {
+      Fail(where + ": Left went from " + Shown(was) + " to " + Shown(now) + " " + when +
+           ", though it was negative and the control is on no tabbed dialog");
+    }
+  } else if (was && left < 0) {
+    // At 0 or more before, recorded negative: the first pass set a negative Left, which every
+    // later one (a restore runs nested ones first) kept.
+    if (now && *now >= 0 && rx > 0) {
+      Fail(where + ": Left is " + Shown(now) + " " + when + ", recorded at " +
+           std::to_string(static_cast<int32_t>(left)));
+    }
+  } else if (was || (now && *now >= 0)) {
+    // At 0 or more before, or now: the pass set it (a kept negative Left would still be one).
     ExpectHolds(c, Member::kLeft, Value(left * rx), where, when);
-  } else if (const auto now = ReadLong(c, Member::kLeft); now && *now != left) {
-    // Parked left of its place, as on a tab not shown: it keeps the Left it was captured with.
-    Fail(where + ": Left is " + std::to_string(*now) + " " + when + ", captured at " +
-         std::to_string(static_cast<int32_t>(left)) + " on a tab not shown");
   }
   ExpectHolds(c, Member::kTop, Value(top * ry), where, when);
 }

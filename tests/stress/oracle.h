@@ -30,6 +30,16 @@ class Oracle {
   // runtime as one. False once any check has failed.
   bool CheckStep();
 
+  // A form whose design it must refuse: loading it fails with `n` and words that say why, and
+  // nothing of it is made. CheckStep sees that it never loads later either.
+  void CheckRefusal(host::Form& f, host::ErrNo n);
+  // After a screen setting `dpi` that no real screen has: refused, the screen as it was.
+  void CheckScreenRefused(host::Status st, double dpi_before, double dpi);
+  // After a program set member `m` of control `c` to `v`, with outcome `st`: a position or size
+  // is refused with Overflow unless the control holds it as a number that the scaler can record.
+  void CheckRecordable(host::Object* c, host::Member m, double v, host::Status st,
+                       const std::string& where);
+
   // After a capture of `f` that let no error out: the registry holds what the form and each of
   // its controls reported.
   void CheckCapture(host::Form& f);

@@ -64,6 +64,8 @@ struct Figures {
   uint64_t captures_checked = 0;  // captures checked against what the form reported
   uint64_t restores_checked = 0;  // forms checked against their recorded geometry
   uint64_t drift_runs = 0;
+  uint64_t refusals_checked = 0;  // designs refused as they must be, with the words they must say
+  uint64_t attacks_checked = 0;   // screen settings and positions set that must be refused
 };
 
 class Driver {

@@ -78,7 +78,9 @@ int main(int argc, char** argv) {
             << f.forms << " forms, " << f.controls << " controls designed, " << f.resize_events
             << " Resize events, " << f.faults_injected << " faults injected, " << f.errors_out
             << " errors out (all where allowed), " << f.captures_checked << " captures checked, "
-            << f.restores_checked << " restores checked, " << f.drift_runs << " drift runs\n";
+            << f.restores_checked << " restores checked, " << f.drift_runs << " drift runs, "
+            << f.refusals_checked << " designs refused, " << f.attacks_checked
+            << " refusals of a program's settings checked\n";
   if (!f.errors_by_number.empty()) {
     std::cout << "errors out by number:";
     for (const auto& [number, times] : f.errors_by_number) {

@@ -22,6 +22,8 @@ TEST(Stress, FixedSeedSequencesKeepEveryRule) {
   EXPECT_GT(f.errors_out, 0u);
   EXPECT_GT(f.restores_checked, 0u);
   EXPECT_GT(f.drift_runs, 0u);
+  EXPECT_GT(f.refusals_checked, 0u);
+  EXPECT_GT(f.attacks_checked, 0u);
 }
 
 TEST(Stress, FuzzerBytesDriveTheSameChecks) {
