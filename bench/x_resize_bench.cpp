@@ -79,6 +79,19 @@ class PaintWatch : public QObject {
     return static_cast<double>(t.nsecsElapsed()) * 1e-9;
   }
 
+  // Makes the window the active one, and waits until it and the one before have been painted
+  // for that.
+  void Activate() {
+    if (QApplication::activeWindow() == &window_) return;
+    window_.activateWindow();
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 1000 && QApplication::activeWindow() != &window_) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    for (t.start(); t.elapsed() < 20;) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+
   // Waits until the window is on the screen and the window manager has done with it.
   void Settle() {
     QElapsedTimer t;
@@ -362,9 +375,12 @@ struct Share {
   int resizes = 0;
   bool failed = false;
 
-  // `n` resizes, each to the other size; `n` even, so that the window ends where it began.
+  // `n` resizes, each to the other size; `n` even, so that the window ends where it began. The
+  // window is made the active one first, as the window a user drags is, and what that costs is
+  // not counted: an inactive window's widgets ask more of Qt to paint.
   void Resize(int n) {
     PaintWatch watch(*window);
+    watch.Activate();
     const uint64_t allocated = Allocations();
     const double start = ProcessSeconds();
     for (int i = 0; i < n; ++i) {
