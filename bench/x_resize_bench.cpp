@@ -246,10 +246,13 @@ class PlainForm1OnX {
         front_end[k] = OnScreen(*window);
       }
     }
-    // The widgets placed on the window move, with what they hold; the front end's window
-    // stays, hidden and still, for what the widgets ask of it when they paint.
-    for (const PlainForm1::Place& p : plain_.places) {
-      if (p.widget->parentWidget() == window) moved_.push_back({p.widget, !p.widget->isHidden()});
+    // The widgets placed on the window move, with what they hold, in the order in which they
+    // stand there; the front end's window stays, hidden and still, for what the widgets ask of
+    // it when they paint.
+    for (QObject* o : window->children()) {
+      for (const PlainForm1::Place& p : plain_.places) {
+        if (p.widget == o) moved_.push_back({p.widget, !p.widget->isHidden()});
+      }
     }
     window->hide();
     for (const Moved& m : moved_) {
