@@ -15,17 +15,14 @@
 // so and runs nothing; the offscreen cases are in morvane-bench.
 #include <benchmark/benchmark.h>
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QStyleFactory>
-#include <QStyledItemDelegate>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
@@ -37,9 +34,8 @@
 #include "app/forms.h"
 #include "app/runtime_dir.h"
 #include "bench/counters.h"
+#include "bench/plain_form1.h"
 #include "host/application.h"
-#include "host/controls/line.h"
-#include "host/controls/list_controls.h"
 #include "qt/qt_fonts.h"
 #include "qt/qt_view.h"
 #include "scaler/modMorvane.h"
@@ -154,69 +150,6 @@ struct Form1OnX {
   QSize sizes[2];
 };
 
-// Rows as high as the list's font asks for at each size; the front end's list asks the model.
-class RowDelegate : public QStyledItemDelegate {
- public:
-  int height = 0;
-  QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-    return {QStyledItemDelegate::sizeHint(o, i).width(), height};
-  }
-};
-
-// Form1 resized by plain Qt code: on each resize every widget whose place or font differs at
-// the new size gets one setGeometry and one setFont, the list lays out its rows for its new
-// font, and the window draws the form's lines itself. The places, fonts, row heights and lines
-// at both sizes are the front end's, taken from it beforehand; the widgets are the front end's
-// own (all sixteen, with their text, the list's rows, the frame's and the tab strip's drawing),
-// moved onto a plain window. Stand-ins would make the floor a lighter form: plain buttons in
-// place of the editors, the list and the tab strip leave out layout and painting that any code
-// showing Form1 must pay for.
-class PlainForm1 : public QWidget {
- public:
-  struct Place {
-    QWidget* widget;
-    QRect at[2];
-    QFont font[2];
-    RowDelegate* rows = nullptr;  // a list's
-    int row_height[2] = {};
-  };
-  struct Line {
-    QLine at[2];
-    int width;
-  };
-  std::vector<Place> places;
-  std::vector<Line> lines;
-  QSize sizes[2];
-
- protected:
-  void resizeEvent(QResizeEvent*) override {
-    const int k = size() == sizes[1] ? 1 : 0;
-    for (const Place& p : places) {
-      if (p.widget->geometry() != p.at[k]) p.widget->setGeometry(p.at[k]);
-      if (p.widget->font() != p.font[k]) {
-        p.widget->setFont(p.font[k]);
-        if (p.rows) {
-          // A list lays out its rows for the new font at once: left to Qt, they are laid out
-          // from a timer after the first paint, and the list is painted twice.
-          p.rows->height = p.row_height[k];
-          static_cast<QAbstractItemView*>(p.widget)->doItemsLayout();
-        }
-      }
-    }
-  }
-  void paintEvent(QPaintEvent*) override {
-    const int k = size() == sizes[1] ? 1 : 0;
-    QPainter p(this);
-    for (const Line& l : lines) {
-      QPen pen(palette().color(QPalette::WindowText));
-      pen.setWidth(l.width);
-      pen.setCapStyle(Qt::RoundCap);
-      p.setPen(pen);
-      p.drawLine(l.at[k]);
-    }
-  }
-};
-
 // Saves `a` and `b` in the folder MORVANE_BENCH_SHOTS names, if set.
 void SaveShots(const QImage& a, const QImage& b, const char* size) {
   const char* dir = std::getenv("MORVANE_BENCH_SHOTS");
@@ -230,58 +163,28 @@ void SaveShots(const QImage& a, const QImage& b, const char* size) {
 // front end showed at both sizes, or says which picture differs.
 class PlainForm1OnX {
  public:
-  explicit PlainForm1OnX(const qt::QtView& view) : donor_(view) {
-    qt::FormWindow* const window = donor_.window;
-    plain_.sizes[0] = donor_.sizes[0];
-    plain_.sizes[1] = donor_.sizes[1];
+  explicit PlainForm1OnX(const qt::QtView& view)
+      : donor_(view), plain_(*donor_.window, donor_.form1()) {
     QImage front_end[2];
     {
-      PaintWatch watch(*window);
+      PaintWatch watch(*donor_.window);
       for (int k : {1, 0}) {
-        if (watch.ResizeAndWait(plain_.sizes[k]) < 0) {
+        if (watch.ResizeAndWait(donor_.sizes[k]) < 0) {
           error_ = "the front end's window did not paint";
           return;
         }
-        Take(k);
-        front_end[k] = OnScreen(*window);
+        plain_.Take(k);
+        front_end[k] = OnScreen(*donor_.window);
       }
     }
-    // The widgets placed on the window move, with what they hold, in the order in which they
-    // stand there; the front end's window stays, hidden and still, for what the widgets ask of
-    // it when they paint.
-    for (QObject* o : window->children()) {
-      for (const PlainForm1::Place& p : plain_.places) {
-        if (p.widget == o) moved_.push_back({p.widget, !p.widget->isHidden()});
-      }
-    }
-    window->hide();
-    for (const Moved& m : moved_) {
-      m.widget->setParent(&plain_);
-      m.widget->setVisible(m.shown);
-    }
-    // The list's rows are the plain code's too.
-    front_end_rows_.resize(plain_.places.size());
-    for (size_t i = 0; i < plain_.places.size(); ++i) {
-      PlainForm1::Place& p = plain_.places[i];
-      if (p.row_height[0] == 0) continue;
-      auto* list = static_cast<QAbstractItemView*>(p.widget);
-      front_end_rows_[i] = list->itemDelegate();
-      rows_.push_back(std::make_unique<RowDelegate>());
-      p.rows = rows_.back().get();
-      p.rows->height = p.row_height[0];
-      list->setItemDelegate(p.rows);
-      list->doItemsLayout();
-    }
-    plain_.setFont(window->font());
-    plain_.setWindowTitle(window->windowTitle());
-    plain_.resize(plain_.sizes[0]);
+    plain_.TakeWidgets();
     plain_.show();
     plain_.setFocus();
     PaintWatch watch(plain_);
     watch.Settle();
     // The same picture as the front end's at both sizes, or the comparison says nothing.
     for (int k : {1, 0}) {
-      if (watch.ResizeAndWait(plain_.sizes[k]) < 0) {
+      if (watch.ResizeAndWait(donor_.sizes[k]) < 0) {
         error_ = "the plain code's window did not paint";
         return;
       }
@@ -294,63 +197,14 @@ class PlainForm1OnX {
     }
   }
 
-  ~PlainForm1OnX() {
-    for (size_t i = 0; i < plain_.places.size(); ++i) {
-      if (front_end_rows_[i]) {
-        static_cast<QAbstractItemView*>(plain_.places[i].widget)
-            ->setItemDelegate(front_end_rows_[i]);
-      }
-    }
-    for (const Moved& m : moved_) {
-      m.widget->setParent(donor_.window);
-      m.widget->setVisible(m.shown);
-    }
-  }
-
   QWidget& window() { return plain_; }
-  const QSize* sizes() const { return plain_.sizes; }
+  const QSize* sizes() const { return donor_.sizes; }
   // Why the comparison would say nothing, or null.
   const char* error() const { return error_; }
 
  private:
-  // The front end's places, fonts, row heights and lines at size `k`, which it shows now.
-  void Take(int k) {
-    host::Form& form = donor_.form1();
-    qt::FormWindow* const window = donor_.window;
-    if (plain_.places.empty()) {
-      for (const host::ControlRef& c : form.controls().items()) {
-        if (QWidget* w = window->widget(*c)) plain_.places.push_back({w, {}, {}, nullptr, {}});
-        if (c->kind() == host::ControlKind::kLine) {
-          plain_.lines.push_back({{}, static_cast<const host::Line&>(*c).border_width()});
-        }
-      }
-    }
-    size_t place = 0, line = 0;
-    for (const host::ControlRef& c : form.controls().items()) {
-      if (c->kind() == host::ControlKind::kLine) {
-        const auto& l = static_cast<const host::Line&>(*c);
-        plain_.lines[line++].at[k] =
-            QLine(l.point_px(0), l.point_px(1), l.point_px(2), l.point_px(3));
-      } else if (window->widget(*c)) {
-        PlainForm1::Place& p = plain_.places[place++];
-        p.at[k] = p.widget->geometry();
-        p.font[k] = p.widget->font();
-        if (c->kind() == host::ControlKind::kListBox) {
-          p.row_height[k] = static_cast<const host::ListBox&>(*c).row_px();
-        }
-      }
-    }
-  }
-
-  struct Moved {
-    QWidget* widget;
-    bool shown;
-  };
   Form1OnX donor_;
   PlainForm1 plain_;
-  std::vector<Moved> moved_;
-  std::vector<std::unique_ptr<RowDelegate>> rows_;
-  std::vector<QAbstractItemDelegate*> front_end_rows_;
   const char* error_ = nullptr;
 };
 
