@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-#include "host/controls/line.h"
-#include "host/controls/list_controls.h"
+#include "morvane/host/controls/line.h"
+#include "morvane/host/controls/list_controls.h"
 
 namespace morvane::bench {
 

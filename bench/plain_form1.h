@@ -19,8 +19,8 @@
 #include <memory>
 #include <vector>
 
-#include "host/form.h"
-#include "qt/form_window.h"
+#include "morvane/host/form.h"
+#include "morvane/qt/form_window.h"
 
 class QAbstractItemDelegate;
 

@@ -16,11 +16,11 @@
 #include "app/forms.h"
 #include "bench/pass_counter.h"
 #include "bench/plain_form1.h"
-#include "host/application.h"
-#include "qt/qt_fonts.h"
-#include "qt/qt_view.h"
-#include "scaler/modMorvane.h"
-#include "scaler/registry.h"
+#include "morvane/host/application.h"
+#include "morvane/qt/qt_fonts.h"
+#include "morvane/qt/qt_view.h"
+#include "morvane/scaler/modMorvane.h"
+#include "morvane/scaler/registry.h"
 
 namespace morvane::bench {
 namespace {

@@ -1,4 +1,4 @@
-#include "qt/form_window.h"
+#include "morvane/qt/form_window.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,13 +11,13 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "host/application.h"
-#include "host/controls/line.h"
-#include "host/controls/tab_dialog.h"
-#include "qt/control_adapters.h"
-#include "qt/qt_text.h"
-#include "qt/sibling_group.h"
-#include "qt/widget_placement.h"
+#include "morvane/host/application.h"
+#include "morvane/host/controls/line.h"
+#include "morvane/host/controls/tab_dialog.h"
+#include "morvane/qt/control_adapters.h"
+#include "morvane/qt/qt_text.h"
+#include "morvane/qt/sibling_group.h"
+#include "morvane/qt/widget_placement.h"
 
 namespace morvane::qt {
 namespace {

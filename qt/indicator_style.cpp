@@ -1,4 +1,4 @@
-#include "qt/indicator_style.h"
+#include "morvane/qt/indicator_style.h"
 
 #include <algorithm>
 #include <cmath>

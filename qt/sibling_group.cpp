@@ -1,4 +1,4 @@
-#include "qt/sibling_group.h"
+#include "morvane/qt/sibling_group.h"
 
 #include <QEvent>
 #include <QRegion>

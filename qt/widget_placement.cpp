@@ -1,4 +1,4 @@
-#include "qt/widget_placement.h"
+#include "morvane/qt/widget_placement.h"
 
 #include <algorithm>
 

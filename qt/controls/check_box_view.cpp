@@ -1,7 +1,7 @@
-#include "qt/controls/check_box_view.h"
+#include "morvane/qt/controls/check_box_view.h"
 
-#include "qt/indicator_style.h"
-#include "qt/qt_text.h"
+#include "morvane/qt/indicator_style.h"
+#include "morvane/qt/qt_text.h"
 
 namespace morvane::qt {
 namespace {

@@ -1,11 +1,11 @@
-#include "qt/controls/frame_view.h"
+#include "morvane/qt/controls/frame_view.h"
 
 #include <algorithm>
 
 #include <QPainter>
 
-#include "qt/qt_text.h"
-#include "qt/sibling_group.h"
+#include "morvane/qt/qt_text.h"
+#include "morvane/qt/sibling_group.h"
 
 namespace morvane::qt {
 namespace {

@@ -17,18 +17,18 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "host/controls/image.h"
-#include "host/controls/list_controls.h"
-#include "host/controls/tab_dialog.h"
-#include "host/convert.h"
-#include "host/err_object.h"
-#include "host/member_access.h"
-#include "qt/controls/frame_view.h"
-#include "qt/controls/image_view.h"
-#include "qt/controls/tab_dialog_view.h"
-#include "qt/indicator_style.h"
-#include "qt/qt_text.h"
-#include "qt/sibling_group.h"
+#include "morvane/host/controls/image.h"
+#include "morvane/host/controls/list_controls.h"
+#include "morvane/host/controls/tab_dialog.h"
+#include "morvane/host/convert.h"
+#include "morvane/host/err_object.h"
+#include "morvane/host/member_access.h"
+#include "morvane/qt/controls/frame_view.h"
+#include "morvane/qt/controls/image_view.h"
+#include "morvane/qt/controls/tab_dialog_view.h"
+#include "morvane/qt/indicator_style.h"
+#include "morvane/qt/qt_text.h"
+#include "morvane/qt/sibling_group.h"
 #include "tests/qt/demo_fixture.h"
 
 namespace morvane::qt::testing {

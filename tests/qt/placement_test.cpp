@@ -6,10 +6,10 @@
 
 #include <QTest>
 
-#include "host/convert.h"
-#include "host/form.h"
-#include "host/member_access.h"
-#include "qt/widget_placement.h"
+#include "morvane/host/convert.h"
+#include "morvane/host/form.h"
+#include "morvane/host/member_access.h"
+#include "morvane/qt/widget_placement.h"
 #include "tests/qt/qt_test_support.h"
 
 namespace morvane::qt::testing {

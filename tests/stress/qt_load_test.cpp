@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <string>
 
-#include "host/convert.h"
-#include "host/member_access.h"
-#include "qt/sibling_group.h"
+#include "morvane/host/convert.h"
+#include "morvane/host/member_access.h"
+#include "morvane/qt/sibling_group.h"
 
 #include "tests/qt/demo_fixture.h"
 
