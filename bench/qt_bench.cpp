@@ -2,12 +2,11 @@
 // layout laying out as many, and Form1 resized for real through the front end.
 #include <benchmark/benchmark.h>
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QFont>
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QWidget>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "bench/pass_counter.h"
 #include "morvane/host/application.h"
 #include "morvane/host/controls/line.h"
+#include "bench/plain_form1.h"
 #include "morvane/qt/qt_fonts.h"
 #include "morvane/qt/qt_view.h"
 #include "morvane/scaler/modMorvane.h"
@@ -159,6 +159,9 @@ struct Form1OnScreen {
     demo->Start().IgnoreError();
     Settle();
     window = view->window(demo->form1());
+    // The focus on the window itself: no text cursor blinks meanwhile, in the front end's
+    // window or in the plain code's, and the two pictures are the same.
+    window->setFocus();
     design = window->size();
     large = QSize(design.width() * 3 / 2, design.height() * 6 / 5);
   }
@@ -192,93 +195,41 @@ void BM_Form1EndToEndResize(benchmark::State& state) {
 }
 BENCHMARK(BM_Form1EndToEndResize)->Unit(benchmark::kMicrosecond);
 
-// The same window resizes with the same widgets given the same geometry and fonts directly:
-// what the toolkit spends on its own, the floor for the front end.
-//
-// The widgets are the front end's own, moved onto a plain window: all sixteen of Form1 (those in
-// the frame and on the tabs too), of the kinds the form has, with their text, the list's rows,
-// and the form's lines drawn the same way. Stand-ins would make the floor a lighter form: plain
-// buttons in place of the editors, the list and the tab strip, or only the widgets placed on the
-// window itself, leave out layout and painting that any code showing Form1 must pay for.
-class BareForm1 : public QWidget {
- public:
-  struct Place {
-    QWidget* widget;
-    QRect design, large;
-    QFont design_font, large_font;
-  };
-  std::vector<Place> places;
-  QSize large_size;
-  const qt::FormWindow* lines = nullptr;  // draws the form's lines, as the front end does
-
- protected:
-  void resizeEvent(QResizeEvent*) override {
-    const bool grown = size() == large_size;
-    for (const Place& p : places) {
-      p.widget->setGeometry(grown ? p.large : p.design);
-      p.widget->setFont(grown ? p.large_font : p.design_font);
-      // A list lays out its rows for the new font at once, as the front end has it do: left to
-      // Qt, they are laid out from a timer after the first paint, and the list is painted twice.
-      if (auto* list = qobject_cast<QAbstractItemView*>(p.widget)) list->doItemsLayout();
-    }
-  }
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    lines->PaintLines(p, nullptr);
-  }
-};
-
+// The same window resizes with the same widgets given the same geometry and fonts by plain Qt
+// code (bench/plain_form1.h): what the toolkit spends on its own, the floor for the front end.
+// Its picture must be the front end's at both sizes.
 void BM_Form1BareQtResize(benchmark::State& state) {
-  // Take the places that the front end gives Form1's widgets at both sizes.
   Form1OnScreen on;
   qt::FormWindow* const window = on.window;
-  const QSize design = on.design, large = on.large;
-  BareForm1 bare;
-  for (const host::ControlRef& c : on.form1().controls().items()) {
-    if (QWidget* w = window->widget(*c))
-      bare.places.push_back({w, w->geometry(), {}, w->font(), {}});
+  PlainForm1 bare(*window, on.form1());
+  QImage front_end[2];
+  for (int k : {1, 0}) {
+    window->resize(k ? on.large : on.design);
+    Settle();
+    bare.Take(k);
+    front_end[k] = window->grab().toImage();
   }
-  window->resize(large);
-  Settle();
-  for (BareForm1::Place& p : bare.places) {
-    p.large = p.widget->geometry();
-    p.large_font = p.widget->font();
-  }
-  // The widgets placed on the window move, with what they hold; the front end's window stays,
-  // hidden and still, for what the widgets ask of it when they paint.
-  struct Moved {
-    QWidget* widget;
-    bool shown;
-  };
-  std::vector<Moved> moved;
-  for (const BareForm1::Place& p : bare.places) {
-    if (p.widget->parentWidget() == window) moved.push_back({p.widget, !p.widget->isHidden()});
-  }
-  window->hide();
-  for (const Moved& m : moved) {
-    m.widget->setParent(&bare);
-    m.widget->setVisible(m.shown);
-  }
-  bare.setFont(window->font());
-  bare.lines = window;
-  bare.large_size = large;
-  bare.resize(design);
+  bare.TakeWidgets();
   bare.show();
   Settle();
+  for (int k : {1, 0}) {
+    bare.resize(bare.size_at(k));
+    Settle();
+    if (bare.grab().toImage() != front_end[k]) {
+      state.SkipWithError(k ? "the plain code's picture differs from the front end's, large"
+                            : "the plain code's picture differs from the front end's, design");
+      return;
+    }
+  }
 
   bool grow = false;
   PassCounter counter(state);
   for (auto _ : state) {
     grow = !grow;
-    bare.resize(grow ? large : design);
+    bare.resize(bare.size_at(grow ? 1 : 0));
     Settle();
   }
   counter.Finish(19);
-
-  for (const Moved& m : moved) {
-    m.widget->setParent(window);
-    m.widget->setVisible(m.shown);
-  }
 }
 BENCHMARK(BM_Form1BareQtResize)->Unit(benchmark::kMicrosecond);
 

@@ -290,8 +290,9 @@ void FormWindow::ApplyPending() {
     QWidget& w = s.view->widget();
     if (what & kPlace) {
       if (s.holds_flattened || s.flattened) flattened_moved = true;
-      if (!s.flattened) {
-        w.setGeometry(BoxOf(c));
+      // A box that rounds to the same pixels leaves the widget, and its group's mask, alone.
+      if (const QRect box = BoxOf(c); !s.flattened && w.geometry() != box) {
+        w.setGeometry(box);
         GroupChanged(s);
       }
     }
@@ -346,7 +347,7 @@ void FormWindow::ApplyForm(host::Member m) {
       setWindowTitle(ToQString(form_->caption()));
       break;
     case host::Member::kFont:
-      setFont(ToQFont(form_->font()));
+      setFont(fonts_.Get(form_->font()));
       break;
     default:
       update();

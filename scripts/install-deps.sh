@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing or running the project needs and that are
 # missing. As root it installs them with apt-get; otherwise it prints the apt-get line and fails.
-#   scripts/install-deps.sh build|test|demo|display|drag
+#   scripts/install-deps.sh build|test|demo|display|drag|bench-x
 # Sourced, it defines install_deps with the same argument (the demonstration's start does that,
 # which saves starting a shell).
 
@@ -17,6 +17,8 @@ install_deps() {
   local display_extra=(xvfb)
   # A live border drag on a virtual X server with a window manager, and screenshots of it.
   local drag_extra=(xvfb openbox xdotool imagemagick)
+  # The benchmark of a resize on a virtual X server with a window manager.
+  local bench_x_extra=(xvfb openbox)
 
   local wanted
   case "${1:-build}" in
@@ -25,7 +27,8 @@ install_deps() {
     demo) wanted=("${build[@]}" "${demo_extra[@]}") ;;
     display) wanted=("${build[@]}" "${display_extra[@]}") ;;
     drag) wanted=("${build[@]}" "${drag_extra[@]}") ;;
-    *) echo "usage: install-deps.sh build|test|demo|display|drag" >&2; return 2 ;;
+    bench-x) wanted=("${build[@]}" "${bench_x_extra[@]}") ;;
+    *) echo "usage: install-deps.sh build|test|demo|display|drag|bench-x" >&2; return 2 ;;
   esac
 
   # The cheap test, made on every start of the demonstration: a file that each package installs

@@ -1,4 +1,5 @@
 #include "morvane/qt/controls/frame_view.h"
+
 #include <algorithm>
 
 #include <QPainter>

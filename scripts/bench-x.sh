@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs the benchmark that needs a real X server (morvane-bench-x: Form1 resized through the
+# front end and by plain Qt code, in turns) on a private Xvfb with a window manager (Openbox),
+# built optimised as scripts/bench.sh builds the others. The run is repeated 9 times and
+# reported by its median; extra arguments go to Google Benchmark:
+#   scripts/bench-x.sh [--benchmark_repetitions=N ...]
+# SCREEN=WIDTHxHEIGHT sets the virtual screen (default 1920x1080); MORVANE_BENCH_SHOTS=DIR keeps
+# the screenshots that the plain case compares with the front end's.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+screen=${SCREEN:-1920x1080}
+bash scripts/install-deps.sh bench-x
+source scripts/build-dir.sh
+configure build-release -DCMAKE_BUILD_TYPE=Release
+cmake --build build-release -j"$(nproc)" --target morvane-bench-x >/dev/null
+
+tmp=$(mktemp -d)
+xvfb_pid='' wm_pid=''
+cleanup() {
+  local pid
+  for pid in $wm_pid $xvfb_pid; do
+    if kill "$pid" 2>/dev/null; then wait "$pid" 2>/dev/null || true; fi
+  done
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# -displayfd picks a free display number and writes it once the server is ready; Openbox runs
+# its start-up command once it manages the screen.
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+xvfb_pid=$!
+until [ -s "$tmp/display" ]; do sleep 0.05; done
+export DISPLAY=":$(cat "$tmp/display")"
+openbox --startup "touch $tmp/wm-ready" >/dev/null 2>&1 &
+wm_pid=$!
+until [ -e "$tmp/wm-ready" ]; do sleep 0.05; done
+
+echo "Xvfb $screen with Openbox; $(nproc) cores of" \
+  "$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)," \
+  "load average $(cut -d' ' -f1-3 /proc/loadavg)"
+# Given later, an argument of the caller's overrides the default of the same name.
+QT_QPA_PLATFORM=xcb build-release/bench/morvane-bench-x --benchmark_repetitions=9 \
+  --benchmark_report_aggregates_only=true "$@"
+echo "load average afterwards $(cut -d' ' -f1-3 /proc/loadavg)"
