@@ -2,9 +2,12 @@
 
 #include "host/controls/caption_controls.h"
 #include "host/controls/file_list_box.h"
+#include "host/controls/generic_control.h"
 #include "host/controls/image.h"
 #include "host/controls/line.h"
 #include "host/controls/list_controls.h"
+#include "host/controls/option_button.h"
+#include "host/controls/page.h"
 #include "host/controls/tab_dialog.h"
 #include "host/controls/text_box.h"
 
@@ -36,6 +39,12 @@ ControlRef Create(Form& form, const ControlDesign& d) {
       return MakeRef<FileListBox>(form, d);
     case ControlKind::kTabDialog:
       return MakeRef<TabDialog>(form, d);
+    case ControlKind::kOptionButton:
+      return MakeRef<OptionButton>(form, d);
+    case ControlKind::kGeneric:
+      return MakeRef<GenericControl>(form, d);
+    case ControlKind::kPage:
+      return MakeRef<Page>(form, d);
   }
   return MakeRef<Label>(form, d);
 }

@@ -67,6 +67,7 @@ class StoredControls {
     ControlKind kind;
     bool multi_line;
     bool stretch;
+    bool integral_height;
   };
 
   std::vector<Record> records_;

@@ -14,6 +14,14 @@ class Line : public Control {
   // Every control's members, X1, Y1, X2, Y2 and BorderWidth.
   static const MemberTable& Members();
 
+  // Sets end point `i` (as point_px) in pixels, as the window system would take it, and tells the
+  // view.
+  void SetPointPx(int i, int32_t px) {
+    if (points_[i] == px) return;
+    points_[i] = px;
+    Changed(static_cast<Member>(static_cast<int>(Member::kX1) + i));
+  }
+
   // The accessors of the four end points in the table, one pair for the four: named and inline,
   // as the box's are.
   static Result<double> PointTwips(Object& o, Member m) {
