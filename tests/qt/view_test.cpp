@@ -2,6 +2,7 @@
 // and neither echoes the other.
 #include <functional>
 
+#include <QAbstractButton>
 #include <QImage>
 #include <QPointer>
 #include <QTest>
@@ -188,6 +189,33 @@ TEST_F(PlainFormTest, ClickingTheButtonRaisesItsClick) {
   ASSERT_NE(button, nullptr);
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ViewTest, ClickingAnOptionButtonChoosesItAndClearsTheOtherOfItsGroup) {
+  host::FormDesign d = PlainForm();
+  d.controls.clear();
+  for (const char* name : {"Option1", "Option2"}) {
+    host::ControlDesign o;
+    o.kind = host::ControlKind::kOptionButton;
+    o.name = name;
+    o.top = name[6] == '1' ? 150 : 600;
+    o.width = 1500;
+    o.height = 300;
+    o.caption = name;
+    d.controls.push_back(o);
+  }
+  auto form = host::MakeRef<host::Form>(d);
+  ASSERT_TRUE(form->Show().ok());
+  Settle();
+  auto* one = qobject_cast<QAbstractButton*>(window(*form).widget(*form->control("Option1")));
+  auto* two = qobject_cast<QAbstractButton*>(window(*form).widget(*form->control("Option2")));
+  ASSERT_TRUE(one && two);
+  QTest::mouseClick(one, Qt::LeftButton);
+  QTest::mouseClick(two, Qt::LeftButton);
+  EXPECT_FALSE(one->isChecked());
+  EXPECT_TRUE(two->isChecked());
+  EXPECT_FALSE(host::GetMember(form->control("Option1"), host::Member::kValue)->boolean());
+  EXPECT_TRUE(host::GetMember(form->control("Option2"), host::Member::kValue)->boolean());
 }
 
 TEST_F(PlainFormTest, AWindowOfTheProgramsOwnShownModallyKeepsInputFromTheForm) {
