@@ -78,7 +78,8 @@ class AdoptedForm : public QObject {
 };
 
 // Adopts `window`, a top-level widget (a QDialog, a QMainWindow, any QWidget): null when it is
-// not one (a child widget, or null). A QApplication must exist.
+// not one (a child widget, or null), or is adopted already. A QApplication must exist.
 std::unique_ptr<AdoptedForm> Adopt(QWidget& window, const AdoptOptions& options = {});
+std::unique_ptr<AdoptedForm> Adopt(QWidget* window, const AdoptOptions& options = {});
 
 }  // namespace morvane::qt
