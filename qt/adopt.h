@@ -46,7 +46,8 @@ enum class AdoptStatus {
   kWaiting,       // adopted, not shown yet: the first visible resize records it
   kFollowing,     // recorded: its resizes scale it
   kRegistryFull,  // shown, but every slot of the scaler's registry holds another name: the
-                  // window keeps its layout as it is (a warning went to Qt's log once)
+                  // window keeps its layout as it is (a warning went to Qt's log once), until
+                  // modMorvane::SetFormSlots gives more and the window is resized
 };
 
 class AdoptedForm : public QObject {

@@ -33,6 +33,12 @@ void StoreOriginalLayout(morvane::host::Form& frm);
 void ScaleFormLayout(morvane::host::Form& frm, int32_t ResizeAll,
                      const morvane::host::Value& RestoreSize = morvane::host::Value());
 
+// Up to twelve forms, told apart by Name, can be recorded; a thirteenth is never scaled. A program
+// that records more (an application that adopts many windows of its own) may raise the number of
+// slots, before or after forms are recorded, up to 240; it can never be lowered. False, and
+// nothing changed, for a number outside that range.
+bool SetFormSlots(int32_t slots);
+
 // Probes: each learns its answer by trying to read one member.
 bool IsForm(morvane::host::Object* frm);
 bool IsMDIForm(morvane::host::Object* frm);

@@ -186,8 +186,8 @@ void AdoptedForm::State::CheckRecorded() {
     status_ = AdoptStatus::kRegistryFull;
     qWarning(
         "morvane: the window \"%s\" cannot be recorded: all %d forms the scaler records are "
-        "others; it keeps its layout as it is",
-        form_->name().str().c_str(), static_cast<int>(modMorvane::kMaxSlot));
+        "others (modMorvane::SetFormSlots gives it more); it keeps its layout as it is",
+        form_->name().str().c_str(), static_cast<int>(modMorvane::FormSlots));
   }
 }
 

@@ -240,6 +240,15 @@ TEST_F(AdoptTest, AWindowThatCannotBeRecordedIsReportedOnceAndKeepsItsLayout) {
   ASSERT_EQ(warnings.size(), 1);
   EXPECT_TRUE(warnings[0].contains("OneTooMany"));
   EXPECT_EQ(dialog->findChild<QWidget*>("ok")->geometry(), QRect(300, 262, 90, 30));
+  // With a slot more, the next resize records it and the one after scales it.
+  ASSERT_TRUE(modMorvane::SetFormSlots(modMorvane::kMaxSlot + 1));
+  dialog->resize(400, 300);
+  Settle();
+  EXPECT_EQ(last->status(), AdoptStatus::kFollowing);
+  dialog->resize(800, 600);
+  Settle();
+  EXPECT_EQ(dialog->findChild<QWidget*>("ok")->geometry(),
+            Ratios::Of({400, 300}, {800, 600})(QRect(300, 262, 90, 30)));
 }
 
 }  // namespace
