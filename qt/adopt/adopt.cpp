@@ -151,6 +151,11 @@ void AdoptedForm::State::Build(QWidget& window, bool subwindow) {
     return;
   }
   view_ = std::make_unique<AdoptedView>(*form_, window, subwindow);
+  view_->ShowForm(window);
+  QWidget* holder = qobject_cast<QMainWindow*>(&window)
+                        ? static_cast<QMainWindow&>(window).centralWidget()
+                        : client;
+  if (holder && holder != &window) view_->ShowForm(*holder);
   const auto& controls = form_->controls().items();
   for (size_t i = 0; i < widgets.size() && i < controls.size(); ++i) {
     host::Control& c = *controls[i];

@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QWindowStateChangeEvent>
 #include <cstdlib>
+#include <utility>
 
 #include "host/controls/line.h"
 #include "host/member_access.h"
@@ -24,8 +25,39 @@ AdoptedView::AdoptedView(host::Form& form, QWidget& window, bool subwindow)
     window_font_ = fonts_.Add(window.font());
     window.setFont(Pinned(window.font()));
   }
+  client_ = ClientSize();
+  form_points_ = form.font().size_points();
   window.installEventFilter(this);
   connect(&window, &QObject::destroyed, this, [this] { WindowDestroyed(); });
+}
+
+void AdoptedView::ShowForm(QWidget& w) {
+  form_widgets_.push_back({&w, MakeFollowers(w)});
+}
+
+FollowRatios AdoptedView::FormRatios() const {
+  host::Form& f = form();
+  FollowRatios r;
+  if (client_.width() > 0) r.x = static_cast<double>(f.client_width_px()) / client_.width();
+  if (client_.height() > 0) r.y = static_cast<double>(f.client_height_px()) / client_.height();
+  if (form_points_ > 0) r.font = f.font().size_points() / form_points_;
+  return r;
+}
+
+void AdoptedView::FollowForm(bool before, bool after) {
+  const FollowRatios r = FormRatios();
+  for (FormWidget& fw : form_widgets_) {
+    if (!fw.widget) continue;
+    for (const auto& f : fw.followers) {
+      if (before) f->BeforeGeometry(*fw.widget, r);
+      if (after) f->AfterGeometry(*fw.widget, r);
+    }
+  }
+}
+
+void AdoptedView::RepaintForm() {
+  if (!std::exchange(form_changed_, false)) return;
+  FollowForm(true, true);
 }
 
 AdoptedView::~AdoptedView() {
@@ -43,6 +75,7 @@ void AdoptedView::Release() {
     }
     adopted_[i].followers.clear();
   }
+  form_widgets_.clear();
   if (QWidget* w = window()) disconnect(w, &QObject::destroyed, this, nullptr);
 }
 
@@ -97,7 +130,9 @@ QSize AdoptedView::ClientSize() const {
 void AdoptedView::ResizeClient(QSize size) {
   QWidget* w = window();
   if (!w) return;
+  FollowForm(true, false);
   w->resize(subwindow_ ? size.grownBy(w->contentsMargins()) : size);
+  FollowForm(false, true);
 }
 
 QRect AdoptedView::BoxOf(size_t i) const {
@@ -159,6 +194,11 @@ void AdoptedView::ApplyControl(host::Control& c, host::Member m) {
 void AdoptedView::ApplyForm(host::Member m) {
   QWidget* w = window();
   if (!w || &form() == learning_) return;
+  if (m == host::Member::kWidth || m == host::Member::kHeight || m == host::Member::kFont) {
+    // The form's own widgets follow once the pass is on the widgets.
+    form_changed_ = true;
+    Keep(kTheForm, kRepaint);
+  }
   switch (m) {
     case host::Member::kVisible: {
       if (w->isVisible() == form().visible()) return;
@@ -387,6 +427,7 @@ void AdoptedView::WindowDestroyed() {
     }
   }
   at_.clear();
+  form_widgets_.clear();
   WindowGone();
   if (on_window_gone_) on_window_gone_();
 }

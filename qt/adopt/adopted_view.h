@@ -35,6 +35,10 @@ class AdoptedView final : public QObject, public FormView {
 
   // From now on `c` is shown on `a.widget`, whose font is pinned and whose followers are made.
   void Show(host::Control& c, const AdoptedWidget& a);
+  // `w` is one of the form's own widgets, which no control shows: the window, or the widget that
+  // holds the form's controls (a main window's central widget, a subwindow's widget). What else
+  // follows of it follows the form.
+  void ShowForm(QWidget& w);
   // The control that `w` shows, or null.
   host::Control* ControlOf(const QWidget& w) const;
   // The widget that shows `c`, or null (none, or gone).
@@ -65,6 +69,7 @@ class AdoptedView final : public QObject, public FormView {
   bool eventFilter(QObject* o, QEvent* e) override;
   bool event(QEvent* e) override;
   void Put(size_t i, uint8_t what) override;
+  void RepaintForm() override;
   QSize ClientSize() const override;
   void ResizeClient(QSize size) override;
 
@@ -79,8 +84,15 @@ class AdoptedView final : public QObject, public FormView {
     double points = 0;  // the font's size then
     std::vector<std::unique_ptr<Follower>> followers;
   };
+  struct FormWidget {
+    QPointer<QWidget> widget;
+    std::vector<std::unique_ptr<Follower>> followers;
+  };
   QRect BoxOf(size_t i) const;
   FollowRatios RatiosOf(size_t i) const;
+  // The form's client area and font now against when it was adopted.
+  FollowRatios FormRatios() const;
+  void FollowForm(bool before, bool after);
   void WindowEvent(QEvent* e);
   void WidgetEvent(size_t i, QEvent* e);
   void WindowShown();
@@ -95,6 +107,10 @@ class AdoptedView final : public QObject, public FormView {
   std::vector<host::ControlRef> controls_;  // kept as long as the view may hear of them
   std::vector<Adopted> adopted_;            // by place among the shown controls
   std::unordered_map<const QObject*, size_t> at_;
+  std::vector<FormWidget> form_widgets_;
+  QSize client_;               // the form's client area when it was adopted
+  double form_points_ = 0;     // its font's size then
+  bool form_changed_ = false;  // its size or font, since its own widgets last followed
   PinnedFonts fonts_;
   int window_font_ = -1;
   int32_t resize_all_ = -1;
