@@ -5,6 +5,9 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -71,6 +74,64 @@ TEST_F(AdoptTest, EachWidgetBecomesTheControlOfItsKindInItsContainer) {
   EXPECT_EQ(rule.point_px(1), 250);
   EXPECT_EQ(rule.point_px(3), 250);
   EXPECT_EQ(adopted->status(), AdoptStatus::kWaiting);
+}
+
+TEST_F(AdoptTest, WhatQtPlacesItselfIsAdoptedAsPlacedByItsHolderAndWhatItHoldsFollows) {
+  // Adopted while shown: recorded as it is.
+  QWidget window;
+  window.setObjectName("Holders");
+  window.resize(400, 300);
+  auto* scroll = Make<QScrollArea>(&window, "scroll", {10, 10, 180, 120});
+  auto* content = new QWidget;
+  content->setObjectName("content");
+  content->resize(300, 300);
+  QPushButton* inside = Make<QPushButton>(content, "inside", {20, 20, 100, 30});
+  scroll->setWidget(content);
+  auto* split = Make<QSplitter>(&window, "split", {200, 10, 190, 120});
+  split->addWidget(Make<QListWidget>(nullptr, "left", {}));
+  auto* pane = new QWidget;
+  pane->setObjectName("pane");
+  QLabel* note = Make<QLabel>(pane, "note", {5, 5, 60, 20});
+  split->addWidget(pane);
+  auto* stack = Make<QStackedWidget>(&window, "stack", {10, 140, 380, 100});
+  stack->addWidget(Make<QWidget>(nullptr, "first", {}));
+  window.show();
+  Settle();
+  auto adopted = Adopt(window);
+  ASSERT_NE(adopted, nullptr);
+  EXPECT_EQ(adopted->status(), AdoptStatus::kFollowing);
+  const struct {
+    const char* name;
+    const char* type;
+    const char* container;
+  } kCases[] = {
+      {"scroll", "GenericControl", ""},
+      {"content", "Page", "scroll"},
+      {"inside", "CommandButton", "content"},
+      {"split", "GenericControl", ""},
+      {"left", "ListBox", "split"},
+      {"pane", "GenericControl", "split"},
+      {"note", "Label", "pane"},
+      {"stack", "GenericControl", ""},
+      {"first", "Page", "stack"},
+  };
+  ASSERT_EQ(adopted->form().controls().count(), static_cast<int32_t>(std::size(kCases)));
+  for (const auto& k : kCases) {
+    const host::Control* c = ControlNamed(*adopted, k.name);
+    EXPECT_EQ(c->TypeName(), k.type) << k.name;
+    EXPECT_EQ(c->container() ? c->container()->name().str() : std::string(), k.container) << k.name;
+  }
+  const QRect pane_before = pane->geometry();
+  window.resize(800, 600);
+  Settle();
+  const Ratios r = Ratios::Of({400, 300}, {800, 600});
+  EXPECT_EQ(split->geometry(), r(QRect(200, 10, 190, 120)));
+  EXPECT_EQ(inside->geometry(), r(QRect(20, 20, 100, 30)));
+  EXPECT_EQ(note->geometry(), r(QRect(5, 5, 60, 20)));
+  // The splitter places its panes in its new size; the pane is not given the scaler's box.
+  EXPECT_NE(pane->geometry(), pane_before);
+  EXPECT_NE(pane->geometry(), ModelBox(*ControlNamed(*adopted, "pane")));
+  EXPECT_EQ(pane->geometry().right(), split->width() - 1);
 }
 
 TEST_F(AdoptTest, AfterAResizeTheWidgetsShowTheModelAndTheModelIsTheSameDesignScaledAsHostData) {
