@@ -1,0 +1,22 @@
+// The kinds of follower that MakeFollowers chooses from. Each makes its follower for a widget
+// that needs one and has recorded what it follows, or gives null when the widget has nothing of
+// its kind to follow, so that a widget pays only for what it has.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "qt/adopt/follower.h"
+
+namespace morvane::qt {
+
+// A minimum or maximum size of its own, which Qt clamps every geometry to. Not on a window,
+// whose limits are the window system's and would wear away if each drag that they allowed
+// lowered them again.
+std::unique_ptr<Follower> MakeSizeLimitsFollower(QWidget& w);
+
+// The icon size of a button with an icon, an item view, a tab widget or tab bar with icons, a
+// tool bar, a combo box with icons.
+std::unique_ptr<Follower> MakeIconSizeFollower(QWidget& w);
+
+}  // namespace morvane::qt

@@ -1,0 +1,188 @@
+// What follows an adopted widget besides its geometry and font, on real widgets: each follower
+// records the widget as it is, is given ratios as the scaler's passes give them, and puts the
+// record times the ratios on the widget, exactly back to the record at ratios of 1.
+#include <gtest/gtest.h>
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <functional>
+#include <memory>
+
+#include "qt/adopt/follower.h"
+#include "qt/adopt/follower_kinds.h"
+
+namespace morvane::qt {
+namespace {
+
+using Followers = std::vector<std::unique_ptr<Follower>>;
+
+QIcon SomeIcon() {
+  QPixmap p(32, 32);
+  p.fill(Qt::darkCyan);
+  return QIcon(p);
+}
+
+// What the adopted view does in one pass: the followers before the geometry, the geometry, the
+// followers after it.
+void Pass(const Followers& followers, QWidget& w, const FollowRatios& r, QRect geometry) {
+  for (const auto& f : followers) f->BeforeGeometry(w, r);
+  w.setGeometry(geometry);
+  for (const auto& f : followers) f->AfterGeometry(w, r);
+}
+void Pass(const Followers& followers, QWidget& w, const FollowRatios& r) {
+  Pass(followers, w, r, w.geometry());
+}
+
+// A window to put the widgets under test in, so that none of them is a window itself.
+class FollowersTest : public ::testing::Test {
+ protected:
+  QWidget window_;
+};
+
+TEST_F(FollowersTest, AWidgetGetsTheFollowersOfWhatItHasAndNoOthers) {
+  const struct {
+    const char* what;
+    std::function<QWidget*(QWidget*)> make;
+    size_t followers;
+  } cases[] = {
+      {"plain widget", [](QWidget* p) { return new QWidget(p); }, 0},
+      {"label", [](QWidget* p) { return new QLabel("Name", p); }, 0},
+      {"line edit", [](QWidget* p) { return new QLineEdit(p); }, 0},
+      {"button without an icon", [](QWidget* p) { return new QPushButton("OK", p); }, 0},
+      {"button with an icon", [](QWidget* p) { return new QPushButton(SomeIcon(), "OK", p); }, 1},
+      {"minimum size",
+       [](QWidget* p) {
+         auto* w = new QLineEdit(p);
+         w->setMinimumWidth(40);
+         return w;
+       },
+       1},
+      {"table: icons", [](QWidget* p) { return new QTableWidget(3, 3, p); }, 1},
+      {"list: icons", [](QWidget* p) { return new QListWidget(p); }, 1},
+      {"tool button of a tool bar",
+       [](QWidget* p) {
+         auto* bar = new QToolBar(p);
+         auto* button = new QToolButton(bar);
+         button->setIcon(SomeIcon());
+         return button;
+       },
+       0},
+  };
+  for (const auto& c : cases) {
+    QWidget* w = c.make(&window_);
+    EXPECT_EQ(MakeFollowers(*w).size(), c.followers) << c.what;
+  }
+  // The window's own size limits are the window system's.
+  window_.setMinimumSize(200, 100);
+  EXPECT_EQ(MakeFollowers(window_).size(), 0u);
+}
+
+TEST_F(FollowersTest, MinimumAndMaximumSizesFollowTheBoxSoAGeometryBelowTheDesignIsTaken) {
+  auto* w = new QLineEdit(&window_);
+  w->setGeometry(10, 10, 150, 40);
+  w->setMinimumSize(100, 30);  // as Designer sets them
+  w->setMaximumSize(200, 60);
+  const Followers followers = MakeFollowers(*w);
+  // Without the follower Qt clamps the box to the design's minimum and widgets overlap.
+  const QRect half(5, 5, 75, 20);
+
+  const struct {
+    FollowRatios r;
+    QSize min, max;
+  } cases[] = {
+      {{0.5, 0.5, 0.5}, {50, 15}, {100, 30}},
+      {{2, 3, 2}, {200, 90}, {400, 180}},
+      // A minimum rounds down and a maximum up, so the box that was scaled to nearest fits.
+      {{0.333, 0.7, 0.333}, {33, 21}, {67, 42}},
+      {{0.001, 0.001, 0.001}, {0, 0}, {1, 1}},
+      {{1, 1, 1}, {100, 30}, {200, 60}},
+  };
+  for (const auto& c : cases) {
+    const QRect box(10, 10, qRound(150 * c.r.x), qRound(40 * c.r.y));
+    Pass(followers, *w, c.r, box);
+    EXPECT_EQ(w->minimumSize(), c.min) << c.r.x;
+    EXPECT_EQ(w->maximumSize(), c.max) << c.r.x;
+    EXPECT_EQ(w->geometry(), box) << c.r.x;
+  }
+  Pass(followers, *w, {0.5, 0.5, 0.5}, half);
+  EXPECT_EQ(w->geometry(), half);
+
+  // A side left at Qt's default stays so, and a fixed size moves as one.
+  auto* fixed = new QPushButton("OK", &window_);
+  fixed->setFixedWidth(80);
+  const Followers fixed_followers = MakeFollowers(*fixed);
+  Pass(fixed_followers, *fixed, {1.5, 2, 1.5}, QRect(0, 0, 120, 60));
+  EXPECT_EQ(fixed->minimumSize(), QSize(120, 0));
+  EXPECT_EQ(fixed->maximumSize(), QSize(120, QWIDGETSIZE_MAX));
+  EXPECT_EQ(fixed->size(), QSize(120, 60));
+}
+
+TEST_F(FollowersTest, IconSizesFollowTheSmallerBoxRatio) {
+  auto* button = new QPushButton(SomeIcon(), "OK", &window_);
+  button->setIconSize(QSize(16, 16));
+  auto* list = new QListWidget(&window_);
+  list->setIconSize(QSize(24, 20));
+  auto* tabs = new QTabWidget(&window_);
+  tabs->addTab(new QWidget, SomeIcon(), "Page");
+  tabs->setIconSize(QSize(16, 16));
+  auto* combo = new QComboBox(&window_);
+  combo->addItem(SomeIcon(), "Item");
+  combo->setIconSize(QSize(16, 16));
+  auto* tools = new QToolBar(&window_);
+  tools->setIconSize(QSize(24, 24));
+  QAction* action = tools->addAction(SomeIcon(), "Act");
+  auto* tool_button = qobject_cast<QToolButton*>(tools->widgetForAction(action));
+  ASSERT_NE(tool_button, nullptr);
+  // A view without an icon size of its own draws at its style's, and gets that back at 1.
+  auto* icons = new QListWidget(&window_);
+  icons->setViewMode(QListView::IconMode);
+  ASSERT_FALSE(icons->iconSize().isValid());
+  const int style_icon = icons->style()->pixelMetric(QStyle::PM_IconViewIconSize);
+
+  const struct {
+    QWidget* w;
+    std::function<QSize()> icon;
+    QSize recorded;
+  } widgets[] = {
+      {button, [=] { return button->iconSize(); }, {16, 16}},
+      {list, [=] { return list->iconSize(); }, {24, 20}},
+      {tabs, [=] { return tabs->tabBar()->iconSize(); }, {16, 16}},
+      {combo, [=] { return combo->iconSize(); }, {16, 16}},
+      {tools, [=] { return tool_button->iconSize(); }, {24, 24}},
+      {icons,
+       [=] { return icons->iconSize().isValid() ? icons->iconSize() : QSize(-5, -5); },
+       {style_icon, style_icon}},
+  };
+  const struct {
+    FollowRatios r;
+    double factor;
+  } cases[] = {{{2, 1, 2}, 1}, {{2, 3, 2}, 2}, {{0.5, 0.75, 0.5}, 0.5}, {{1, 1, 1}, 1}};
+  for (const auto& w : widgets) {
+    const Followers followers = MakeFollowers(*w.w);
+    ASSERT_EQ(followers.size(), 1u) << w.w->metaObject()->className();
+    for (const auto& c : cases) {
+      Pass(followers, *w.w, c.r);
+      const bool as_recorded = c.factor == 1 && w.w == icons;
+      EXPECT_EQ(w.icon(), as_recorded ? QSize(-5, -5) : w.recorded * c.factor)
+          << w.w->metaObject()->className() << c.r.y;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace morvane::qt
