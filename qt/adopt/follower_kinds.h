@@ -10,6 +10,11 @@
 
 namespace morvane::qt {
 
+// The px and pt lengths in the widget's own style sheet (on a container, its rules for its
+// children too). Put before the geometry, since a sheet's widths and heights become the widget's
+// minimum and maximum sizes.
+std::unique_ptr<Follower> MakeStyleSheetFollower(QWidget& w);
+
 // A minimum or maximum size of its own, which Qt clamps every geometry to. Not on a window,
 // whose limits are the window system's and would wear away if each drag that they allowed
 // lowered them again.

@@ -64,11 +64,25 @@ TEST_F(FollowersTest, AWidgetGetsTheFollowersOfWhatItHasAndNoOthers) {
       {"label", [](QWidget* p) { return new QLabel("Name", p); }, 0},
       {"line edit", [](QWidget* p) { return new QLineEdit(p); }, 0},
       {"button without an icon", [](QWidget* p) { return new QPushButton("OK", p); }, 0},
+      {"sheet without lengths",
+       [](QWidget* p) {
+         auto* w = new QLabel(p);
+         w->setStyleSheet("color: red; padding: 1em");
+         return w;
+       },
+       0},
       {"button with an icon", [](QWidget* p) { return new QPushButton(SomeIcon(), "OK", p); }, 1},
       {"minimum size",
        [](QWidget* p) {
          auto* w = new QLineEdit(p);
          w->setMinimumWidth(40);
+         return w;
+       },
+       1},
+      {"sheet with a length",
+       [](QWidget* p) {
+         auto* w = new QLabel(p);
+         w->setStyleSheet("padding: 2px");
          return w;
        },
        1},
@@ -182,6 +196,62 @@ TEST_F(FollowersTest, IconSizesFollowTheSmallerBoxRatio) {
           << w.w->metaObject()->className() << c.r.y;
     }
   }
+}
+
+TEST_F(FollowersTest, AStyleSheetIsScaledFromItsRecordAndGivenBackAsItWas) {
+  const QString sheet =
+      "QPushButton { min-width: 60px; padding: 2px 6px; border: 1px solid gray; "
+      "font-size: 10px }";
+  auto* button = new QPushButton("OK", &window_);
+  button->setStyleSheet(sheet);
+  button->ensurePolished();
+  button->setGeometry(0, 0, 100, 30);
+  const Followers followers = MakeFollowers(*button);
+
+  // The sheet's minimum width would keep the button wider than its scaled box.
+  Pass(followers, *button, {0.5, 0.5, 0.5}, QRect(0, 0, 50, 15));
+  EXPECT_EQ(button->styleSheet(),
+            "QPushButton { min-width: 30px; padding: 1px 3px; border: 1px solid gray; "
+            "font-size: 5px }");
+  EXPECT_EQ(button->geometry(), QRect(0, 0, 50, 15));
+  EXPECT_EQ(button->font().pixelSize(), 5);
+
+  Pass(followers, *button, {2, 2, 2}, QRect(0, 0, 200, 60));
+  EXPECT_EQ(button->font().pixelSize(), 20);
+  Pass(followers, *button, {1, 1, 1}, QRect(0, 0, 100, 30));
+  EXPECT_EQ(button->styleSheet(), sheet);
+
+  // Ratios that change nothing in the sheet do not put it again: that would polish the widget
+  // and all its children again.
+  struct StyleChanges : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      n += e->type() == QEvent::StyleChange;
+      return false;
+    }
+  } changes;
+  button->installEventFilter(&changes);
+  Pass(followers, *button, {1, 1, 1});
+  EXPECT_EQ(changes.n, 0);
+  Pass(followers, *button, {1.5, 1.5, 1.5});
+  const int once = changes.n;
+  EXPECT_GT(once, 0);
+  Pass(followers, *button, {1.5, 1.5, 1.5});
+  // nor does a change of the one ratio that no length of this sheet follows
+  button->setStyleSheet("QPushButton { padding-left: 2px }");
+  Pass(followers, *button, {2, 2, 2});
+  const int left = changes.n;
+  Pass(followers, *button, {2, 5, 9});
+  EXPECT_EQ(changes.n, left);
+  EXPECT_EQ(button->styleSheet(), "QPushButton { padding-left: 4px }");
+  button->removeEventFilter(&changes);
+
+  // A program's own sheet is its design from the next change of ratios on.
+  button->setStyleSheet("border: 2px solid red");
+  Pass(followers, *button, {2, 2, 2});
+  EXPECT_EQ(button->styleSheet(), "border: 4px solid red");
+  Pass(followers, *button, {1, 1, 1});
+  EXPECT_EQ(button->styleSheet(), "border: 2px solid red");
 }
 
 }  // namespace
