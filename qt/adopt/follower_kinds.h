@@ -20,6 +20,10 @@ std::unique_ptr<Follower> MakeStyleSheetFollower(QWidget& w);
 // lowered them again.
 std::unique_ptr<Follower> MakeSizeLimitsFollower(QWidget& w);
 
+// The margins and spacing of the layout that the widget holds, its nested layouts and their
+// fixed spacers.
+std::unique_ptr<Follower> MakeLayoutFollower(QWidget& w);
+
 // The icon size of a button with an icon, an item view, a tab widget or tab bar with icons, a
 // tool bar, a combo box with icons.
 std::unique_ptr<Follower> MakeIconSizeFollower(QWidget& w);

@@ -8,11 +8,13 @@ std::vector<std::unique_ptr<Follower>> MakeFollowers(QWidget& w) {
   const auto add = [&](std::unique_ptr<Follower> f) {
     if (f) followers.push_back(std::move(f));
   };
-  // The style sheet before the size limits: putting it on the widget sets the minimum and
-  // maximum sizes that its widths and heights imply, and the widget's own limits then have the
-  // last word.
+  // In this order before the geometry: the style sheet first, as putting it on the widget sets
+  // the minimum and maximum sizes that its widths and heights imply, and the widget's own limits
+  // then have the last word; the layout's margins last, just before the layout runs in the new
+  // box.
   add(MakeStyleSheetFollower(w));
   add(MakeSizeLimitsFollower(w));
+  add(MakeLayoutFollower(w));
   add(MakeIconSizeFollower(w));
   return followers;
 }

@@ -86,6 +86,13 @@ TEST_F(FollowersTest, AWidgetGetsTheFollowersOfWhatItHasAndNoOthers) {
          return w;
        },
        1},
+      {"layout",
+       [](QWidget* p) {
+         auto* w = new QWidget(p);
+         new QVBoxLayout(w);
+         return w;
+       },
+       1},
       {"table: icons", [](QWidget* p) { return new QTableWidget(3, 3, p); }, 1},
       {"list: icons", [](QWidget* p) { return new QListWidget(p); }, 1},
       {"tool button of a tool bar",
@@ -252,6 +259,53 @@ TEST_F(FollowersTest, AStyleSheetIsScaledFromItsRecordAndGivenBackAsItWas) {
   EXPECT_EQ(button->styleSheet(), "border: 4px solid red");
   Pass(followers, *button, {1, 1, 1});
   EXPECT_EQ(button->styleSheet(), "border: 2px solid red");
+}
+
+TEST_F(FollowersTest, LayoutMarginsSpacingAndFixedSpacersFollowTheBox) {
+  auto* holder = new QWidget(&window_);
+  auto* grid = new QGridLayout(holder);
+  grid->setContentsMargins(9, 8, 7, 6);
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(4);
+  grid->addWidget(new QLabel("Name"), 0, 0);
+  auto* row = new QHBoxLayout;  // spacing from the style
+  row->addWidget(new QLineEdit);
+  row->addSpacing(10);
+  row->addWidget(new QPushButton("..."));
+  grid->addLayout(row, 0, 1);
+  auto* column = new QVBoxLayout;
+  column->setSpacing(5);
+  grid->addLayout(column, 1, 1);
+  auto* form = new QFormLayout;
+  form->setHorizontalSpacing(3);
+  form->setVerticalSpacing(2);
+  form->addRow("A", new QLineEdit);
+  grid->addLayout(form, 2, 1);
+  // The row inherits no spacing from a grid whose two spacings differ: its gap is the style's.
+  ASSERT_EQ(row->spacing(), -1);
+  const int style_spacing = holder->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+  const Followers followers = MakeFollowers(*holder);
+  ASSERT_EQ(followers.size(), 1u);
+  auto* spacer = row->itemAt(1)->spacerItem();
+  ASSERT_NE(spacer, nullptr);
+
+  const auto look = [&] {
+    return std::vector<int>{grid->contentsMargins().left(),
+                            grid->contentsMargins().top(),
+                            grid->contentsMargins().right(),
+                            grid->contentsMargins().bottom(),
+                            grid->horizontalSpacing(),
+                            grid->verticalSpacing(),
+                            row->spacing(),
+                            spacer->sizeHint().width(),
+                            column->spacing(),
+                            form->horizontalSpacing(),
+                            form->verticalSpacing()};
+  };
+  Pass(followers, *holder, {2, 3, 2});
+  EXPECT_EQ(look(), (std::vector<int>{18, 24, 14, 18, 12, 12, 2 * style_spacing, 20, 15, 6, 6}));
+  Pass(followers, *holder, {1, 1, 1});
+  EXPECT_EQ(look(), (std::vector<int>{9, 8, 7, 6, 6, 4, style_spacing, 10, 5, 3, 2}));
 }
 
 }  // namespace
