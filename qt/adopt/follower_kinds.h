@@ -28,4 +28,10 @@ std::unique_ptr<Follower> MakeLayoutFollower(QWidget& w);
 // tool bar, a combo box with icons.
 std::unique_ptr<Follower> MakeIconSizeFollower(QWidget& w);
 
+// The section sizes and default section size of a table's headers or a tree's header.
+std::unique_ptr<Follower> MakeHeaderFollower(QWidget& w);
+
+// A tree's indentation, a list's grid and spacing between items.
+std::unique_ptr<Follower> MakeItemViewFollower(QWidget& w);
+
 }  // namespace morvane::qt

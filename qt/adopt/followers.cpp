@@ -16,6 +16,8 @@ std::vector<std::unique_ptr<Follower>> MakeFollowers(QWidget& w) {
   add(MakeSizeLimitsFollower(w));
   add(MakeLayoutFollower(w));
   add(MakeIconSizeFollower(w));
+  add(MakeHeaderFollower(w));
+  add(MakeItemViewFollower(w));
   return followers;
 }
 

@@ -93,7 +93,8 @@ TEST_F(FollowersTest, AWidgetGetsTheFollowersOfWhatItHasAndNoOthers) {
          return w;
        },
        1},
-      {"table: icons", [](QWidget* p) { return new QTableWidget(3, 3, p); }, 1},
+      {"table: icons, headers", [](QWidget* p) { return new QTableWidget(3, 3, p); }, 2},
+      {"tree: icons, header, indentation", [](QWidget* p) { return new QTreeWidget(p); }, 3},
       {"list: icons", [](QWidget* p) { return new QListWidget(p); }, 1},
       {"tool button of a tool bar",
        [](QWidget* p) {
@@ -261,6 +262,69 @@ TEST_F(FollowersTest, AStyleSheetIsScaledFromItsRecordAndGivenBackAsItWas) {
   EXPECT_EQ(button->styleSheet(), "border: 2px solid red");
 }
 
+TEST_F(FollowersTest, HeaderSectionsFollowTheirDirectionAndKeepAUsersChange) {
+  auto* table = new QTableWidget(4, 3, &window_);
+  table->setGeometry(0, 0, 400, 200);
+  QHeaderView* across = table->horizontalHeader();
+  QHeaderView* down = table->verticalHeader();
+  across->setMinimumSectionSize(20);
+  across->setDefaultSectionSize(100);
+  across->resizeSection(0, 50);
+  across->resizeSection(1, 80);
+  down->setMinimumSectionSize(10);
+  down->setDefaultSectionSize(30);
+  down->resizeSection(1, 40);
+  const Followers followers = MakeFollowers(*table);
+  const auto columns = [&] {
+    return std::vector<int>{across->sectionSize(0), across->sectionSize(1), across->sectionSize(2)};
+  };
+  const auto rows = [&] {
+    return std::vector<int>{down->sectionSize(0), down->sectionSize(1), down->sectionSize(2),
+                            down->sectionSize(3)};
+  };
+
+  const struct {
+    FollowRatios r;
+    std::vector<int> columns, rows;
+  } cases[] = {
+      {{2, 0.5, 2}, {100, 160, 200}, {15, 20, 15, 15}},
+      {{0.5, 1.5, 0.5}, {25, 40, 50}, {45, 60, 45, 45}},
+      {{1, 1, 1}, {50, 80, 100}, {30, 40, 30, 30}},
+  };
+  for (const auto& c : cases) {
+    Pass(followers, *table, c.r);
+    EXPECT_EQ(columns(), c.columns) << c.r.x;
+    EXPECT_EQ(rows(), c.rows) << c.r.x;
+  }
+  // The minimum lets the sections shrink with the table.
+  Pass(followers, *table, {0.25, 0.25, 0.25});
+  EXPECT_EQ(columns(), (std::vector<int>{13, 20, 25}));
+  EXPECT_EQ(across->minimumSectionSize(), 5);
+
+  // A column the user drags at twice the design keeps its share; so does a row.
+  Pass(followers, *table, {2, 2, 2});
+  across->resizeSection(2, 150);
+  down->resizeSection(0, 100);
+  Pass(followers, *table, {1, 1, 1});
+  EXPECT_EQ(columns(), (std::vector<int>{50, 80, 75}));
+  EXPECT_EQ(rows(), (std::vector<int>{50, 40, 30, 30}));
+
+  // A section that the header sizes itself is left to it.
+  auto* tree = new QTreeWidget(&window_);
+  tree->setColumnCount(3);
+  tree->header()->setStretchLastSection(true);
+  tree->header()->resizeSection(0, 60);
+  tree->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  tree->setGeometry(0, 0, 300, 200);
+  const Followers tree_followers = MakeFollowers(*tree);
+  const int contents = tree->header()->sectionSize(1);
+  const int length = tree->header()->length();
+  Pass(tree_followers, *tree, {2, 1, 2});
+  EXPECT_EQ(tree->header()->sectionSize(0), 120);
+  EXPECT_EQ(tree->header()->sectionSize(1), contents);
+  EXPECT_EQ(tree->header()->length(), length) << "the last section fills the view";
+}
+
 TEST_F(FollowersTest, LayoutMarginsSpacingAndFixedSpacersFollowTheBox) {
   auto* holder = new QWidget(&window_);
   auto* grid = new QGridLayout(holder);
@@ -306,6 +370,28 @@ TEST_F(FollowersTest, LayoutMarginsSpacingAndFixedSpacersFollowTheBox) {
   EXPECT_EQ(look(), (std::vector<int>{18, 24, 14, 18, 12, 12, 2 * style_spacing, 20, 15, 6, 6}));
   Pass(followers, *holder, {1, 1, 1});
   EXPECT_EQ(look(), (std::vector<int>{9, 8, 7, 6, 6, 4, style_spacing, 10, 5, 3, 2}));
+}
+
+TEST_F(FollowersTest, ATreesIndentationAndAListsGridFollowTheBox) {
+  auto* tree = new QTreeWidget(&window_);
+  tree->setIndentation(20);
+  auto* list = new QListWidget(&window_);
+  list->setViewMode(QListView::IconMode);
+  list->setGridSize(QSize(64, 48));
+  list->setSpacing(4);
+  const Followers tree_followers = MakeFollowers(*tree);
+  const Followers list_followers = MakeFollowers(*list);
+
+  Pass(tree_followers, *tree, {1.5, 3, 1.5});
+  Pass(list_followers, *list, {1.5, 3, 1.5});
+  EXPECT_EQ(tree->indentation(), 30);
+  EXPECT_EQ(list->gridSize(), QSize(96, 72));
+  EXPECT_EQ(list->spacing(), 6);
+  Pass(tree_followers, *tree, {1, 1, 1});
+  Pass(list_followers, *list, {1, 1, 1});
+  EXPECT_EQ(tree->indentation(), 20);
+  EXPECT_EQ(list->gridSize(), QSize(64, 48));
+  EXPECT_EQ(list->spacing(), 4);
 }
 
 }  // namespace
