@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "bench/pass_counter.h"
-#include "qt/adopt/follower.h"
+#include "morvane/qt/adopt/follower.h"
 
 namespace morvane::bench {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/control.h"
+#include "morvane/host/control.h"
 
 #include <algorithm>
 #include <memory>
@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "host/convert.h"
-#include "host/value.h"
+#include "morvane/host/convert.h"
+#include "morvane/host/value.h"
 
 namespace morvane::host {
 namespace {

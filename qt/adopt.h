@@ -23,7 +23,7 @@
 #include <memory>
 #include <optional>
 
-#include "host/form.h"
+#include "morvane/host/form.h"
 
 namespace morvane::qt {
 

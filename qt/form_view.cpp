@@ -1,4 +1,4 @@
-#include "qt/form_view.h"
+#include "morvane/qt/form_view.h"
 
 #include <utility>
 

@@ -25,9 +25,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "host/form.h"
-#include "host/member.h"
-#include "host/window_system.h"
+#include "morvane/host/form.h"
+#include "morvane/host/member.h"
+#include "morvane/host/window_system.h"
 
 namespace morvane::qt {
 

@@ -1,10 +1,10 @@
-#include "qt/front_end.h"
+#include "morvane/qt/front_end.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "host/control.h"
-#include "qt/form_view.h"
+#include "morvane/host/control.h"
+#include "morvane/qt/form_view.h"
 
 namespace morvane::qt {
 

@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "host/application.h"
-#include "qt/qt_window_system.h"
+#include "morvane/host/application.h"
+#include "morvane/qt/qt_window_system.h"
 
 namespace morvane::qt {
 

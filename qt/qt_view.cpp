@@ -1,4 +1,4 @@
-#include "qt/qt_view.h"
+#include "morvane/qt/qt_view.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

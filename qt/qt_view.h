@@ -11,9 +11,9 @@
 #include <QPointer>
 #include <unordered_map>
 
-#include "host/application.h"
-#include "qt/form_window.h"
-#include "qt/front_end.h"
+#include "morvane/host/application.h"
+#include "morvane/qt/form_window.h"
+#include "morvane/qt/front_end.h"
 
 namespace morvane::qt {
 

@@ -1,12 +1,12 @@
-#include "scaler/registry.h"
+#include "morvane/scaler/registry.h"
 
 #include <algorithm>
 #include <new>
 #include <stdexcept>
 #include <utility>
 
-#include "host/text_compare.h"
-#include "scaler/modMorvane.h"
+#include "morvane/host/text_compare.h"
+#include "morvane/scaler/modMorvane.h"
 
 namespace modMorvane {
 

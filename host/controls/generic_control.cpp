@@ -1,4 +1,4 @@
-#include "host/controls/generic_control.h"
+#include "morvane/host/controls/generic_control.h"
 
 namespace morvane::host {
 

@@ -1,4 +1,4 @@
-#include "host/controls/option_button.h"
+#include "morvane/host/controls/option_button.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "host/controls/caption_controls.h"
+#include "morvane/host/controls/caption_controls.h"
 
 namespace morvane::host {
 

@@ -1,4 +1,4 @@
-#include "host/controls/page.h"
+#include "morvane/host/controls/page.h"
 
 namespace morvane::host {
 

@@ -3,7 +3,7 @@
 // lies and which page is shown; its Caption is the page's title.
 #pragma once
 
-#include "host/controls/caption_controls.h"
+#include "morvane/host/controls/caption_controls.h"
 
 namespace morvane::host {
 

@@ -1,6 +1,6 @@
 // Adopting a program's own window: a model form made from its widgets, its Resize event calling
 // the scaler, and the widgets the view of that form (qt/adopt/adopted_view.h).
-#include "qt/adopt.h"
+#include "morvane/qt/adopt.h"
 
 #include <QMainWindow>
 #include <QMdiArea>
@@ -11,17 +11,17 @@
 #include <unordered_set>
 #include <vector>
 
-#include "host/application.h"
-#include "host/member_access.h"
-#include "host/screen.h"
-#include "qt/adopt/adopted_view.h"
-#include "qt/adopt/tags.h"
-#include "qt/adopt/widget_tree.h"
-#include "qt/adopt/window_names.h"
-#include "qt/front_end.h"
-#include "qt/qt_text.h"
-#include "scaler/modMorvane.h"
-#include "scaler/registry.h"
+#include "morvane/host/application.h"
+#include "morvane/host/member_access.h"
+#include "morvane/host/screen.h"
+#include "morvane/qt/adopt/adopted_view.h"
+#include "morvane/qt/adopt/tags.h"
+#include "morvane/qt/adopt/widget_tree.h"
+#include "morvane/qt/adopt/window_names.h"
+#include "morvane/qt/front_end.h"
+#include "morvane/qt/qt_text.h"
+#include "morvane/scaler/modMorvane.h"
+#include "morvane/scaler/registry.h"
 
 namespace morvane::qt {
 namespace {

@@ -1,4 +1,4 @@
-#include "qt/adopt/adopted_view.h"
+#include "morvane/qt/adopt/adopted_view.h"
 
 #include <QDynamicPropertyChangeEvent>
 #include <QEvent>
@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <utility>
 
-#include "host/controls/line.h"
-#include "host/member_access.h"
-#include "qt/adopt.h"
-#include "qt/adopt/tags.h"
-#include "qt/front_end.h"
+#include "morvane/host/controls/line.h"
+#include "morvane/host/member_access.h"
+#include "morvane/qt/adopt.h"
+#include "morvane/qt/adopt/tags.h"
+#include "morvane/qt/front_end.h"
 
 namespace morvane::qt {
 

@@ -18,11 +18,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "host/form.h"
-#include "qt/adopt/follower.h"
-#include "qt/adopt/pinned_fonts.h"
-#include "qt/adopt/widget_tree.h"
-#include "qt/form_view.h"
+#include "morvane/host/form.h"
+#include "morvane/qt/adopt/follower.h"
+#include "morvane/qt/adopt/pinned_fonts.h"
+#include "morvane/qt/adopt/widget_tree.h"
+#include "morvane/qt/form_view.h"
 
 namespace morvane::qt {
 

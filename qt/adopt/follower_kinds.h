@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "qt/adopt/follower.h"
+#include "morvane/qt/adopt/follower.h"
 
 namespace morvane::qt {
 

@@ -1,5 +1,5 @@
-#include "qt/adopt/follower.h"
-#include "qt/adopt/follower_kinds.h"
+#include "morvane/qt/adopt/follower.h"
+#include "morvane/qt/adopt/follower_kinds.h"
 
 namespace morvane::qt {
 

@@ -1,8 +1,8 @@
 #include <QListView>
 #include <QTreeView>
 
-#include "qt/adopt/follower_kinds.h"
-#include "qt/adopt/scaled_length.h"
+#include "morvane/qt/adopt/follower_kinds.h"
+#include "morvane/qt/adopt/scaled_length.h"
 
 namespace morvane::qt {
 namespace {

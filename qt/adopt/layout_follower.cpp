@@ -6,8 +6,8 @@
 #include <QStyle>
 #include <vector>
 
-#include "qt/adopt/follower_kinds.h"
-#include "qt/adopt/scaled_length.h"
+#include "morvane/qt/adopt/follower_kinds.h"
+#include "morvane/qt/adopt/scaled_length.h"
 
 namespace morvane::qt {
 namespace {

@@ -1,9 +1,9 @@
-#include "qt/adopt/pinned_fonts.h"
+#include "morvane/qt/adopt/pinned_fonts.h"
 
 #include <algorithm>
 
-#include "host/screen.h"
-#include "qt/qt_text.h"
+#include "morvane/host/screen.h"
+#include "morvane/qt/qt_text.h"
 
 namespace morvane::qt {
 

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/font.h"
-#include "host/value.h"
+#include "morvane/host/font.h"
+#include "morvane/host/value.h"
 
 namespace morvane::qt {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qt/adopt/follower.h"
+#include "morvane/qt/adopt/follower.h"
 
 namespace morvane::qt {
 

@@ -1,5 +1,5 @@
-#include "qt/adopt/follower_kinds.h"
-#include "qt/adopt/scaled_length.h"
+#include "morvane/qt/adopt/follower_kinds.h"
+#include "morvane/qt/adopt/scaled_length.h"
 
 namespace morvane::qt {
 namespace {

@@ -1,6 +1,6 @@
-#include "qt/adopt/follower_kinds.h"
-#include "qt/adopt/scaled_length.h"
-#include "qt/adopt/style_sheet_lengths.h"
+#include "morvane/qt/adopt/follower_kinds.h"
+#include "morvane/qt/adopt/scaled_length.h"
+#include "morvane/qt/adopt/style_sheet_lengths.h"
 
 namespace morvane::qt {
 namespace {

@@ -1,4 +1,4 @@
-#include "qt/adopt/style_sheet_lengths.h"
+#include "morvane/qt/adopt/style_sheet_lengths.h"
 
 #include <QLatin1StringView>
 #include <QStringView>

@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "qt/adopt/follower.h"
+#include "morvane/qt/adopt/follower.h"
 
 namespace morvane::qt {
 

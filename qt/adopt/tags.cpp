@@ -1,10 +1,10 @@
-#include "qt/adopt/tags.h"
+#include "morvane/qt/adopt/tags.h"
 
 #include <QVariant>
 #include <QtGlobal>
 
-#include "qt/adopt.h"
-#include "qt/qt_text.h"
+#include "morvane/qt/adopt.h"
+#include "morvane/qt/qt_text.h"
 
 namespace morvane::qt {
 

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <cstdint>
 
-#include "host/text.h"
+#include "morvane/host/text.h"
 
 namespace morvane::qt {
 

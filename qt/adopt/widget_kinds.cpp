@@ -1,4 +1,4 @@
-#include "qt/adopt/widget_kinds.h"
+#include "morvane/qt/adopt/widget_kinds.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "host/design.h"
+#include "morvane/host/design.h"
 
 namespace morvane::qt {
 

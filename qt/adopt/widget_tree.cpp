@@ -1,4 +1,4 @@
-#include "qt/adopt/widget_tree.h"
+#include "morvane/qt/adopt/widget_tree.h"
 
 #include <QFrame>
 #include <QLayout>
@@ -6,11 +6,11 @@
 #include <QTabWidget>
 #include <algorithm>
 
-#include "host/control.h"
-#include "host/screen.h"
-#include "qt/adopt/pinned_fonts.h"
-#include "qt/adopt/tags.h"
-#include "qt/qt_text.h"
+#include "morvane/host/control.h"
+#include "morvane/host/screen.h"
+#include "morvane/qt/adopt/pinned_fonts.h"
+#include "morvane/qt/adopt/tags.h"
+#include "morvane/qt/qt_text.h"
 
 namespace morvane::qt {
 namespace {

@@ -9,8 +9,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "host/design.h"
-#include "qt/adopt/widget_kinds.h"
+#include "morvane/host/design.h"
+#include "morvane/qt/adopt/widget_kinds.h"
 
 namespace morvane::qt {
 

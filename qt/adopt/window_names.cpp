@@ -1,12 +1,12 @@
-#include "qt/adopt/window_names.h"
+#include "morvane/qt/adopt/window_names.h"
 
 #include <utility>
 #include <vector>
 
-#include "host/application.h"
-#include "host/form_name.h"
-#include "host/text_compare.h"
-#include "scaler/registry.h"
+#include "morvane/host/application.h"
+#include "morvane/host/form_name.h"
+#include "morvane/host/text_compare.h"
+#include "morvane/scaler/registry.h"
 
 namespace morvane::qt {
 namespace {

@@ -1,4 +1,4 @@
-#include "qt/controls/generic_control_view.h"
+#include "morvane/qt/controls/generic_control_view.h"
 
 #include <QPainter>
 

@@ -4,8 +4,8 @@
 
 #include <QFrame>
 
-#include "host/controls/generic_control.h"
-#include "qt/control_view.h"
+#include "morvane/host/controls/generic_control.h"
+#include "morvane/qt/control_view.h"
 
 namespace morvane::qt {
 

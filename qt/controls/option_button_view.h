@@ -4,8 +4,8 @@
 
 #include <QRadioButton>
 
-#include "host/controls/option_button.h"
-#include "qt/control_view.h"
+#include "morvane/host/controls/option_button.h"
+#include "morvane/qt/control_view.h"
 
 namespace morvane::qt {
 

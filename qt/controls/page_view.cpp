@@ -1,4 +1,4 @@
-#include "qt/controls/page_view.h"
+#include "morvane/qt/controls/page_view.h"
 
 #include <QPainter>
 

@@ -3,8 +3,8 @@
 
 #include <QWidget>
 
-#include "host/controls/page.h"
-#include "qt/control_view.h"
+#include "morvane/host/controls/page.h"
+#include "morvane/qt/control_view.h"
 
 namespace morvane::qt {
 

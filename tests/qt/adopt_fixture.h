@@ -22,14 +22,14 @@
 #include <string>
 #include <vector>
 
-#include "host/application.h"
-#include "host/control.h"
-#include "host/controls/line.h"
-#include "host/form_name.h"
-#include "host/text_compare.h"
-#include "qt/adopt.h"
-#include "qt/adopt/window_names.h"
-#include "scaler/registry.h"
+#include "morvane/host/application.h"
+#include "morvane/host/control.h"
+#include "morvane/host/controls/line.h"
+#include "morvane/host/form_name.h"
+#include "morvane/host/text_compare.h"
+#include "morvane/qt/adopt.h"
+#include "morvane/qt/adopt/window_names.h"
+#include "morvane/scaler/registry.h"
 #include "tests/qt/qt_test_support.h"
 
 namespace morvane::qt::testing {

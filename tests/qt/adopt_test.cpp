@@ -12,8 +12,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "host/member_access.h"
-#include "scaler/modMorvane.h"
+#include "morvane/host/member_access.h"
+#include "morvane/scaler/modMorvane.h"
 #include "tests/qt/adopt_fixture.h"
 
 namespace morvane::qt::testing {

@@ -7,8 +7,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "host/member_access.h"
-#include "scaler/modMorvane.h"
+#include "morvane/host/member_access.h"
+#include "morvane/scaler/modMorvane.h"
 #include "tests/qt/adopt_fixture.h"
 
 namespace morvane::qt::testing {

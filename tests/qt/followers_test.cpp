@@ -23,8 +23,8 @@
 #include <functional>
 #include <memory>
 
-#include "qt/adopt/follower.h"
-#include "qt/adopt/follower_kinds.h"
+#include "morvane/qt/adopt/follower.h"
+#include "morvane/qt/adopt/follower_kinds.h"
 
 namespace morvane::qt {
 namespace {

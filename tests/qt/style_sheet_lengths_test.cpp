@@ -2,7 +2,7 @@
 // rest of the sheet kept as it was.
 #include <gtest/gtest.h>
 
-#include "qt/adopt/style_sheet_lengths.h"
+#include "morvane/qt/adopt/style_sheet_lengths.h"
 
 namespace morvane::qt {
 namespace {
