@@ -64,6 +64,16 @@ class TargetReporter : public benchmark::ConsoleReporter {
     if (heap100k) {
       Line("heap bytes per control, 100,000 controls", heap100k->heap_per_control, 400.0);
     }
+    for (const char* nested : {"0", "1"}) {
+      const std::string shape = std::string("nested:") + nested;
+      const Figures* small = Find("BM_QtShowForm/controls:1000/" + shape);
+      const Figures* large = Find("BM_QtShowForm/controls:8000/" + shape);
+      if (small && large) {
+        Line(*nested == '0' ? "form shown, 8,000 / 1,000 controls, time per control"
+                            : "form shown, 8,000 / 1,000 nested frames, per control",
+             large->per_control / small->per_control, 1.5);
+      }
+    }
     if (e2e && bare) {
       Line("Form1 resize, front end / bare Qt", e2e->seconds_per_pass / bare->seconds_per_pass,
            1.5);

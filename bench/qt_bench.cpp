@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/forms.h"
@@ -94,6 +95,58 @@ BENCHMARK(BM_QtGridLayout)
     ->Arg(10000)
     ->ArgName("widgets")
     ->Unit(benchmark::kMicrosecond);
+
+// A form of `n` command buttons side by side on the form, or of `n` frames, each inside the one
+// before.
+host::FormDesign RowOrNest(int n, bool nested) {
+  host::FormDesign d;
+  d.name = "Shown";
+  d.client_width = 15 * 1200;
+  d.client_height = 15 * 800;
+  for (int i = 0; i < n; ++i) {
+    host::ControlDesign c;
+    c.name = host::Text("C" + std::to_string(i));
+    if (nested) {
+      c.kind = host::ControlKind::kFrame;
+      if (i > 0) c.container = host::Text("C" + std::to_string(i - 1));
+      c.left = c.top = 15;
+      c.width = 15 * 1100;
+      c.height = 15 * 700;
+    } else {
+      c.kind = host::ControlKind::kCommandButton;
+      c.caption = "x";
+      c.left = 15 * (i % 100) * 12;
+      c.top = 15 * (i / 100 % 40) * 20;
+      c.width = 15 * 40;
+      c.height = 15 * 20;
+    }
+    d.controls.push_back(c);
+  }
+  return d;
+}
+
+// What the front end spends to put a loaded form on the screen: its window and every widget
+// made, shown and painted once, and gone again. The model loads the form beforehand.
+void BM_QtShowForm(benchmark::State& state) {
+  const auto n = static_cast<int>(state.range(0));
+  host::App().Reset();
+  const host::FormRef form = host::MakeRef<host::Form>(RowOrNest(n, state.range(1) != 0));
+  form->Load().IgnoreError();
+  PassCounter counter(state);
+  for (auto _ : state) {
+    qt::FormWindow window(*form);
+    window.show();
+    window.repaint();
+    Settle();
+  }
+  counter.Finish(n);
+  form->Unload().IgnoreError();
+  host::App().Reset();
+}
+BENCHMARK(BM_QtShowForm)
+    ->ArgsProduct({{1000, 8000}, {0, 1}})
+    ->ArgNames({"controls", "nested"})
+    ->Unit(benchmark::kMillisecond);
 
 // Form1 started on the front end as the demonstration starts it, from a new runtime, with the
 // two window sizes that the Form1 cases take turns at; gone again with the runtime at the end.

@@ -15,12 +15,13 @@
 #include "morvane/host/object.h"
 #include "morvane/host/runtime.h"
 #include "morvane/host/window_system.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
 // A front end that mirrors the model implements this. The model calls it after each change and
 // never depends on what it does.
-class ViewObserver {
+class MORVANE_HOST_EXPORT ViewObserver {
  public:
   virtual ~ViewObserver() = default;
   virtual void FormLoaded(Form&) {}
@@ -34,7 +35,7 @@ class Application;
 // `Forms`: every loaded form, an MDI parent form included, by position from 0.
 using FormsCollection = Collection<Form, Application>;
 
-class Application final : public Runtime, public Notices {
+class MORVANE_HOST_EXPORT Application final : public Runtime, public Notices {
  public:
   Application();
 
@@ -109,7 +110,7 @@ class Application final : public Runtime, public Notices {
 };
 
 // The runtime of this process (one user-interface thread). Inline: it is on every member access.
-inline Application& App() {
+MORVANE_HOST_EXPORT inline Application& App() {
   static Application app;
   return app;
 }

@@ -10,6 +10,7 @@
 #include "morvane/host/notices.h"
 #include "morvane/host/object.h"
 #include "morvane/host/screen.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
@@ -25,7 +26,7 @@ static_assert(static_cast<int>(Member::kTop) - static_cast<int>(Member::kLeft) =
               static_cast<int>(Member::kHeight) - static_cast<int>(Member::kLeft) ==
                   static_cast<int>(Box::kHeight));
 
-class Control : public Object, public FontOwner {
+class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
  public:
   // A control of a program's own kind, made by a design's `create`: it has the members that
   // every control of the kind it resembles (its design's `kind`) has, and may put a table of its

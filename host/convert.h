@@ -13,13 +13,14 @@
 #include "morvane/host/result.h"
 #include "morvane/host/rounding.h"
 #include "morvane/host/value.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
-Result<int16_t> ToInteger(const Value& v);
+MORVANE_HOST_EXPORT Result<int16_t> ToInteger(const Value& v);
 namespace detail {
-Result<double> OtherToDouble(const Value& v);
-Result<int32_t> OtherToLong(const Value& v);
+MORVANE_HOST_EXPORT Result<double> OtherToDouble(const Value& v);
+MORVANE_HOST_EXPORT Result<int32_t> OtherToLong(const Value& v);
 }  // namespace detail
 // The number types are converted here, inline: a scaling pass does it for every value it sets.
 inline Result<double> ToDouble(const Value& v) {
@@ -34,10 +35,10 @@ inline Result<double> ToDouble(const Value& v) {
       return detail::OtherToDouble(v);
   }
 }
-Result<float> ToSingle(const Value& v);
-Result<Currency> ToCurrency(const Value& v);
-Result<bool> ToBoolean(const Value& v);
-Result<Text> ToText(const Value& v);
+MORVANE_HOST_EXPORT Result<float> ToSingle(const Value& v);
+MORVANE_HOST_EXPORT Result<Currency> ToCurrency(const Value& v);
+MORVANE_HOST_EXPORT Result<bool> ToBoolean(const Value& v);
+MORVANE_HOST_EXPORT Result<Text> ToText(const Value& v);
 
 // The same for a double, the type of the scaler's products. Inline, as ToDouble: a scaling pass
 // reads every position as a whole number and sets every font size through a currency.
@@ -80,6 +81,6 @@ inline Result<int32_t> ToLong(const Value& v) {
 
 // A number written as text (leading and trailing blanks allowed), or nullopt. One too large for
 // a double gives an infinity, one too small 0 (or the nearest tiny value).
-std::optional<double> ParseNumber(std::string_view s);
+MORVANE_HOST_EXPORT std::optional<double> ParseNumber(std::string_view s);
 
 }  // namespace morvane::host

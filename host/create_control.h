@@ -5,12 +5,14 @@
 #include "morvane/host/control.h"
 #include "morvane/host/design.h"
 #include "morvane/host/font.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
 // The control `d` describes, on `form`: a program's own kind when the design brings its own
 // `create`, else the intrinsic kind. A control with a font whose design gives none gets a copy of
 // `form_font`, the form's font at that moment.
-ControlRef CreateControl(Form& form, const ControlDesign& d, const FontDesign& form_font);
+MORVANE_HOST_EXPORT ControlRef CreateControl(Form& form, const ControlDesign& d,
+                                             const FontDesign& form_font);
 
 }  // namespace morvane::host

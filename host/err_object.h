@@ -8,11 +8,12 @@
 #include <string_view>
 
 #include "morvane/host/result.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
 // `Err`: the number of the last failure and its description. One per user-interface thread.
-class ErrObject {
+class MORVANE_HOST_EXPORT ErrObject {
  public:
   int32_t Number() const { return number_; }
   // Setting 0 clears the error; any other number takes the runtime's text for it. Only the number
@@ -66,7 +67,7 @@ class ErrObject {
 
 namespace detail {
 // Constant-initialised, so it is ready before any other static object could use it.
-extern constinit ErrObject g_err;
+extern MORVANE_HOST_EXPORT constinit ErrObject g_err;
 }  // namespace detail
 
 // The error object of the user-interface thread.
@@ -76,7 +77,7 @@ inline ErrObject& Err() {
 
 // Thrown only when an error passes out of a procedure whose error mode is off. Inside the
 // scaler's control loops the mode is resume-next, so nothing is thrown there.
-class HostError : public std::exception {
+class MORVANE_HOST_EXPORT HostError : public std::exception {
  public:
   explicit HostError(ErrNo n) : number_(n) {}
   // `words`: what the failure said beyond its number, as the error object held them.
@@ -93,10 +94,10 @@ class HostError : public std::exception {
 
 // Throws `n` as a HostError with the words the error object holds for it. Out of line: every
 // statement of a procedure may end here, and none of them should carry the making of one.
-[[noreturn]] void ThrowRaised(ErrNo n);
+[[noreturn]] MORVANE_HOST_EXPORT void ThrowRaised(ErrNo n);
 
 // The text the host prints for an error that left an event handler: the failure's own words
 // when it had some, else the runtime's text for its number.
-std::string UncaughtErrorText(ErrNo n, std::string_view words = {});
+MORVANE_HOST_EXPORT std::string UncaughtErrorText(ErrNo n, std::string_view words = {});
 
 }  // namespace morvane::host

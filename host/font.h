@@ -8,6 +8,7 @@
 #include "morvane/host/object.h"
 #include "morvane/host/text.h"
 #include "morvane/host/value.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
@@ -22,7 +23,7 @@ struct FontDesign {
 };
 
 // Whom a font tells when it changes: the control or the form it belongs to.
-class FontOwner {
+class MORVANE_HOST_EXPORT FontOwner {
  public:
   virtual void FontChanged() = 0;
 
@@ -30,7 +31,7 @@ class FontOwner {
   ~FontOwner() = default;
 };
 
-class Font : public Object {
+class MORVANE_HOST_EXPORT Font : public Object {
  public:
   explicit Font(const FontDesign& d);
   std::string_view TypeName() const override { return "Font"; }
@@ -82,6 +83,6 @@ class Font : public Object {
 // Gives `owner` a font of its own made from `d`, in place of the one `slot` holds. Whoever still
 // holds the old font holds an object that no longer calls back into the owner, which may be gone
 // by then; the owner lets its last font go the same way, with `slot->set_owner(nullptr)`.
-void AdoptFont(Ref<Font>& slot, const FontDesign& d, FontOwner& owner);
+MORVANE_HOST_EXPORT void AdoptFont(Ref<Font>& slot, const FontDesign& d, FontOwner& owner);
 
 }  // namespace morvane::host

@@ -22,6 +22,7 @@
 #include "morvane/host/screen.h"
 #include "morvane/host/stored_design.h"
 #include "morvane/host/window_system.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
@@ -32,7 +33,7 @@ class OptionButton;
 // A form's `Controls`: every control, in containers and on hidden tabs too, in creation order.
 using ControlsCollection = Collection<Control, Form>;
 
-class Form : public Object, public FontOwner {
+class MORVANE_HOST_EXPORT Form : public Object, public FontOwner {
  public:
   using FormHandler = std::function<void(Form&)>;
   using ControlHandler = std::function<void(Form&, Control&)>;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "morvane/host/result.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
@@ -13,10 +14,10 @@ inline constexpr size_t kMaxFormNameLength = 40;
 
 // A letter, then letters, digits or underscores, at most kMaxFormNameLength characters in all
 // (letters and digits of the ASCII range).
-bool IsFormName(std::string_view name);
+MORVANE_HOST_EXPORT bool IsFormName(std::string_view name);
 
 // kOk for a form name; else kInvalidPropertyValue (380), with words for the error object that
 // quote the name refused.
-Status CheckFormName(std::string_view name);
+MORVANE_HOST_EXPORT Status CheckFormName(std::string_view name);
 
 }  // namespace morvane::host

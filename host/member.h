@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "morvane/host_export.h"
+
 namespace morvane::host {
 
 enum class Member : uint8_t {
@@ -71,10 +73,10 @@ enum class Member : uint8_t {
 };
 
 // The member's name as the runtime spells it ("Left", "MDIChild").
-std::string_view MemberName(Member m);
+MORVANE_HOST_EXPORT std::string_view MemberName(Member m);
 
 // The member whose name is `name`, ignoring case as the runtime does; nullopt for a name that no
 // host object has (every object answers such a member with error 438).
-std::optional<Member> MemberByName(std::string_view name);
+MORVANE_HOST_EXPORT std::optional<Member> MemberByName(std::string_view name);
 
 }  // namespace morvane::host

@@ -20,38 +20,40 @@
 #include "morvane/host/result.h"
 #include "morvane/host/text.h"
 #include "morvane/host/value.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
 // With a Value.
-Result<Value> GetMember(Object* o, Member m);
-Status SetMember(Object* o, Member m, const Value& v);
-Result<Value> CallMember(Object* o, Member m, std::span<const Value> args = {});
+MORVANE_HOST_EXPORT Result<Value> GetMember(Object* o, Member m);
+MORVANE_HOST_EXPORT Status SetMember(Object* o, Member m, const Value& v);
+MORVANE_HOST_EXPORT Result<Value> CallMember(Object* o, Member m, std::span<const Value> args = {});
 // Property arrays such as List(i) and TabCaption(i), and a collection's Item(i).
-Result<Value> GetItem(Object* o, Member m, const Value& index);
-Status SetItem(Object* o, Member m, const Value& index, const Value& v);
+MORVANE_HOST_EXPORT Result<Value> GetItem(Object* o, Member m, const Value& index);
+MORVANE_HOST_EXPORT Status SetItem(Object* o, Member m, const Value& index, const Value& v);
 
 // The same as a given table answers them: a program's own kind of object (own_members.h) leaves
 // to the table of the kind it derives from what it does not answer itself.
-Result<Value> GetMember(const MemberTable& t, Object& o, Member m);
-Status SetMember(const MemberTable& t, Object& o, Member m, const Value& v);
+MORVANE_HOST_EXPORT Result<Value> GetMember(const MemberTable& t, Object& o, Member m);
+MORVANE_HOST_EXPORT Status SetMember(const MemberTable& t, Object& o, Member m, const Value& v);
 
 // By name at run time: the name becomes its id (MemberByName), then as above. A name that no
 // object has fails with kNotSupported.
-Result<Value> GetByName(Object* o, std::string_view name);
-Status SetByName(Object* o, std::string_view name, const Value& v);
-Result<Value> CallByName(Object* o, std::string_view name, std::span<const Value> args = {});
+MORVANE_HOST_EXPORT Result<Value> GetByName(Object* o, std::string_view name);
+MORVANE_HOST_EXPORT Status SetByName(Object* o, std::string_view name, const Value& v);
+MORVANE_HOST_EXPORT Result<Value> CallByName(Object* o, std::string_view name,
+                                             std::span<const Value> args = {});
 
 namespace detail {
 // The typed ways for a member of another type than the one asked for, through its value.
-Result<double> NumberOfValue(Object& o, Member m);
-Status SetNumberAsValue(Object& o, Member m, double v);
-Result<Text> TextOfValue(Object& o, Member m);
-Result<ObjectRef> ObjectOfValue(Object& o, Member m);
-Result<bool> TruthOfValue(Object& o, Member m);
-Result<ObjectRef> ItemObjectOfValue(Object& o, int32_t i);
+MORVANE_HOST_EXPORT Result<double> NumberOfValue(Object& o, Member m);
+MORVANE_HOST_EXPORT Status SetNumberAsValue(Object& o, Member m, double v);
+MORVANE_HOST_EXPORT Result<Text> TextOfValue(Object& o, Member m);
+MORVANE_HOST_EXPORT Result<ObjectRef> ObjectOfValue(Object& o, Member m);
+MORVANE_HOST_EXPORT Result<bool> TruthOfValue(Object& o, Member m);
+MORVANE_HOST_EXPORT Result<ObjectRef> ItemObjectOfValue(Object& o, int32_t i);
 // What setting a member without a setter answers: read-only when it can be read, else missing.
-Status NotSettable(Object& o, Member m);
+MORVANE_HOST_EXPORT Status NotSettable(Object& o, Member m);
 }  // namespace detail
 
 // Typed. Inline: a scaling pass goes through these a dozen times per control.
@@ -83,7 +85,7 @@ inline Result<Text> GetText(Object* o, Member m) {
   return detail::TextOfValue(*o, m);
 }
 
-Status SetText(Object* o, Member m, const Text& t);
+MORVANE_HOST_EXPORT Status SetText(Object* o, Member m, const Text& t);
 
 // The object a member holds; an empty reference for Nothing, kTypeMismatch for a member that
 // holds no object.

@@ -24,6 +24,7 @@
 #include "morvane/host/ref.h"
 #include "morvane/host/result.h"
 #include "morvane/host/text.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
@@ -189,7 +190,7 @@ struct MemberEntry {
 };
 
 // Every member id has its place, so finding a member is one index, whatever the kind.
-class MemberTable {
+class MORVANE_HOST_EXPORT MemberTable {
  public:
   constexpr MemberTable(std::initializer_list<MemberEntry> own) { Add(own); }
   // A kind's members: its base kind's, with `own` added or put in the place of the base's.

@@ -5,13 +5,14 @@
 #pragma once
 
 #include "morvane/host/member.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
 class Form;
 class Object;
 
-class Notices {
+class MORVANE_HOST_EXPORT Notices {
  public:
   // A member of a form or of a control changed; a change of a font comes as Member::kFont on the
   // form or control that owns the font.
@@ -24,7 +25,7 @@ class Notices {
 };
 
 namespace detail {
-extern constinit Notices* g_notices;
+extern MORVANE_HOST_EXPORT constinit Notices* g_notices;
 }  // namespace detail
 
 // Who hears the notices from now on; null: nobody.

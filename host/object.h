@@ -6,12 +6,13 @@
 
 #include "morvane/host/member_table.h"
 #include "morvane/host/ref.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
 class Control;
 
-class Object : public RefCounted {
+class MORVANE_HOST_EXPORT Object : public RefCounted {
  public:
   // The runtime's type name ("CommandButton", "Line", "Form", "Font").
   virtual std::string_view TypeName() const = 0;

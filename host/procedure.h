@@ -20,12 +20,13 @@
 
 #include "morvane/host/err_object.h"
 #include "morvane/host/result.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
 enum class ErrorMode { kOff, kResumeNext };
 
-class Procedure {
+class MORVANE_HOST_EXPORT Procedure {
  public:
   Procedure() = default;
   Procedure(const Procedure&) = delete;

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <utility>
 
+#include "morvane/host_export.h"
+
 namespace morvane::host {
 
-class RefCounted {
+class MORVANE_HOST_EXPORT RefCounted {
  public:
   RefCounted() = default;
   RefCounted(const RefCounted&) = delete;

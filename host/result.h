@@ -10,6 +10,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "morvane/host_export.h"
+
 namespace morvane::host {
 
 // The well-known numbers of such runtimes; callers and tests compare against these.
@@ -37,7 +39,7 @@ enum class ErrNo : int32_t {
 };
 
 // The runtime's own text for an error number ("Overflow", "Type mismatch", ...).
-std::string_view Description(ErrNo n);
+MORVANE_HOST_EXPORT std::string_view Description(ErrNo n);
 
 // Outcome of an operation that yields no value.
 class [[nodiscard]] Status {

@@ -8,12 +8,14 @@
 #include <functional>
 #include <vector>
 
+#include "morvane/host_export.h"
+
 namespace morvane::host {
 
 class Form;
 class WindowSystem;
 
-class Runtime {
+class MORVANE_HOST_EXPORT Runtime {
  public:
   // The number of loaded forms.
   virtual int32_t loaded_forms() const = 0;
@@ -36,6 +38,6 @@ class Runtime {
 
 // The runtime of this process, made on first use. Declared here, below the forms, and defined by
 // the runtime itself (application.cpp).
-Runtime& TheRuntime();
+MORVANE_HOST_EXPORT Runtime& TheRuntime();
 
 }  // namespace morvane::host

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "morvane/host/rounding.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
@@ -51,7 +52,7 @@ class Screen {
 namespace detail {
 // Constant-initialised, as the error object is: every conversion of a position reads it, and so
 // needs no check that the runtime has been made first.
-extern constinit Screen g_screen;
+extern MORVANE_HOST_EXPORT constinit Screen g_screen;
 }  // namespace detail
 
 // The model's screen: the one way to it, for every part of the model and the front end.

@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "morvane/host/design.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
-class StoredControls {
+class MORVANE_HOST_EXPORT StoredControls {
  public:
   StoredControls() = default;
   explicit StoredControls(const std::vector<ControlDesign>& controls);
@@ -76,7 +77,7 @@ class StoredControls {
 };
 
 // A form's design as the form keeps it: the form's own settings as given, its controls stored.
-struct StoredDesign {
+struct MORVANE_HOST_EXPORT StoredDesign {
   StoredDesign() = default;
   // Implicit: a form is made from design data.
   StoredDesign(const FormDesign& d);  // NOLINT

@@ -5,20 +5,24 @@
 #include <cstdint>
 #include <string_view>
 
+#include "morvane/host_export.h"
+
 namespace morvane::host {
 
 enum class CompareMode { kBinary = 0, kText = 1 };
 
 // 1-based position of `needle` in `haystack` from position `start`, or 0 when it is absent.
 // kText ignores the case of letters. An empty needle is found at `start`, as in the runtime.
-int32_t InStr(int32_t start, std::string_view haystack, std::string_view needle, CompareMode mode);
+MORVANE_HOST_EXPORT int32_t InStr(int32_t start, std::string_view haystack, std::string_view needle,
+                                  CompareMode mode);
 inline int32_t InStr(std::string_view haystack, std::string_view needle, CompareMode mode) {
   return InStr(1, haystack, needle, mode);
 }
 
 namespace detail {
 // Where `needle` first occurs in `haystack` from `from` on, case ignored, or npos.
-size_t FindIgnoringCase(std::string_view haystack, std::string_view needle, size_t from);
+MORVANE_HOST_EXPORT size_t FindIgnoringCase(std::string_view haystack, std::string_view needle,
+                                            size_t from);
 }  // namespace detail
 
 // Whether `needle` occurs anywhere in `haystack`, case ignored: what a keyword test needs. A tag
@@ -28,7 +32,7 @@ inline bool ContainsIgnoringCase(std::string_view haystack, std::string_view nee
   return detail::FindIgnoringCase(haystack, needle, 0) != std::string_view::npos;
 }
 
-bool TextEqualsIgnoringCase(std::string_view a, std::string_view b);
+MORVANE_HOST_EXPORT bool TextEqualsIgnoringCase(std::string_view a, std::string_view b);
 
 // Exact, case-sensitive equality.
 inline bool TextEquals(std::string_view a, std::string_view b) {

@@ -7,6 +7,7 @@
 
 #include "morvane/host/object.h"
 #include "morvane/host/text.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
@@ -32,7 +33,7 @@ struct Currency {
   friend bool operator==(Currency a, Currency b) { return a.ticks == b.ticks; }
 };
 
-class Value {
+class MORVANE_HOST_EXPORT Value {
  public:
   Value() = default;  // Empty
   static Value Null() {

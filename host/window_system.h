@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "morvane/host_export.h"
+
 namespace morvane::host {
 
 class Form;
@@ -32,7 +34,7 @@ struct PixelSize {
   bool operator==(const PixelSize&) const = default;
 };
 
-class WindowSystem {
+class MORVANE_HOST_EXPORT WindowSystem {
  public:
   virtual ~WindowSystem() = default;
 
@@ -55,7 +57,7 @@ class WindowSystem {
   virtual bool TakesInput(const Form& form, const Form* modal) const = 0;
 };
 
-class HeadlessWindowSystem final : public WindowSystem {
+class MORVANE_HOST_EXPORT HeadlessWindowSystem final : public WindowSystem {
  public:
   struct Metrics {
     int32_t border = 4;    // on every side

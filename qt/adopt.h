@@ -24,6 +24,7 @@
 #include <optional>
 
 #include "morvane/host/form.h"
+#include "morvane/qt_export.h"
 
 namespace morvane::qt {
 
@@ -31,8 +32,8 @@ inline constexpr char kTagProperty[] = "morvaneTag";
 inline constexpr char kResizeAllProperty[] = "morvaneResizeAll";
 
 // For forms built in code: the same as setting the dynamic properties.
-void SetTag(QWidget& widget, const QString& tag);
-void SetResizeAll(QWidget& window, int32_t resize_all);
+MORVANE_QT_EXPORT void SetTag(QWidget& widget, const QString& tag);
+MORVANE_QT_EXPORT void SetResizeAll(QWidget& window, int32_t resize_all);
 
 struct AdoptOptions {
   // Opens the window at this multiple of its design size, through the same scaling pass: the
@@ -50,7 +51,7 @@ enum class AdoptStatus {
                   // modMorvane::SetFormSlots gives more and the window is resized
 };
 
-class AdoptedForm : public QObject {
+class MORVANE_QT_EXPORT AdoptedForm : public QObject {
   Q_OBJECT
 
  public:
@@ -80,7 +81,9 @@ class AdoptedForm : public QObject {
 
 // Adopts `window`, a top-level widget (a QDialog, a QMainWindow, any QWidget): null when it is
 // not one (a child widget, or null), or is adopted already. A QApplication must exist.
-std::unique_ptr<AdoptedForm> Adopt(QWidget& window, const AdoptOptions& options = {});
-std::unique_ptr<AdoptedForm> Adopt(QWidget* window, const AdoptOptions& options = {});
+MORVANE_QT_EXPORT std::unique_ptr<AdoptedForm> Adopt(QWidget& window,
+                                                     const AdoptOptions& options = {});
+MORVANE_QT_EXPORT std::unique_ptr<AdoptedForm> Adopt(QWidget* window,
+                                                     const AdoptOptions& options = {});
 
 }  // namespace morvane::qt

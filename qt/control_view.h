@@ -17,13 +17,14 @@
 
 #include "morvane/host/control.h"
 #include "morvane/host/form.h"
+#include "morvane/qt_export.h"
 
 class QPainter;
 
 namespace morvane::qt {
 
 // What an adapter asks of the window that holds its widget.
-class ControlViewHost {
+class MORVANE_QT_EXPORT ControlViewHost {
  public:
   virtual host::Form& form() const = 0;
   // Takes a change that the user made on the widget of `c` into the model, as a user action:
@@ -38,7 +39,7 @@ class ControlViewHost {
   ~ControlViewHost() = default;
 };
 
-class ControlView {
+class MORVANE_QT_EXPORT ControlView {
  public:
   virtual ~ControlView() = default;
   virtual QWidget& widget() = 0;

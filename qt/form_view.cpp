@@ -50,21 +50,34 @@ void FormView::Keep(size_t shown, Pending what) {
     if (s.pending == 0) pending_.push_back(shown);
     s.pending |= what;
   }
+  PostApply();
+}
+
+void FormView::KeepOwn() {
+  if (unloaded_) return;
+  own_pending_ = true;
+  if (!putting_) PostApply();
+}
+
+void FormView::PostApply() {
   if (!std::exchange(apply_posted_, true)) {
     QCoreApplication::postEvent(&receiver_, new QEvent(kApplyPendingEvent));
   }
 }
 
 void FormView::ApplyPending() {
-  if (unloaded_ || (pending_.empty() && !repaint_pending_)) return;
+  if (unloaded_ || (pending_.empty() && !repaint_pending_ && !own_pending_)) return;
   ApplyingModel applying(*this);
   // By index: whatever a widget does meanwhile, the list may grow but stays valid.
+  putting_ = true;
   for (size_t k = 0; k < pending_.size(); ++k) {
     const size_t i = pending_[k];
     const uint8_t what = std::exchange(shown_[i].pending, 0);
     if (what && shown_[i].widget) Put(i, what);
   }
+  putting_ = false;
   pending_.clear();
+  if (std::exchange(own_pending_, false)) PutOwn();
   if (std::exchange(repaint_pending_, false)) RepaintForm();
 }
 
@@ -73,6 +86,7 @@ void FormView::Unloaded() {
   for (size_t i : pending_) shown_[i].pending = 0;
   pending_.clear();
   repaint_pending_ = false;
+  own_pending_ = false;
   awaited_.reset();
   await_timer_.stop();
 }
@@ -170,6 +184,16 @@ void FormView::WindowStateChanged(Qt::WindowStates old) {
   SyncFromWindow();
 }
 
+void FormView::SetBlocked(bool blocked) {
+  blocked_ = blocked;
+  ApplySizeLimits();
+  // Told when the modal one has gone, not while it goes.
+  if (!blocked_) {
+    QMetaObject::invokeMethod(
+        &receiver_, [this] { SyncFromWindow(); }, Qt::QueuedConnection);
+  }
+}
+
 void FormView::SyncFromWindow() {
   if (applying_ > 0 || unloaded_ || !window_ || !window_->isVisible()) return;
   if (awaited_) {
@@ -183,6 +207,10 @@ void FormView::SyncFromWindow() {
   const int16_t state = (ws & Qt::WindowMinimized)                            ? host::kMinimized
                         : (ws & (Qt::WindowMaximized | Qt::WindowFullScreen)) ? host::kMaximized
                                                                               : host::kNormal;
+  // A window under a modal one is minimised and restored by the window system together with
+  // that one. The form takes no input meanwhile and keeps its state; the window is left as the
+  // window system has it, and the form hears of it once it takes input again.
+  if (blocked_ && (state == host::kMinimized) != (f.window_state() == host::kMinimized)) return;
   const QSize client = ClientSize();
   auto take_state = [&](int32_t w, int32_t h) {
     UserAction([&] {

@@ -28,10 +28,11 @@
 #include "morvane/host/form.h"
 #include "morvane/host/member.h"
 #include "morvane/host/window_system.h"
+#include "morvane/qt_export.h"
 
 namespace morvane::qt {
 
-class FormView {
+class MORVANE_QT_EXPORT FormView {
  public:
   // `window` is the form's window; `receiver` gets the event that asks for the kept changes to be
   // put on the widgets, and passes it to ViewEvent. `gated`: what the window system does to the
@@ -109,6 +110,10 @@ class FormView {
   void Keep(size_t shown, Pending what);
   // Puts `what` (of Pending) of shown control `i` on its widget, which exists.
   virtual void Put(size_t i, uint8_t what) = 0;
+  // The view has changes of its own that wait, beside those of each widget: PutOwn puts them on
+  // once the widgets have taken theirs. Called from Put, it only notes them for this pass.
+  void KeepOwn();
+  virtual void PutOwn() {}
   // What the form itself draws changed.
   virtual void RepaintForm() {}
 
@@ -129,10 +134,15 @@ class FormView {
   void WindowStateChanged(Qt::WindowStates old);
   // The window is gone: nothing more is done to it.
   void WindowGone() { window_ = nullptr; }
+  // A modal window blocks the form's window, or has stopped blocking it, as Qt tells it.
+  void SetBlocked(bool blocked);
+  bool blocked() const { return blocked_; }
 
  private:
   // Tells the model what the window system did to the window, if it differs from the model.
   void SyncFromWindow();
+  // Asks for ApplyPending when the event loop next runs.
+  void PostApply();
 
   // A window system may answer a request for a size or a state later, and in steps. While an
   // answer is awaited, what the window shows is not reported; it is when the answer has arrived
@@ -155,7 +165,10 @@ class FormView {
   std::unordered_map<const host::Control*, size_t> shown_at_;
   std::vector<size_t> pending_;  // into shown_, each at most once
   bool repaint_pending_ = false;
+  bool own_pending_ = false;
+  bool putting_ = false;  // ApplyPending is putting the kept changes on the widgets
   bool apply_posted_ = false;
+  bool blocked_ = false;
   int applying_ = 0;
   std::optional<Awaited> awaited_;
   QTimer await_timer_;

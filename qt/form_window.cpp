@@ -2,18 +2,27 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QPainter>
+#include <QWindow>
 
 #include "morvane/host/application.h"
 #include "morvane/host/controls/line.h"
+#include "morvane/host/controls/tab_dialog.h"
 #include "morvane/qt/control_adapters.h"
 #include "morvane/qt/front_end.h"
 #include "morvane/qt/qt_text.h"
+#include "morvane/qt/sibling_group.h"
+#include "morvane/qt/widget_placement.h"
 
 namespace morvane::qt {
 namespace {
+
+// The form itself, as what holds a widget.
+constexpr size_t kOnForm = WidgetPlacement::kTheForm;
 
 QRect BoxOf(const host::Control& c) {
   return {c.box_px(host::Box::kLeft), c.box_px(host::Box::kTop), c.box_px(host::Box::kWidth),
@@ -40,7 +49,7 @@ FormWindow::~FormWindow() {
 
 ControlView* FormWindow::view(const host::Control& c) const {
   const size_t i = ShownAt(c);
-  return i == kNone ? nullptr : views_[i];
+  return i == kNone ? nullptr : placed_[i].view;
 }
 
 QWidget* FormWindow::widget(const host::Control& c) const {
@@ -48,29 +57,91 @@ QWidget* FormWindow::widget(const host::Control& c) const {
   return v ? &v->widget() : nullptr;
 }
 
+QRect FormWindow::PlaceOf(size_t i) const {
+  return BoxOf(*all_shown()[i].control).translated(placed_[i].offset);
+}
+
 void FormWindow::CreateWidgets() {
   const auto& items = form().controls().items();
   controls_.assign(items.begin(), items.end());
   for (const host::ControlRef& c : controls_) {
     if (ControlView* v = MakeControlView(*this, *c)) {
-      v->widget().setParent(this);
       AddShown(*c, v->widget());
-      views_.push_back(v);
+      placed_.push_back({.view = v});
     }
   }
-  // Containers may come after what they hold in the design order: place children once all
-  // widgets exist.
+  // Each container paints its own lines, and a form may have many containers: each finds its
+  // lines without a look at every control.
   for (const host::ControlRef& c : controls_) {
-    QWidget* w = widget(*c);
-    if (!w) continue;
-    if (const host::Control* box = c->container()) {
-      if (QWidget* parent = widget(*box)) w->setParent(parent);
+    if (c->kind() == host::ControlKind::kLine) {
+      lines_in_[c->container()].push_back(static_cast<const host::Line*>(c.get()));
     }
-    ApplyGeometry(*c);
-    w->setFont(c->font() ? fonts_.Get(*c->font()) : font());
-    ApplyContent(*c);
   }
+  const size_t n = placed_.size();
+  std::vector<size_t> container(n, kOnForm);
+  std::vector<bool> windowless(n);
+  for (size_t i = 0; i < n; ++i) {
+    const host::Control& c = *all_shown()[i].control;
+    if (const host::Control* box = c.container()) {
+      if (const size_t at = ShownAt(*box); at != kNone) container[i] = at;
+    }
+    windowless[i] = c.kind() == host::ControlKind::kLabel || c.kind() == host::ControlKind::kImage;
+    if (c.kind() == host::ControlKind::kTabDialog) {
+      tab_shown_[&c] = static_cast<const host::TabDialog&>(c).current_tab();
+    }
+  }
+  const WidgetPlacement placed = PlaceWidgets(container, windowless);
+  holder_ = placed.holder;
+  for (size_t i = 0; i < n; ++i) {
+    if (placed.parent[i] != holder_[i]) {
+      placed_[i].flattened = true;
+      placed_[holder_[i]].holds_flattened = true;
+    }
+  }
+
+  // How many widgets go into each, to know which must be grouped.
+  auto slot = [&](size_t p) { return p == kOnForm ? n : p; };
+  std::vector<int> held(n + 1, 0);
+  for (size_t p : placed.parent) ++held[slot(p)];
+  std::vector<SiblingGroup*> last_group(n + 1, nullptr);
+  std::vector<int> in_last_group(n + 1, 0);
+
+  // Each widget goes into its parent before anything goes into it, and gets its font, place and
+  // content at once: then no widget is told of a font or a new parent while it holds others,
+  // which Qt would pass on to each of them in turn.
+  for (size_t i : placed.order) {
+    Placed& s = placed_[i];
+    const size_t p = placed.parent[i];
+    QWidget* parent = p == kOnForm ? this : &placed_[p].view->widget();
+    if (const size_t k = slot(p); held[k] > SiblingGroup::kMembers) {
+      if (!last_group[k] || in_last_group[k] == SiblingGroup::kMembers) {
+        last_group[k] = new SiblingGroup(parent);
+        in_last_group[k] = 0;
+        groups_.push_back(last_group[k]);
+      }
+      ++in_last_group[k];
+      parent = s.group = last_group[k];
+    }
+    if (s.flattened) {
+      const size_t h = holder_[i];
+      s.offset = placed_[h].offset + BoxOf(*all_shown()[h].control).topLeft();
+      flattened_.push_back(i);
+    }
+    const host::Control& c = *all_shown()[i].control;
+    QWidget& w = s.view->widget();
+    w.setParent(parent);
+    w.setFont(c.font() ? fonts_.Get(*c.font()) : font());
+    w.setGeometry(PlaceOf(i));
+    s.view->ShowContent();
+    SetShown(i);  // its container's state is known: it went in before
+  }
+  for (SiblingGroup* g : groups_) g->UpdateMask();
   ApplyTabOrder();
+  // Every new widget has asked to be polished later, and some kinds then tell their container
+  // that their size hint may have changed. Told once the window is shown, Qt looks through all
+  // the events waiting for each of them, which with tens of thousands of widgets takes many
+  // seconds; now, while the window is hidden, nobody is told.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
 }
 
 void FormWindow::TakeUserChange(host::Control& c, const std::function<bool()>& change) {
@@ -95,22 +166,71 @@ void FormWindow::ApplyTabOrder() {
   }
 }
 
-void FormWindow::ApplyGeometry(host::Control& c) {
-  QWidget* w = widget(c);
-  if (!w) return;
+void FormWindow::ApplyContent(host::Control& c) {
+  const size_t i = ShownAt(c);
+  if (i == kNone) return;
   ApplyingModel applying(*this);
-  w->setGeometry(BoxOf(c));
+  ControlView& v = *placed_[i].view;
+  v.ShowContent();
+  ApplyShown(i);
+  if (c.kind() == host::ControlKind::kTabDialog) {
+    // Another tab is shown now: the controls of the tab hidden are hidden too.
+    const int16_t tab = static_cast<const host::TabDialog&>(c).current_tab();
+    if (int16_t& was = tab_shown_[&c]; was != tab) {
+      was = tab;
+      for (size_t k = 0; k < placed_.size(); ++k) {
+        if (all_shown()[k].control->container() == &c) ApplyShown(k);
+      }
+    }
+  }
+  v.widget().update();
 }
 
-void FormWindow::ApplyContent(host::Control& c) {
-  ControlView* v = view(c);
-  if (!v) return;
-  ApplyingModel applying(*this);
-  v->ShowContent();
-  QWidget& w = v->widget();
-  w.setVisible(c.visible());
-  w.setEnabled(c.enabled());
-  w.update();
+bool FormWindow::OwnShown(const host::Control& c) {
+  // A control on a tab that is not shown stands far to the left, out of sight; it is hidden as
+  // well, so that neither the focus nor a click can reach it.
+  if (const host::Control* box = c.container();
+      c.visible() && box && box->kind() == host::ControlKind::kTabDialog && c.tab() >= 0) {
+    return c.tab() == static_cast<const host::TabDialog*>(box)->current_tab();
+  }
+  return c.visible();
+}
+
+bool FormWindow::SetShown(size_t i) {
+  Placed& s = placed_[i];
+  const host::Control& c = *all_shown()[i].control;
+  bool shown = OwnShown(c);
+  bool enabled = c.enabled();
+  if (s.flattened) {
+    // Its container does not hold its widget, and so hides and disables it here.
+    const Placed& h = placed_[holder_[i]];
+    shown = shown && h.shown;
+    enabled = enabled && h.enabled;
+  }
+  QWidget& w = s.view->widget();
+  w.setVisible(shown);
+  w.setEnabled(enabled);
+  const bool changed = shown != s.shown || enabled != s.enabled;
+  if (shown != s.shown) GroupChanged(s);
+  s.shown = shown;
+  s.enabled = enabled;
+  return changed;
+}
+
+void FormWindow::ApplyShown(size_t i) {
+  if (!SetShown(i) || !placed_[i].holds_flattened) return;
+  // In the order they were placed, each after its container.
+  for (size_t k : flattened_) SetShown(k);
+}
+
+bool FormWindow::MarkGroup(const Placed& p) {
+  if (!p.group || !p.group->MarkChanged()) return false;
+  changed_groups_.push_back(p.group);
+  return true;
+}
+
+void FormWindow::GroupChanged(const Placed& p) {
+  if (MarkGroup(p)) KeepOwn();
 }
 
 void FormWindow::ApplyControl(host::Control& c, host::Member m) {
@@ -140,14 +260,42 @@ void FormWindow::ApplyControl(host::Control& c, host::Member m) {
 
 void FormWindow::Put(size_t i, uint8_t what) {
   // Place before font, as a widget laid out for its new size then gets its new font once.
+  const Placed& s = placed_[i];
   host::Control& c = *shown(i).control;
   QWidget& w = *shown(i).widget;
-  if (what & kPlace) w.setGeometry(BoxOf(c));
+  if (what & kPlace) {
+    if (s.holds_flattened || s.flattened) {
+      // What stands outside its container moves once every container has its new place.
+      flattened_moved_ = true;
+      KeepOwn();
+    }
+    if (!s.flattened) {
+      w.setGeometry(BoxOf(c));
+      GroupChanged(s);
+    }
+  }
   if ((what & kFont) && c.font()) {
     w.setFont(fonts_.Get(*c.font()));
-    views_[i]->FontChanged();
+    s.view->FontChanged();
   }
   if (what & kRepaint) w.update();
+}
+
+void FormWindow::PutOwn() {
+  if (std::exchange(flattened_moved_, false)) {
+    // Each after its container, whose place it is moved by.
+    for (size_t i : flattened_) {
+      Placed& s = placed_[i];
+      const size_t h = holder_[i];
+      s.offset = placed_[h].offset + BoxOf(*all_shown()[h].control).topLeft();
+      if (QWidget& w = s.view->widget(); w.geometry() != PlaceOf(i)) {
+        w.setGeometry(PlaceOf(i));
+        MarkGroup(s);
+      }
+    }
+  }
+  for (SiblingGroup* g : changed_groups_) g->UpdateMask();
+  changed_groups_.clear();
 }
 
 void FormWindow::ApplyForm(host::Member m) {
@@ -156,7 +304,7 @@ void FormWindow::ApplyForm(host::Member m) {
       ApplyingModel applying(*this);
       if (form().visible()) {
         // Modality can only be set on a hidden window; the model says before the window shows.
-        setWindowModality(form().modal() ? Qt::ApplicationModal : Qt::NonModal);
+        ApplyModality();
         ApplyWindowSize();
         show();
         ApplyWindowState();
@@ -183,12 +331,43 @@ void FormWindow::ApplyForm(host::Member m) {
   }
 }
 
+void FormWindow::ApplyModality() {
+  const bool modal = form().modal();
+  // A modal form's window belongs to the window it was opened from, as the window system sees
+  // it (the form itself has no owner): the window manager keeps it above that one, and
+  // minimises and restores the two together, so that neither is left alone on the screen
+  // while the other cannot be used. X only takes that from a window of the dialog kind, which
+  // keeps its frame, its title bar's buttons and its border for resizing.
+  constexpr Qt::WindowFlags kDialog = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                      Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+  const Qt::WindowFlags flags = modal ? kDialog : Qt::WindowFlags(Qt::Window);
+  if (windowFlags() != flags) setWindowFlags(flags);
+  setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+  QWindow* owner = modal ? OpenedFrom() : nullptr;
+  if (!windowHandle() && !owner) return;
+  create();
+  windowHandle()->setTransientParent(owner);
+}
+
+QWindow* FormWindow::OpenedFrom() const {
+  // The window the user was in; else, when the program shows the form by itself, the last
+  // window of a form shown before it.
+  QWidget* from = QApplication::activeWindow();
+  if (!from || from == this || !from->isVisible()) {
+    from = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w != this && w->isVisible() && dynamic_cast<FormWindow*>(w)) from = w;
+    }
+  }
+  return from ? from->windowHandle() : nullptr;
+}
+
 void FormWindow::ApplySizeLimits() {
   const host::Form& f = form();
   QSize min, max(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   constexpr Qt::WindowStates kStates =
       Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
-  if (blocked_ && f.window_state() == host::kNormal && !(windowState() & kStates)) {
+  if (blocked() && f.window_state() == host::kNormal && !(windowState() & kStates)) {
     // A window under a modal one takes no input, and the user cannot resize it either: the
     // window manager is told so, rather than being given its size back after a drag (which a
     // window manager in the middle of the drag may not take).
@@ -209,8 +388,7 @@ void FormWindow::ApplySizeLimits() {
 bool FormWindow::event(QEvent* e) {
   if (ViewEvent(e)) return true;
   if (e->type() == QEvent::WindowBlocked || e->type() == QEvent::WindowUnblocked) {
-    blocked_ = e->type() == QEvent::WindowBlocked;
-    ApplySizeLimits();
+    SetBlocked(e->type() == QEvent::WindowBlocked);
   }
   return QWidget::event(e);
 }
@@ -238,11 +416,11 @@ void FormWindow::paintEvent(QPaintEvent*) {
 }
 
 void FormWindow::PaintLines(QPainter& p, const host::Control* container) const {
-  for (const host::ControlRef& c : controls_) {
-    if (c->kind() != host::ControlKind::kLine || c->container() != container || !c->visible()) {
-      continue;
-    }
-    const auto& line = static_cast<const host::Line&>(*c);
+  const auto it = lines_in_.find(container);
+  if (it == lines_in_.end()) return;
+  for (const host::Line* l : it->second) {
+    if (!l->visible()) continue;
+    const host::Line& line = *l;
     QPen pen(palette().color(QPalette::WindowText));
     pen.setWidth(line.border_width());
     pen.setCapStyle(Qt::RoundCap);
@@ -258,6 +436,8 @@ void FormWindow::EndModalLoop() {
 
 void FormWindow::Unloaded() {
   FormView::Unloaded();
+  changed_groups_.clear();
+  flattened_moved_ = false;
   EndModalLoop();
   {
     ApplyingModel applying(*this);

@@ -2,11 +2,17 @@
 // form's, holding a widget for every control but the lines, which it draws itself. Each control
 // kind's widget is made and filled by its adapter (qt/control_view.h); the window places them,
 // gives them their fonts, and keeps the window's own size and state and the model's in step
-// (qt/form_view.h). What the user does to the window (a border drag, a state change, a click,
-// closing) goes to the model as the user action it is.
+// (qt/form_view.h). Which widget each goes into, and in which stacking order, is
+// qt/widget_placement.h's; a container with very many holds them in groups (qt/sibling_group.h).
+// What the user does to the window (a border drag, a state change, a click, closing) goes to the
+// model as the user action it is.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QWidget>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "morvane/host/form.h"
@@ -14,13 +20,21 @@
 #include "morvane/qt/control_view.h"
 #include "morvane/qt/form_view.h"
 #include "morvane/qt/qt_fonts.h"
+#include "morvane/qt_export.h"
 
 class QEventLoop;
 class QPainter;
+class QWindow;
+
+namespace morvane::host {
+class Line;
+}
 
 namespace morvane::qt {
 
-class FormWindow : public QWidget, public FormView, public ControlViewHost {
+class SiblingGroup;
+
+class MORVANE_QT_EXPORT FormWindow : public QWidget, public FormView, public ControlViewHost {
  public:
   explicit FormWindow(host::Form& form);
   ~FormWindow() override;
@@ -52,21 +66,56 @@ class FormWindow : public QWidget, public FormView, public ControlViewHost {
   void paintEvent(QPaintEvent* e) override;
 
   void Put(size_t i, uint8_t what) override;
+  void PutOwn() override;
   void RepaintForm() override { update(); }
   void ApplySizeLimits() override;
 
  private:
+  // How the window shows each shown control's widget, by its place among the shown controls.
+  struct Placed {
+    ControlView* view;
+    bool shown = false, enabled = true;  // as the widget is shown
+    // The widget stands in a container outside its own (nested too deep), moved by `offset`.
+    bool flattened = false;
+    bool holds_flattened = false;
+    QPoint offset = {};
+    SiblingGroup* group = nullptr;  // when its parent holds too many to hold them directly
+  };
+  // Where the widget of shown control `i` stands in its parent.
+  QRect PlaceOf(size_t i) const;
+
   void CreateWidgets();
+  // Whether the model shows `c` on its own: it is visible, and not on a tab that is hidden.
+  static bool OwnShown(const host::Control& c);
+  // Shows or hides the widget of shown control `i` and enables it as the model says; true if
+  // either changed.
+  bool SetShown(size_t i);
+  // SetShown, and then for what stands in it outside its widget.
+  void ApplyShown(size_t i);
+  // A member of a group moved or was shown or hidden: the group's mask follows in PutOwn.
+  // MarkGroup only notes it, for a caller that is in PutOwn already.
+  void GroupChanged(const Placed& p);
+  bool MarkGroup(const Placed& p);
   ControlView* view(const host::Control& c) const;
-  void ApplyGeometry(host::Control& c);
   void ApplyContent(host::Control& c);
+  // The window's kind, modality and owner for the model's modal or modeless Show.
+  void ApplyModality();
+  QWindow* OpenedFrom() const;
   void ApplyTabOrder();
   void EndModalLoop();
 
   std::vector<host::ControlRef> controls_;  // kept alive as long as their widgets
-  std::vector<ControlView*> views_;         // the adapters, by place among the shown controls
+  // The lines by their container (null: the form), in design order.
+  std::unordered_map<const host::Control*, std::vector<const host::Line*>> lines_in_;
+  std::vector<Placed> placed_;
+  std::vector<size_t> holder_;     // for each shown control, its container's place, or the form
+  std::vector<size_t> flattened_;  // the shown controls that are, each after its container
+  std::vector<SiblingGroup*> groups_;
+  // The tab that each tabbed-dialog control shows, as its controls were last shown and hidden.
+  std::unordered_map<const host::Control*, int16_t> tab_shown_;
+  std::vector<SiblingGroup*> changed_groups_;  // each at most once
+  bool flattened_moved_ = false;               // a flattened widget's container moved since PutOwn
   FontCache fonts_;
-  bool blocked_ = false;  // by a modal window, as Qt says
   QEventLoop* modal_loop_ = nullptr;
 };
 

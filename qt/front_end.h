@@ -12,15 +12,16 @@
 
 #include "morvane/host/application.h"
 #include "morvane/qt/qt_window_system.h"
+#include "morvane/qt_export.h"
 
 namespace morvane::qt {
 
 class FormView;
 
 // Gives the model the figures of the primary screen: its logical DPI.
-void ConfigureScreen();
+MORVANE_QT_EXPORT void ConfigureScreen();
 
-class FrontEnd final : public host::ViewObserver {
+class MORVANE_QT_EXPORT FrontEnd final : public host::ViewObserver {
  public:
   // The front end of this process, made on first use. A QApplication must exist.
   static FrontEnd& Get();

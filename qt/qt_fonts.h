@@ -7,21 +7,22 @@
 
 #include "morvane/host/font.h"
 #include "morvane/host/text.h"
+#include "morvane/qt_export.h"
 
 namespace morvane::qt {
 
 // Teaches Qt which installed faces stand in for the faces that the forms name and that a free
 // desktop lacks. Call once, before any window is created.
-void InstallFontSubstitutes();
+MORVANE_QT_EXPORT void InstallFontSubstitutes();
 
 // The font the window system draws a model font with: its face, its pixel height on the
 // model's screen, weight, italic, underline and strikeout.
-QFont ToQFont(const host::Font& f);
+MORVANE_QT_EXPORT QFont ToQFont(const host::Font& f);
 
 // The QFonts of the model font states that a window has shown lately. A scaling pass gives many
 // controls the same few fonts, and going back and forth between two sizes gives the same ones
 // again; building each afresh costs a conversion of the face name and the font's own data.
-class FontCache {
+class MORVANE_QT_EXPORT FontCache {
  public:
   QFont Get(const host::Font& f);
 

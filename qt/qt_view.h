@@ -14,10 +14,11 @@
 #include "morvane/host/application.h"
 #include "morvane/qt/form_window.h"
 #include "morvane/qt/front_end.h"
+#include "morvane/qt_export.h"
 
 namespace morvane::qt {
 
-class QtView : public host::ViewObserver {
+class MORVANE_QT_EXPORT QtView : public host::ViewObserver {
  public:
   // Makes the front end the model's view and window system, makes the windows of the forms that
   // load, and takes over the model's modal loop and its end. A QApplication must exist.

@@ -8,12 +8,13 @@
 #include <optional>
 
 #include "morvane/host/window_system.h"
+#include "morvane/qt_export.h"
 
 namespace morvane::qt {
 
 class FormView;
 
-class QtWindowSystem final : public host::WindowSystem {
+class MORVANE_QT_EXPORT QtWindowSystem final : public host::WindowSystem {
  public:
   // `view_of` gives the view of a loaded form, or null.
   explicit QtWindowSystem(std::function<FormView*(const host::Form&)> view_of)

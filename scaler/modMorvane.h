@@ -14,34 +14,42 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "morvane/host/form.h"
 #include "morvane/host/value.h"
+#include "morvane/scaler_export.h"
 
 namespace modMorvane {
 
 // ResizeAll nonzero: every control with a position follows the form; 0: only the controls whose
 // Tag contains "AutoResize" (and not "NoResize"). "NoFontResize" in a Tag keeps that font.
-void ResizeForm(morvane::host::Form& frm, int32_t ResizeAll);
+MORVANE_SCALER_EXPORT void ResizeForm(morvane::host::Form& frm, int32_t ResizeAll);
 
 // Back to the recorded size, with every control laid out at it, whatever the form's own flag.
-void RestoreOriginalSize(morvane::host::Form& frm);
+MORVANE_SCALER_EXPORT void RestoreOriginalSize(morvane::host::Form& frm);
 
 // The steps behind the two entry points, for callers that need them one by one.
-void StoreOriginalLayout(morvane::host::Form& frm);
+MORVANE_SCALER_EXPORT void StoreOriginalLayout(morvane::host::Form& frm);
 // RestoreSize is taken as a truth value; left out (Empty) or Null, it is false.
-void ScaleFormLayout(morvane::host::Form& frm, int32_t ResizeAll,
-                     const morvane::host::Value& RestoreSize = morvane::host::Value());
+MORVANE_SCALER_EXPORT void ScaleFormLayout(
+    morvane::host::Form& frm, int32_t ResizeAll,
+    const morvane::host::Value& RestoreSize = morvane::host::Value());
 
 // Up to twelve forms, told apart by Name, can be recorded; a thirteenth is never scaled. A program
 // that records more (an application that adopts many windows of its own) may raise the number of
 // slots, before or after forms are recorded, up to 240; it can never be lowered. False, and
 // nothing changed, for a number outside that range.
-bool SetFormSlots(int32_t slots);
+MORVANE_SCALER_EXPORT bool SetFormSlots(int32_t slots);
+// How many forms can be recorded now: twelve, unless SetFormSlots gave more.
+MORVANE_SCALER_EXPORT int32_t FormSlotCount();
+// Whether a form of this Name has been recorded (letter case ignored): a program can tell a form
+// that follows its window from one that found every slot taken.
+MORVANE_SCALER_EXPORT bool IsFormRecorded(std::string_view name);
 
 // Probes: each learns its answer by trying to read one member.
-bool IsForm(morvane::host::Object* frm);
-bool IsMDIForm(morvane::host::Object* frm);
-bool HasPosition(morvane::host::Object* ctl);
+MORVANE_SCALER_EXPORT bool IsForm(morvane::host::Object* frm);
+MORVANE_SCALER_EXPORT bool IsMDIForm(morvane::host::Object* frm);
+MORVANE_SCALER_EXPORT bool HasPosition(morvane::host::Object* ctl);
 
 }  // namespace modMorvane

@@ -99,6 +99,14 @@ bool SetFormSlots(int32_t slots) {
   return true;
 }
 
+int32_t FormSlotCount() {
+  return FormSlots;
+}
+
+bool IsFormRecorded(std::string_view name) {
+  return IsRegistered(name);
+}
+
 bool IsRegistered(std::string_view name) {
   // The list holds each name between blanks, and names hold no blanks (the host loads no form
   // whose name is not an identifier): looking for a blank, the name and a blank is comparing the

@@ -8,7 +8,10 @@
 install_deps() {
   local build=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
                fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation)
-  local test_extra=(clang libclang-rt-14-dev)
+  # pkgconf, dpkg-dev, file and binutils: the check of the installed package builds with
+  # pkg-config, makes the Debian packages (dpkg-shlibdeps, file) and reads the shared libraries'
+  # symbols.
+  local test_extra=(clang libclang-rt-14-dev pkgconf dpkg-dev file binutils)
   local demo_extra=()
   # A virtual X server, for measuring the demonstration where there is no display.
   local display_extra=(xvfb)
@@ -43,6 +46,10 @@ install_deps() {
     [fonts-liberation]=/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf
     [clang]=/usr/bin/clang++
     [libclang-rt-14-dev]='/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a'
+    [pkgconf]=/usr/bin/pkg-config
+    [dpkg-dev]=/usr/bin/dpkg-shlibdeps
+    [file]=/usr/bin/file
+    [binutils]=/usr/bin/readelf
     [xvfb]=/usr/bin/Xvfb
     [openbox]=/usr/bin/openbox
     [xdotool]=/usr/bin/xdotool

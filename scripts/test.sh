@@ -11,6 +11,10 @@ configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
+# Morvane as a user gets it: installed into a temporary prefix, the examples built against it out
+# of the tree and run; the same for a shared build and for one without Qt; the Debian packages.
+bash scripts/check-package.sh
+
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, in a build of its own;
 # any report fails the run, a leak included.
 configure build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_SANITIZE=ON \

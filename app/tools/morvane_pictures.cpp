@@ -68,6 +68,9 @@ class Pictures {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
   }
   bool Shoot(QWidget* w, const QString& name) {
+    // The text box with the focus would show its cursor in some pictures and not in others, as
+    // it blinks.
+    if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
     const QString path = QDir(dir_).filePath(name + ".png");
     if (!w->grab().save(path, "PNG")) return Fail("cannot write " + path);
     std::printf("%s\n", qPrintable(path));

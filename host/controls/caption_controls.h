@@ -2,10 +2,11 @@
 #pragma once
 
 #include "morvane/host/control.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
-class CaptionControl : public Control {
+class MORVANE_HOST_EXPORT CaptionControl : public Control {
  public:
   CaptionControl(Form& form, const ControlDesign& d) : CaptionControl(form, d, Members()) {}
   const Text& caption() const { return caption_; }
@@ -20,23 +21,23 @@ class CaptionControl : public Control {
   Text caption_;
 };
 
-class CommandButton : public CaptionControl {
+class MORVANE_HOST_EXPORT CommandButton : public CaptionControl {
  public:
   using CaptionControl::CaptionControl;
 };
 
-class Label : public CaptionControl {
+class MORVANE_HOST_EXPORT Label : public CaptionControl {
  public:
   using CaptionControl::CaptionControl;
 };
 
 // A container: the controls whose container is a frame are placed in its client area.
-class Frame : public CaptionControl {
+class MORVANE_HOST_EXPORT Frame : public CaptionControl {
  public:
   using CaptionControl::CaptionControl;
 };
 
-class CheckBox : public CaptionControl {
+class MORVANE_HOST_EXPORT CheckBox : public CaptionControl {
  public:
   CheckBox(Form& form, const ControlDesign& d) : CaptionControl(form, d, Members()) {}
   // A caption control's members and Value.

@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "morvane/host/controls/list_controls.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
-class FileListBox : public ListBox {
+class MORVANE_HOST_EXPORT FileListBox : public ListBox {
  public:
   FileListBox(Form& form, const ControlDesign& d);
   const std::string& path() const { return path_; }
@@ -26,6 +27,6 @@ class FileListBox : public ListBox {
 
 // Whether `name` matches a wildcard pattern ('*' any run, '?' one character), case ignored.
 // "*.*" matches every name, with or without a dot, as it does on the runtime's platform.
-bool MatchesPattern(std::string_view name, std::string_view pattern);
+MORVANE_HOST_EXPORT bool MatchesPattern(std::string_view name, std::string_view pattern);
 
 }  // namespace morvane::host

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "morvane/host/control.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
-class GenericControl : public Control {
+class MORVANE_HOST_EXPORT GenericControl : public Control {
  public:
   GenericControl(Form& form, const ControlDesign& d) : Control(form, d, Members()) {}
   // Every control's members with a box and a font.

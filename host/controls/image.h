@@ -2,10 +2,11 @@
 #pragma once
 
 #include "morvane/host/control.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
-class Image : public Control {
+class MORVANE_HOST_EXPORT Image : public Control {
  public:
   Image(Form& form, const ControlDesign& d)
       : Control(form, d, Members()),

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "morvane/host/control.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
-class Line : public Control {
+class MORVANE_HOST_EXPORT Line : public Control {
  public:
   Line(Form& form, const ControlDesign& d);
   // End points in whole pixels: 0 and 1 are X1 and Y1, 2 and 3 are X2 and Y2.

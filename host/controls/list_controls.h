@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "morvane/host/control.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
-class ListControl : public Control {
+class MORVANE_HOST_EXPORT ListControl : public Control {
  public:
   const std::vector<Text>& items() const { return items_; }
   int32_t list_index() const { return list_index_; }
@@ -40,7 +41,7 @@ class ListControl : public Control {
 // A list box shows whole rows only: its height snaps to a whole number of rows of its font,
 // which is why a list box does not follow a resized form exactly. One whose design says its
 // height is not integral keeps the height it is given.
-class ListBox : public ListControl {
+class MORVANE_HOST_EXPORT ListBox : public ListControl {
  public:
   ListBox(Form& form, const ControlDesign& d) : ListBox(form, d, Members()) {}
   // A list's members, with a Height that snaps.
@@ -61,7 +62,7 @@ class ListBox : public ListControl {
 
 // A combo box's height follows its font, as a real one's does; code cannot set it. One whose
 // design says its height is not integral keeps the height it is given, and code may set it.
-class ComboBox : public ListControl {
+class MORVANE_HOST_EXPORT ComboBox : public ListControl {
  public:
   ComboBox(Form& form, const ControlDesign& d);
   const Text& text() const { return text_; }

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "morvane/host/controls/caption_controls.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
-class OptionButton : public CaptionControl {
+class MORVANE_HOST_EXPORT OptionButton : public CaptionControl {
  public:
   // The option buttons of one container, which the form gives each of them when it places them.
   using Group = std::vector<OptionButton*>;

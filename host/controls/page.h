@@ -4,10 +4,11 @@
 #pragma once
 
 #include "morvane/host/controls/caption_controls.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
-class Page : public CaptionControl {
+class MORVANE_HOST_EXPORT Page : public CaptionControl {
  public:
   Page(Form& form, const ControlDesign& d) : CaptionControl(form, d, Members()) {}
   // A caption control's members.

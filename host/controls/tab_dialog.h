@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "morvane/host/control.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
-class TabDialog : public Control {
+class MORVANE_HOST_EXPORT TabDialog : public Control {
  public:
   static constexpr double kHiddenTabOffsetTwips = 75000;
 

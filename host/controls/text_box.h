@@ -2,10 +2,11 @@
 #pragma once
 
 #include "morvane/host/control.h"
+#include "morvane/host_export.h"
 
 namespace morvane::host {
 
-class TextBox : public Control {
+class MORVANE_HOST_EXPORT TextBox : public Control {
  public:
   TextBox(Form& form, const ControlDesign& d)
       : Control(form, d, Members()), text_(d.caption), multi_line_(d.multi_line) {}

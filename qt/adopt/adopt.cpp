@@ -21,7 +21,6 @@
 #include "morvane/qt/front_end.h"
 #include "morvane/qt/qt_text.h"
 #include "morvane/scaler/modMorvane.h"
-#include "morvane/scaler/registry.h"
 
 namespace morvane::qt {
 namespace {
@@ -181,7 +180,7 @@ void AdoptedForm::State::Build(QWidget& window, bool subwindow) {
 
 void AdoptedForm::State::CheckRecorded() {
   if (status_ == AdoptStatus::kFollowing || !view_ || !form_->visible()) return;
-  if (modMorvane::IsRegistered(form_->name().view())) {
+  if (modMorvane::IsFormRecorded(form_->name().view())) {
     status_ = AdoptStatus::kFollowing;
     view_->set_recorded_size(form_->width_px(), form_->height_px());
     return;
@@ -192,7 +191,7 @@ void AdoptedForm::State::CheckRecorded() {
     qWarning(
         "morvane: the window \"%s\" cannot be recorded: all %d forms the scaler records are "
         "others (modMorvane::SetFormSlots gives it more); it keeps its layout as it is",
-        form_->name().str().c_str(), static_cast<int>(modMorvane::FormSlots));
+        form_->name().str().c_str(), static_cast<int>(modMorvane::FormSlotCount()));
   }
 }
 

@@ -6,7 +6,7 @@
 #include "morvane/host/application.h"
 #include "morvane/host/form_name.h"
 #include "morvane/host/text_compare.h"
-#include "morvane/scaler/registry.h"
+#include "morvane/scaler/modMorvane.h"
 
 namespace morvane::qt {
 namespace {
@@ -57,7 +57,7 @@ bool Taken(const std::string& name) {
   for (const host::FormRef& f : host::Forms().items()) {
     if (host::TextEqualsIgnoringCase(f->name().view(), name)) return true;
   }
-  return modMorvane::IsRegistered(name);
+  return modMorvane::IsFormRecorded(name);
 }
 
 }  // namespace

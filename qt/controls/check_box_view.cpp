@@ -1,5 +1,6 @@
 #include "morvane/qt/controls/check_box_view.h"
 
+#include "morvane/qt/indicator_style.h"
 #include "morvane/qt/qt_text.h"
 
 namespace morvane::qt {
@@ -12,6 +13,7 @@ Qt::CheckState StateOf(int16_t value) {
 }  // namespace
 
 CheckBoxView::CheckBoxView(ControlViewHost& owner, host::CheckBox& box) : box_(box) {
+  setStyle(IndicatorStyle::Get());  // the box grows with the font
   // The model toggles the value before the Click, or refuses the click; either way the box shows
   // the value the model has.
   connect(this, &QCheckBox::clicked, this, [this, &owner, &box] {

@@ -26,8 +26,10 @@ void ComboBoxView::ShowContent() {
     clear();
     addItems(items);
   }
-  setCurrentIndex(combo_.list_index());
-  setEditText(ToQString(combo_.text()));
+  if (currentIndex() != combo_.list_index()) setCurrentIndex(combo_.list_index());
+  // Put back only when it differs: after each key the model holds what the user typed, and
+  // putting it back would move the cursor to the end.
+  if (const QString text = ToQString(combo_.text()); currentText() != text) setEditText(text);
 }
 
 }  // namespace morvane::qt

@@ -26,9 +26,19 @@ ListBoxView::ListBoxView(ControlViewHost& owner, host::ListBox& list) : list_(li
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Also emitted when the model's selection is put on the list; TakeUserChange knows that from
   // the user's pick.
-  connect(this, &QListWidget::currentRowChanged, this, [&owner, &list](int row) {
+  connect(this, &QListWidget::currentRowChanged, this, [this, &owner, &list](int row) {
+    if (focusing_) return;
     owner.TakeUserChange(list, [&] { return owner.form().UserSelectRow(list, row); });
   });
+}
+
+void ListBoxView::focusInEvent(QFocusEvent* e) {
+  // A list without a current row makes its first row current when it takes the focus; that is
+  // no pick of the user's, and the list goes on showing the model's selection.
+  focusing_ = true;
+  QListWidget::focusInEvent(e);
+  if (currentRow() != list_.list_index()) ShowContent();
+  focusing_ = false;
 }
 
 void ListBoxView::ShowContent() {

@@ -18,8 +18,12 @@ class ListBoxView final : public WidgetView<QListWidget> {
   // next paint, which would paint the list twice.
   void FontChanged() override { doItemsLayout(); }
 
+ protected:
+  void focusInEvent(QFocusEvent* e) override;
+
  private:
   host::ListBox& list_;
+  bool focusing_ = false;
 };
 
 }  // namespace morvane::qt

@@ -19,15 +19,22 @@ int TabDialogView::Rows() const {
   return (tabs_.tabs() + per_row - 1) / per_row;
 }
 
+int TabDialogView::RowHeight() const {
+  // TabHeight, or more when the captions need it: their font follows the form's width, and
+  // TabHeight follows nothing. Half a line's height is left around a caption, as TabHeight
+  // leaves around the design's.
+  return std::max(tabs_.tab_height_px(), fontMetrics().height() * 3 / 2);
+}
+
 int TabDialogView::StripHeight() const {
-  return Rows() * tabs_.tab_height_px();
+  return Rows() * RowHeight();
 }
 
 QRect TabDialogView::TabRect(int t) const {
   const int per_row = std::max<int>(1, tabs_.tabs_per_row());
   const int row = t / per_row;
   const int col = t % per_row;
-  const int h = tabs_.tab_height_px();
+  const int h = RowHeight();
   // The last tab of a row takes what the division leaves over.
   const int x0 = width() * col / per_row;
   const int x1 = width() * (col + 1) / per_row;
@@ -75,8 +82,10 @@ void TabDialogView::paintEvent(QPaintEvent*) {
     p.setPen(dark);
     p.drawLine(r.right() - 1, r.top() + 2, r.right() - 1, r.bottom());
     p.setPen(pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine,
-               ToQString(tabs_.tab_caption(static_cast<int16_t>(t))));
+    // A caption wider than its tab ends in an ellipsis rather than run into the next one.
+    const QString caption = fontMetrics().elidedText(
+        ToQString(tabs_.tab_caption(static_cast<int16_t>(t))), Qt::ElideRight, r.width() - 4);
+    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, caption);
   }
   owner_.PaintLines(p, &tabs_);
 }

@@ -1,6 +1,6 @@
-// The tabbed-dialog control: a strip of tabs (TabsPerRow to a row, TabHeight high, captions in
-// the control's own font) above a panel. A click on a tab asks the model to show it; the model
-// moves the controls, and the window follows.
+// The tabbed-dialog control: a strip of tabs (TabsPerRow to a row, captions in the control's own
+// font, each row TabHeight high or as high as the captions need) above a panel. A click on a tab
+// asks the model to show it; the model moves the controls, and the window follows.
 #pragma once
 
 #include <QWidget>
@@ -24,6 +24,7 @@ class TabDialogView final : public WidgetView<QWidget> {
 
  private:
   int Rows() const;
+  int RowHeight() const;
   int StripHeight() const;
 
   ControlViewHost& owner_;

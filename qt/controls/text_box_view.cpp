@@ -30,6 +30,9 @@ MultiLineTextBoxView::MultiLineTextBoxView(ControlViewHost& owner, host::TextBox
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // Tab and Shift+Tab go to the next and previous control, as in every other control, rather
+  // than into the text.
+  setTabChangesFocus(true);
   // Also emitted when the model's text is put on the editor; TakeUserChange knows that from the
   // user's typing.
   connect(this, &QPlainTextEdit::textChanged, this, [this, &owner, &box] {

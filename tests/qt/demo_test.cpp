@@ -1,5 +1,6 @@
 // The demonstration on real widgets: Form1 and Form2 follow their windows as the model says,
 // the restore buttons go back to the design, Form2 is modal, and errors do not stop the program.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -10,16 +11,24 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
+#include <QWindow>
 
 #include "morvane/host/controls/image.h"
+#include "morvane/host/controls/list_controls.h"
 #include "morvane/host/controls/tab_dialog.h"
 #include "morvane/host/convert.h"
 #include "morvane/host/err_object.h"
 #include "morvane/host/member_access.h"
+#include "morvane/qt/controls/frame_view.h"
 #include "morvane/qt/controls/image_view.h"
 #include "morvane/qt/controls/tab_dialog_view.h"
+#include "morvane/qt/indicator_style.h"
+#include "morvane/qt/qt_text.h"
+#include "morvane/qt/sibling_group.h"
 #include "tests/qt/demo_fixture.h"
 
 namespace morvane::qt::testing {
@@ -121,7 +130,8 @@ TEST_F(DemoLayoutTest, AScalingPassMovesAndSizesEachWidgetOnce) {
   for (const host::ControlRef& c : demo_->form1().controls().items()) {
     const QWidget* w = form1().widget(*c);
     if (!w) continue;
-    EXPECT_EQ(events.resizes[w], 1) << NameOf(*c);
+    // A hidden widget (on a tab not shown) hears of its new size when it is shown.
+    EXPECT_EQ(events.resizes[w], w->isVisible() ? 1 : 0) << NameOf(*c);
     EXPECT_LE(events.moves[w], 1) << NameOf(*c);
   }
   EXPECT_EQ(events.moves[form1().widget(*demo_->form1().control("Command1"))], 1);
@@ -167,6 +177,80 @@ TEST_F(DemoLayoutTest, ATabClickMovesTheControlsOfTheTabs) {
   ExpectWindowShowsModel(form1());
 }
 
+TEST_F(DemoLayoutTest, TheTabStripGrowsWithItsCaptionsAndThePagesStartBelowIt) {
+  auto* tabs = static_cast<host::TabDialog*>(demo_->form1().control("SSTab1"));
+  auto* strip = static_cast<TabDialogView*>(form1().widget(*tabs));
+  const struct {
+    const char* what;
+    double wide, high;
+  } kCases[] = {{"design", 1, 1}, {"wider", 1.6, 1}, {"much wider", 3, 1.2}, {"maximised", 0, 0}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    if (c.wide == 0) {
+      form1().showMaximized();
+      Settle();
+    } else {
+      Click(form1(), "Command2");
+      DragTo(form1(), c.wide, c.high);
+    }
+    const QFontMetrics fm = strip->fontMetrics();
+    const int row = strip->TabRect(0).height();
+    if (c.wide == 1) {
+      EXPECT_EQ(row, tabs->tab_height_px());  // as designed
+    }
+    EXPECT_GE(row, tabs->tab_height_px());
+    // Room for a caption and half a line around it; the captions fit their tabs.
+    EXPECT_GE(row, fm.height() * 3 / 2);
+    for (int16_t t = 0; t < tabs->tabs(); ++t) {
+      EXPECT_LE(fm.horizontalAdvance(ToQString(tabs->tab_caption(t))) + 4,
+                strip->TabRect(t).width());
+    }
+    // The panel's top edge runs right below the strip, under the tabs not shown.
+    const QImage shot = strip->grab().toImage();
+    EXPECT_EQ(shot.pixel(strip->TabRect(0).center().x(), row),
+              strip->palette().color(QPalette::Light).rgb());
+  }
+}
+
+TEST_F(DemoLayoutTest, ACheckBoxsBoxGrowsWithItsFont) {
+  QWidget* check = form1().widget(*demo_->form1().control("Check1"));
+  const struct {
+    const char* what;
+    double wide, high;
+  } kCases[] = {{"design", 1, 1}, {"small", 0.35, 0.35}, {"larger", 1.5, 1.2}, {"maximised", 0, 0}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    if (c.wide == 0) {
+      form1().showMaximized();
+      Settle();
+    } else {
+      Click(form1(), "Command2");
+      DragTo(form1(), c.wide, c.high);
+    }
+    QStyleOptionButton option;
+    option.initFrom(check);
+    const QRect box = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
+    const QRect text = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+    // The style's box is made for the standard dialog font, 8.25 points: 11 pixels here.
+    const int standard = QApplication::style()->pixelMetric(QStyle::PM_IndicatorHeight);
+    const double in_proportion = standard * check->font().pixelSize() / 11.0;
+    if (c.wide == 1) {
+      EXPECT_EQ(box.height(), standard);
+    } else if (in_proportion < IndicatorStyle::kSmallest) {
+      EXPECT_EQ(box.height(), IndicatorStyle::kSmallest);
+    } else {
+      EXPECT_NEAR(box.height(), in_proportion, 1.0);
+    }
+    EXPECT_EQ(box.width(), box.height());
+    EXPECT_LE(box.bottom(), check->height());
+    EXPECT_GT(text.left(), box.right());
+    // Drawn across the whole of it: a white inside within a border at its left edge.
+    const QImage shot = check->grab().toImage();
+    EXPECT_EQ(shot.pixel(box.center()), qRgb(255, 255, 255));
+    EXPECT_LT(qGray(shot.pixel(box.left(), box.center().y())), 230);
+  }
+}
+
 TEST_F(DemoLayoutTest, Form2IsModalAndOnlyItsTaggedControlsFollowItsSize) {
   DragTo(form1(), 1.2, 1.2);
   const auto form1_before = Looks(form1());
@@ -198,6 +282,208 @@ TEST_F(DemoLayoutTest, Form2IsModalAndOnlyItsTaggedControlsFollowItsSize) {
   });
   EXPECT_TRUE(demo_->form1().accepts_input());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Labels and images stand beneath every control with a window of its own in the same container,
+// each kind in its design order.
+void ExpectWindowlessBeneath(FormWindow& w) {
+  const auto& controls = w.form().controls().items();
+  std::map<const QWidget*, size_t> design;
+  for (size_t i = 0; i < controls.size(); ++i) {
+    if (const QWidget* x = w.widget(*controls[i])) design[x] = i;
+  }
+  std::vector<const QWidget*> containers{&w};
+  for (const auto& [x, i] : design) containers.push_back(x);
+  for (const QWidget* box : containers) {
+    std::vector<size_t> members;
+    ForEachMember(*box, [&](const QWidget* x) {
+      if (auto it = design.find(x); it != design.end()) members.push_back(it->second);
+    });
+    auto windowless = [&](size_t i) {
+      const host::ControlKind k = controls[i]->kind();
+      return k == host::ControlKind::kLabel || k == host::ControlKind::kImage;
+    };
+    for (size_t k = 1; k < members.size(); ++k) {
+      const size_t a = members[k - 1], b = members[k];
+      const std::string pair = NameOf(*controls[a]) + " < " + NameOf(*controls[b]);
+      EXPECT_FALSE(!windowless(a) && windowless(b)) << pair;
+      if (windowless(a) == windowless(b)) {
+        EXPECT_LT(a, b) << pair;
+      }
+    }
+  }
+}
+
+TEST_F(DemoLayoutTest, ControlsWithoutAWindowStandBeneathTheOthers) {
+  ExpectWindowlessBeneath(form1());
+  WithForm2([&](FormWindow& w) {
+    ExpectWindowlessBeneath(w);
+    // Image1 grows over the button and the text box, which stay in front, drawn and clicked.
+    const struct {
+      double wide, high;
+      const char* over;
+    } kCases[] = {{1.5, 1.5, "Command2"}, {1.5, 2.4, "Text1"}};
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(c.over);
+      DragTo(w, c.wide, c.high);
+      QWidget* image = w.widget(*w.form().control("Image1"));
+      QWidget* front = w.widget(*w.form().control(c.over));
+      const QRect both = image->geometry() & front->geometry();
+      ASSERT_FALSE(both.isEmpty());
+      const QPoint at = both.center();
+      QWidget* hit = w.childAt(at);
+      EXPECT_TRUE(hit == front || front->isAncestorOf(hit));
+      EXPECT_EQ(w.grab().toImage().pixel(at),
+                front->grab().toImage().pixel(front->mapFrom(&w, at)));
+    }
+  });
+}
+
+TEST_F(DemoLayoutTest, TheFrameCaptionSitsOnTheBorderWhichStaysAboveTheControlsInside) {
+  const struct {
+    const char* what;
+    double wide, high;
+    bool caption_higher;  // than the room above the text boxes
+  } kCases[] = {{"design", 1, 1, false},
+                {"larger", 1.5, 1.2, false},
+                {"only wider", 2, 1, false},
+                {"only much wider", 4, 1, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    Click(form1(), "Command2");  // from the design size
+    DragTo(form1(), c.wide, c.high);
+    auto* frame = static_cast<FrameView*>(form1().widget(*demo_->form1().control("Frame1")));
+    const QImage shot = frame->grab().toImage();
+    const int line = frame->BorderTop();
+    const int half = frame->fontMetrics().height() / 2;
+    // Text2 stands 20 pixels down whatever the width.
+    EXPECT_EQ(line, c.caption_higher ? 20 - 2 : half);
+    // The border's top line, right of the caption.
+    EXPECT_LT(qGray(shot.pixel(frame->width() - 6, line)), 200);
+    // The caption's ink, in the left half above the controls, reaches above and below it (only
+    // above it when the line runs higher than the caption's middle).
+    int ink_top = shot.height(), ink_bottom = -1;
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 3; x < frame->width() / 2; ++x) {
+        if (y != line && y != line + 1 && qGray(shot.pixel(x, y)) < 100) {
+          ink_top = std::min(ink_top, y);
+          ink_bottom = std::max(ink_bottom, y);
+        }
+      }
+    }
+    EXPECT_LT(ink_top, line);
+    if (line == half) {
+      EXPECT_GT(ink_bottom, line);
+    }
+    // What the frame holds stands inside its border.
+    const QRect inside(2, line + 2, frame->width() - 4, frame->height() - line - 4);
+    for (const char* name : {"Text2", "Text3"}) {
+      const QRect box = form1().widget(*demo_->form1().control(name))->geometry();
+      EXPECT_TRUE(inside.contains(box)) << name;
+    }
+  }
+}
+
+// The control whose widget has the focus, or "" for none.
+std::string Focused(FormWindow& w) {
+  for (QWidget* x = QApplication::focusWidget(); x; x = x->parentWidget()) {
+    for (const host::ControlRef& c : w.form().controls().items()) {
+      if (w.widget(*c) == x) return NameOf(*c);
+    }
+  }
+  return "";
+}
+
+TEST_F(DemoLayoutTest, TabGoesThroughTheControlsThatCanTakeTheFocusAndChangesNothing) {
+  const std::vector<std::string> design{"Text1",  "Text2", "Text3",    "Combo1", "Command1",
+                                        "Check1", "List1", "Command2", "Check2", "Check4"};
+  const struct {
+    const char* what;
+    host::Member member;  // set on `control`
+    const char* control;
+    host::Value value;
+    std::vector<std::string> order;  // from Text1, Tab after Tab
+  } kCases[] = {
+      {"as designed", host::Member::kVisible, "Frame1", host::Value(true), design},
+      {"the frame disabled",
+       host::Member::kEnabled,
+       "Frame1",
+       host::Value(false),
+       {"Text1", "Combo1", "Command1", "Check1", "List1", "Command2", "Check2", "Check4"}},
+      {"the frame hidden",
+       host::Member::kVisible,
+       "Frame1",
+       host::Value(false),
+       {"Text1", "Combo1", "Command1", "Check1", "List1", "Command2", "Check2", "Check4"}},
+      {"Tab 0 shown",
+       host::Member::kTab,
+       "SSTab1",
+       host::Value(int16_t{0}),
+       {"Text1", "Text2", "Text3", "Combo1", "Command1", "Check1", "List1", "Command2", "Check2",
+        "Command3", "Text4"}},
+  };
+  host::Form& f = demo_->form1();
+  const host::Text text1 = *host::ToText(*host::GetMember(f.control("Text1"), host::Member::kText));
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(host::SetMember(f.control(c.control), c.member, c.value).ok());
+    Settle();
+    form1().activateWindow();
+    form1().widget(*f.control("Text1"))->setFocus();
+    for (Qt::KeyboardModifiers mods : {Qt::NoModifier, Qt::ShiftModifier}) {
+      std::vector<std::string> seen{Focused(form1())};
+      for (size_t k = 0; k < c.order.size(); ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, mods);
+        seen.push_back(Focused(form1()));
+      }
+      // Round once, back at Text1.
+      std::vector<std::string> want = c.order;
+      if (mods == Qt::ShiftModifier) std::reverse(want.begin() + 1, want.end());
+      want.push_back("Text1");
+      EXPECT_EQ(seen, want) << (mods == Qt::ShiftModifier ? "Shift+Tab" : "Tab");
+    }
+    // Tab left the multi-line text boxes as they were, and the list without a selection.
+    EXPECT_EQ(*host::ToText(*host::GetMember(f.control("Text1"), host::Member::kText)), text1);
+    EXPECT_EQ(static_cast<host::ListBox*>(f.control("List1"))->list_index(), -1);
+    EXPECT_EQ(static_cast<QListWidget*>(form1().widget(*f.control("List1")))->currentRow(), -1);
+    // Back as designed for the next case.
+    ASSERT_TRUE(
+        host::SetMember(f.control("Frame1"), host::Member::kVisible, host::Value(true)).ok());
+    ASSERT_TRUE(
+        host::SetMember(f.control("Frame1"), host::Member::kEnabled, host::Value(true)).ok());
+    ASSERT_TRUE(
+        host::SetMember(f.control("SSTab1"), host::Member::kTab, host::Value(int16_t{2})).ok());
+  }
+  // In the list, a key picks a row.
+  QWidget* list = form1().widget(*f.control("List1"));
+  list->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(static_cast<host::ListBox*>(f.control("List1"))->list_index(), 0);
+}
+
+TEST_F(DemoLayoutTest, Form2BelongsToForm1sWindowAndBothAreMinimisedTogether) {
+  WithForm2([&](FormWindow& w) {
+    // To the window system only: the model's Form2 has no owner.
+    ASSERT_NE(w.windowHandle(), nullptr);
+    EXPECT_EQ(w.windowHandle()->transientParent(), form1().windowHandle());
+    EXPECT_EQ(w.windowType(), Qt::Dialog);
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowMinMaxButtonsHint);
+    // The window manager minimises Form1 with Form2, and restores it: the window is left as
+    // the window manager has it, and the model's Form1, which takes no input, keeps its state.
+    form1().setWindowState(Qt::WindowMinimized);
+    Settle();
+    EXPECT_TRUE(form1().isMinimized());
+    EXPECT_EQ(demo_->form1().window_state(), host::kNormal);
+    form1().setWindowState(Qt::WindowNoState);
+    Settle();
+    EXPECT_FALSE(form1().isMinimized());
+    ExpectWindowShowsModel(form1());
+    // Left minimised when Form2 closes, Form1's form hears of it then.
+    form1().setWindowState(Qt::WindowMinimized);
+    Settle();
+  });
+  Settle();
+  EXPECT_EQ(demo_->form1().window_state(), host::kMinimized);
 }
 
 // What a user does to a widget of Form1, and what the widget then shows of its control.
@@ -281,6 +567,43 @@ TEST_F(DemoLayoutTest, WhileForm2IsUpForm1TakesNoInputAndShowsTheModel) {
     if (in.shows) {
       EXPECT_EQ(in.shows(w), Holds(c, in.member));
     }
+  }
+}
+
+TEST_F(DemoLayoutTest, KeysTypedAtTheStartOfATextStayWhereTheyAreTyped) {
+  // The editor that takes the keys, and where its cursor is put and found.
+  const struct {
+    const char* control;
+    std::function<QWidget*(QWidget*)> editor;
+    std::function<void(QWidget*, int)> put;
+    std::function<int(QWidget*)> cursor;
+  } kCases[] = {
+      {"Text2", [](QWidget* w) { return w; },
+       [](QWidget* e, int at) { static_cast<QLineEdit*>(e)->setCursorPosition(at); },
+       [](QWidget* e) { return static_cast<QLineEdit*>(e)->cursorPosition(); }},
+      {"Combo1", [](QWidget* w) { return static_cast<QComboBox*>(w)->lineEdit(); },
+       [](QWidget* e, int at) { static_cast<QLineEdit*>(e)->setCursorPosition(at); },
+       [](QWidget* e) { return static_cast<QLineEdit*>(e)->cursorPosition(); }},
+      {"Text1", [](QWidget* w) { return w; },
+       [](QWidget* e, int at) {
+         auto* edit = static_cast<QPlainTextEdit*>(e);
+         QTextCursor cursor = edit->textCursor();
+         cursor.setPosition(at);
+         edit->setTextCursor(cursor);
+       },
+       [](QWidget* e) { return static_cast<QPlainTextEdit*>(e)->textCursor().position(); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.control);
+    host::Control& control = *demo_->form1().control(c.control);
+    const QString before = Holds(control, host::Member::kText);
+    QWidget* editor = c.editor(form1().widget(control));
+    editor->setFocus();
+    c.put(editor, 0);
+    QTest::keyClicks(editor, "XY");
+    Settle();
+    EXPECT_EQ(Holds(control, host::Member::kText).toStdString(), ("XY" + before).toStdString());
+    EXPECT_EQ(c.cursor(editor), 2);
   }
 }
 

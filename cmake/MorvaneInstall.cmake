@@ -1,0 +1,109 @@
+# What `cmake --install` puts in place, in three components:
+#   development  the headers, the libraries, the CMake package and the pkg-config files
+#   runtime      the shared libraries themselves (a shared build only), for the programs
+#   tools        the programs
+# Everything installed is relative to the prefix, so an installed tree can be moved.
+include(CMakePackageConfigHelpers)
+
+set(MORVANE_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Morvane)
+set(MORVANE_INSTALL_PKGCONFIGDIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+set(MORVANE_INSTALL_HEADERDIR ${CMAKE_INSTALL_INCLUDEDIR}/morvane)
+
+# The public headers. host/ is the model that a program writes its forms against: all of it. Of
+# the scaler, its interface; its registry and statements stay inside the library. Of the Qt front
+# end, what a program calls and what those headers need; the adapters of each control kind stay
+# inside. A public header may include only public headers: the test of the installed package
+# compiles each one on its own.
+set(MORVANE_SCALER_PUBLIC_HEADERS scaler/modMorvane.h)
+set(MORVANE_QT_PUBLIC_HEADERS
+  qt/adopt.h
+  qt/control_view.h
+  qt/form_view.h
+  qt/form_window.h
+  qt/front_end.h
+  qt/qt_fonts.h
+  qt/qt_view.h
+  qt/qt_window_system.h)
+
+install(DIRECTORY host/ DESTINATION ${MORVANE_INSTALL_HEADERDIR}/host COMPONENT development
+        FILES_MATCHING PATTERN "*.h")
+install(FILES ${MORVANE_SCALER_PUBLIC_HEADERS} DESTINATION ${MORVANE_INSTALL_HEADERDIR}/scaler
+        COMPONENT development)
+set(morvane_generated_headers version.h host_export.h scaler_export.h)
+if(TARGET morvane_qt)
+  install(FILES ${MORVANE_QT_PUBLIC_HEADERS} DESTINATION ${MORVANE_INSTALL_HEADERDIR}/qt
+          COMPONENT development)
+  list(APPEND morvane_generated_headers qt_export.h)
+endif()
+list(TRANSFORM morvane_generated_headers PREPEND ${MORVANE_GENERATED_INCLUDE_DIR}/morvane/)
+install(FILES ${morvane_generated_headers} DESTINATION ${MORVANE_INSTALL_HEADERDIR}
+        COMPONENT development)
+
+# The libraries, each with its own file of imported targets, so that a program that asks only for
+# the scaler needs no Qt.
+set(MORVANE_PACKAGE_PARTS host scaler)
+if(TARGET morvane_qt)
+  list(APPEND MORVANE_PACKAGE_PARTS qt)
+endif()
+foreach(part IN LISTS MORVANE_PACKAGE_PARTS)
+  install(TARGETS morvane_${part} EXPORT morvane_${part}_targets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime
+            NAMELINK_COMPONENT development
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+  install(EXPORT morvane_${part}_targets NAMESPACE Morvane:: FILE Morvane-${part}-targets.cmake
+          DESTINATION ${MORVANE_INSTALL_CMAKEDIR} COMPONENT development)
+endforeach()
+
+# The CMake package: find_package(Morvane 1.0 REQUIRED). A release of the same major version
+# satisfies a request for an older one of that major version.
+if(TARGET morvane_qt)
+  # The Qt that the front end is built with, or a newer one of the same major version.
+  find_package(Qt6 REQUIRED COMPONENTS Core)
+  set(MORVANE_PACKAGE_WITH_QT ON)
+  set(MORVANE_PACKAGE_QT_VERSION ${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR})
+else()
+  set(MORVANE_PACKAGE_WITH_QT OFF)
+  set(MORVANE_PACKAGE_QT_VERSION "")
+endif()
+configure_package_config_file(cmake/MorvaneConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/package/MorvaneConfig.cmake
+  INSTALL_DESTINATION ${MORVANE_INSTALL_CMAKEDIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/package/MorvaneConfigVersion.cmake
+  VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/package/MorvaneConfig.cmake
+              ${PROJECT_BINARY_DIR}/package/MorvaneConfigVersion.cmake
+        DESTINATION ${MORVANE_INSTALL_CMAKEDIR} COMPONENT development)
+
+# pkg-config, for builds without CMake: morvane-host, morvane-scaler and morvane-qt, each
+# requiring what it stands on. The prefix is found from the file's own place.
+file(RELATIVE_PATH MORVANE_PC_PREFIX_FROM_PCFILEDIR
+     ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+string(REGEX REPLACE "/$" "" MORVANE_PC_PREFIX_FROM_PCFILEDIR "${MORVANE_PC_PREFIX_FROM_PCFILEDIR}")
+function(morvane_pkgconfig part description requires)
+  string(TOUPPER ${part} PART)
+  set(MORVANE_PC_NAME morvane-${part})
+  set(MORVANE_PC_DESCRIPTION "${description}")
+  set(MORVANE_PC_REQUIRES "${requires}")
+  set(MORVANE_PC_LIBRARY morvane_${part})
+  set(MORVANE_PC_CFLAGS "")
+  if(NOT BUILD_SHARED_LIBS)
+    set(MORVANE_PC_CFLAGS "-DMORVANE_${PART}_STATIC_DEFINE")
+  endif()
+  configure_file(cmake/morvane.pc.in ${PROJECT_BINARY_DIR}/package/morvane-${part}.pc @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/package/morvane-${part}.pc
+          DESTINATION ${MORVANE_INSTALL_PKGCONFIGDIR} COMPONENT development)
+endfunction()
+morvane_pkgconfig(host "The form runtime: an in-memory model of forms and controls" "")
+morvane_pkgconfig(scaler "The proportional layout scaler modMorvane" "morvane-host = ${PROJECT_VERSION}")
+if(TARGET morvane_qt)
+  morvane_pkgconfig(qt "The Qt 6 Widgets front end of the form runtime"
+                    "morvane-scaler = ${PROJECT_VERSION}, Qt6Widgets >= ${MORVANE_PACKAGE_QT_VERSION}")
+endif()
+
+# The programs. morvane-ui and morvane-bigform join them here once they are built.
+foreach(tool morvane-demo morvane-pictures morvane-ui morvane-bigform)
+  if(TARGET ${tool})
+    install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tools)
+  endif()
+endforeach()

@@ -1,0 +1,56 @@
+# The libraries that a program links: morvane_host, morvane_scaler and morvane_qt, which a user
+# knows as Morvane::host, Morvane::scaler and Morvane::qt (aliases of those names exist in this
+# tree too).
+#
+# Their headers are included as "morvane/host/...", "morvane/scaler/..." and "morvane/qt/...",
+# here as in an installed copy. The build folder's include/morvane/ holds a link to each source
+# folder beside the headers that the build generates (the export macros, the version), so that
+# one include folder serves both kinds of header.
+#
+# A library is static unless BUILD_SHARED_LIBS is on. Its symbols are hidden but for those that
+# its public headers mark with MORVANE_HOST_EXPORT, MORVANE_SCALER_EXPORT or MORVANE_QT_EXPORT
+# (from morvane/<part>_export.h), so that a shared library exports its public API and none of its
+# internals. What a public header declares and a library defines out of line needs the mark: a
+# class with a member defined in a source file or with virtual functions, a function, a global.
+include(GenerateExportHeader)
+include(GNUInstallDirs)
+
+set(MORVANE_GENERATED_INCLUDE_DIR ${PROJECT_BINARY_DIR}/include)
+file(MAKE_DIRECTORY ${MORVANE_GENERATED_INCLUDE_DIR}/morvane)
+foreach(part host scaler qt)
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${part} ${MORVANE_GENERATED_INCLUDE_DIR}/morvane/${part}
+       SYMBOLIC)
+endforeach()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/version.h.in
+               ${MORVANE_GENERATED_INCLUDE_DIR}/morvane/version.h @ONLY)
+
+# Makes `target`, added with add_library and no type, the public library Morvane::<part>.
+#   morvane_library(<target> <part>)
+function(morvane_library target part)
+  string(TOUPPER ${part} PART)
+  add_library(Morvane::${part} ALIAS ${target})
+  set_target_properties(${target} PROPERTIES
+    EXPORT_NAME ${part}
+    VERSION ${PROJECT_VERSION}
+    SOVERSION ${PROJECT_VERSION_MAJOR}
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON
+    # A static library too, so that a program may link it into a plugin or a library of its own.
+    POSITION_INDEPENDENT_CODE ON)
+  generate_export_header(${target} BASE_NAME MORVANE_${PART}
+                         EXPORT_FILE_NAME ${MORVANE_GENERATED_INCLUDE_DIR}/morvane/${part}_export.h)
+  if(NOT BUILD_SHARED_LIBS)
+    target_compile_definitions(${target} PUBLIC MORVANE_${PART}_STATIC_DEFINE)
+  endif()
+  target_include_directories(${target} PUBLIC
+    $<BUILD_INTERFACE:${MORVANE_GENERATED_INCLUDE_DIR}>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  # The headers need C++20 of whoever includes them.
+  target_compile_features(${target} PUBLIC cxx_std_20)
+endfunction()
+
+# The programs of a shared build find the libraries installed beside them, under any prefix.
+if(BUILD_SHARED_LIBS AND NOT DEFINED CMAKE_INSTALL_RPATH)
+  file(RELATIVE_PATH morvane_lib_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
+  set(CMAKE_INSTALL_RPATH "$ORIGIN/${morvane_lib_from_bin}")
+endif()
