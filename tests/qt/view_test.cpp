@@ -3,8 +3,11 @@
 #include <functional>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QImage>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "morvane/host/controls/line.h"
@@ -216,6 +219,17 @@ TEST_F(ViewTest, ClickingAnOptionButtonChoosesItAndClearsTheOtherOfItsGroup) {
   EXPECT_TRUE(two->isChecked());
   EXPECT_FALSE(host::GetMember(form->control("Option1"), host::Member::kValue)->boolean());
   EXPECT_TRUE(host::GetMember(form->control("Option2"), host::Member::kValue)->boolean());
+
+  // Its round indicator grows with its font, as a check box's box does.
+  host::Control& big = *form->control("Option2");
+  ASSERT_TRUE(host::SetMember(big.font(), host::Member::kSize, host::Value(24.0)).ok());
+  big.SetBoxPx(host::Box::kHeight, 64);
+  Settle();
+  QStyleOptionButton option;
+  option.initFrom(two);
+  const int standard = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight);
+  EXPECT_GT(two->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, two).height(),
+            2 * standard);
 }
 
 TEST_F(PlainFormTest, AWindowOfTheProgramsOwnShownModallyKeepsInputFromTheForm) {
