@@ -92,6 +92,7 @@ void AdoptedView::Show(host::Control& c, const AdoptedWidget& a) {
   d.height = box.height();
   if (const host::Font* font = c.font()) {
     d.points = font->size_points();
+    for (QWidget* part : FontParts(w)) d.parts.emplace_back(part);
     ApplyingModel applying(*this);
     d.font = fonts_.Add(w.font());
     w.setFont(Pinned(w.font()));
@@ -226,8 +227,18 @@ void AdoptedView::Put(size_t i, uint8_t what) {
   for (const auto& f : d.followers) f->BeforeGeometry(w, r);
   // Place before font, as a widget laid out for its new size then gets its new font once.
   if ((what & kPlace) && !d.by_holder) w.setGeometry(BoxOf(i));
-  if ((what & kFont) && d.font >= 0 && c.font()) w.setFont(fonts_.Get(d.font, *c.font()));
+  if ((what & kFont) && d.font >= 0 && c.font()) {
+    const QFont font = fonts_.Get(d.font, *c.font());
+    w.setFont(font);
+    PutOnParts(i, font);
+  }
   for (const auto& f : d.followers) f->AfterGeometry(w, r);
+}
+
+void AdoptedView::PutOnParts(size_t i, const QFont& font) {
+  for (const QPointer<QWidget>& part : adopted_[i].parts) {
+    if (part && part->font() != font) part->setFont(font);
+  }
 }
 
 bool AdoptedView::event(QEvent* e) {
@@ -384,6 +395,7 @@ void AdoptedView::LearnFont(size_t i) {
     // Pinned again: what the program set may have left attributes to the parent.
     ApplyingModel applying(*this);
     w.setFont(Pinned(font));
+    PutOnParts(i, Pinned(font));
   }
   learning_ = s.control;
   const host::ObjectRef model = host::MakeRef<host::Font>(FontDesignOf(font));

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -83,6 +84,10 @@ class AdoptedView final : public QObject, public FormView {
     int32_t height = 0;
     double points = 0;  // the font's size then
     std::vector<std::unique_ptr<Follower>> followers;
+    // Qt's parts of the widget that draw with its font (widget_tree.h's FontParts). Qt passes a
+    // widget's font on to them, but not when a style sheet is in force above it: they are given
+    // the widget's font whenever Qt did not pass it on.
+    std::vector<QPointer<QWidget>> parts;
   };
   struct FormWidget {
     QPointer<QWidget> widget;
@@ -98,6 +103,8 @@ class AdoptedView final : public QObject, public FormView {
   void WindowShown();
   void LearnGeometry(size_t i);
   void LearnFont(size_t i);
+  // Puts `font`, just given to the widget of shown control `i`, on its parts where Qt did not.
+  void PutOnParts(size_t i, const QFont& font);
   void LearnWindowFont();
   void WidgetDestroyed(QObject* o);
   void WindowDestroyed();

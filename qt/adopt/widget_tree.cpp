@@ -5,6 +5,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <algorithm>
+#include <unordered_set>
 
 #include "morvane/host/control.h"
 #include "morvane/host/screen.h"
@@ -86,6 +87,26 @@ void CollectWidget(QWidget& w, bool page, bool by_holder, const host::Text& cont
   out.push_back({&w, d, by_holder, !w.isHidden(), kind.line});
   const host::Text name = d.name;
   if (kind.line == LineShape::kNone) CollectInside(w, name, names, out);
+}
+
+std::vector<QWidget*> FontParts(QWidget& w) {
+  std::unordered_set<const QWidget*> controls;
+  for (const ChildWidget& child : AdoptedChildren(w)) controls.insert(child.widget);
+  std::vector<QWidget*> parts;
+  const QFont font = w.font();
+  std::vector<QWidget*> todo{&w};
+  while (!todo.empty()) {
+    QWidget* at = todo.back();
+    todo.pop_back();
+    for (QObject* o : at->children()) {
+      if (!o->isWidgetType()) continue;
+      auto* part = static_cast<QWidget*>(o);
+      if (part->isWindow() || controls.contains(part)) continue;
+      if (part->font() == font) parts.push_back(part);
+      todo.push_back(part);
+    }
+  }
+  return parts;
 }
 
 void ActivateLayouts(QWidget& w) {

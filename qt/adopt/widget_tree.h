@@ -43,6 +43,12 @@ void CollectInside(QWidget& holder, const host::Text& container, ControlNames& n
 void CollectWidget(QWidget& w, bool page, bool by_holder, const host::Text& container,
                    ControlNames& names, std::vector<AdoptedWidget>& out);
 
+// The widgets inside `w` that are Qt's parts of it rather than controls of their own (an item
+// view's viewport and headers, a spin box's or an editable combo box's line edit, a tab widget's
+// tab bar, and what they hold in turn) and that draw with its font as it is now, inheriting it.
+// A part given a font of its own, by the program or by a style sheet, is not one of them.
+std::vector<QWidget*> FontParts(QWidget& w);
+
 // Activates every layout in the tree of `w`, from the top down, so that each widget placed by one
 // has the box its layout gives it.
 void ActivateLayouts(QWidget& w);

@@ -2,14 +2,20 @@
 // window through the same scaler as a form built from design data, and what restores them.
 #include <map>
 
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPointer>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "morvane/host/member_access.h"
@@ -392,6 +398,132 @@ TEST_F(AdoptTest, FontsArePinnedSoThatAContainersFontNeverReachesWhatItHolds) {
   // A font in pixels follows in pixels.
   EXPECT_EQ(label->font().pixelSize(), 24);
   EXPECT_EQ(ControlNamed(*adopted, "nameLabel")->font()->size_points(), 18);
+}
+
+TEST_F(AdoptTest, QtsPartsOfAWidgetDrawWithItsFontUnderAStyleSheetAsWithout) {
+  // Qt passes a widget's font on to the parts it made inside it, but not when a style sheet is in
+  // force above it: a table's headers, an editable combo box's line edit would keep the font
+  // of the design.
+  for (const char* sheet : {"", "QPushButton { padding: 2px }"}) {
+    SCOPED_TRACE(sheet);
+    auto dialog = SampleDialog(*sheet ? "WithSheet" : "WithoutSheet");
+    dialog->setStyleSheet(sheet);
+    auto* table = Make<QTableWidget>(dialog.get(), "table", {260, 10, 130, 80});
+    table->setRowCount(2);
+    table->setColumnCount(2);
+    auto* combo = dialog->findChild<QComboBox*>("colour");
+    combo->setEditable(true);
+    auto* spin = dialog->findChild<QSpinBox*>("count");
+    auto* tabs = dialog->findChild<QTabWidget*>("tabs");
+    const struct {
+      const char* what;
+      QWidget* control;
+      QWidget* part;
+    } kParts[] = {
+        {"horizontal header", table, table->horizontalHeader()},
+        {"vertical header", table, table->verticalHeader()},
+        {"viewport", table, table->viewport()},
+        {"combo box's line edit", combo, combo->lineEdit()},
+        {"spin box's line edit", spin, spin->findChild<QLineEdit*>()},
+        {"tab bar", tabs, tabs->tabBar()},
+    };
+    const QFont design = table->font();
+    auto adopted = Adopt(*dialog);
+    ShowAndSettle(*dialog);
+    for (const QSize size : {QSize(800, 600), QSize(400, 300)}) {
+      SCOPED_TRACE(size.width());
+      dialog->resize(size);
+      Settle();
+      for (const auto& p : kParts) {
+        ASSERT_NE(p.part, nullptr) << p.what;
+        EXPECT_EQ(Pixels(p.part->font()), Pixels(p.control->font())) << p.what;
+      }
+    }
+    EXPECT_EQ(Pixels(table->horizontalHeader()->font()), Pixels(design));
+    // What the program sets on the widget reaches its parts too.
+    QFont bold = table->font();
+    bold.setBold(true);
+    table->setFont(bold);
+    Settle();
+    EXPECT_TRUE(table->horizontalHeader()->font().bold());
+    EXPECT_EQ(Pixels(combo->lineEdit()->font()), Pixels(combo->font()));
+  }
+}
+
+TEST_F(AdoptTest, WhatElseFollowsAWidgetFollowsThroughAdoptAndComesBackExactlyOnRestore) {
+  auto dialog = SampleDialog("FollowingDialog");
+  // A sheet on the window with rules for its children, and one on a widget of its own.
+  const QString window_sheet = "QPushButton { padding: 3px 6px; border: 2px solid gray; }";
+  dialog->setStyleSheet(window_sheet);
+  QLabel* label = dialog->findChild<QLabel*>("nameLabel");
+  const QString label_sheet = "QLabel { padding-left: 4px; border-bottom: 1px solid blue; }";
+  label->setStyleSheet(label_sheet);
+  // A button with an icon.
+  auto* tool = Make<QToolButton>(dialog.get(), "tool", {350, 10, 40, 24});
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::darkCyan);
+  tool->setIcon(QIcon(pixmap));
+  tool->setIconSize({16, 16});
+  // A table with a header.
+  auto* table = Make<QTableWidget>(dialog.get(), "table", {260, 170, 130, 70});
+  table->setRowCount(3);
+  table->setColumnCount(2);
+  table->horizontalHeader()->resizeSection(0, 50);
+  QHeaderView* header = table->horizontalHeader();
+  // A panel whose layout places two buttons, with margins and spacing.
+  auto* panel = Make<QWidget>(dialog.get(), "panel", {100, 262, 190, 34});
+  auto* row = new QHBoxLayout(panel);
+  row->setContentsMargins(9, 4, 9, 4);
+  row->setSpacing(6);
+  row->addWidget(new QPushButton("Apply", panel));
+  row->addWidget(new QPushButton("Cancel", panel));
+  // A minimum size, as Designer writes it: set on the widget, within its box.
+  auto* edit = dialog->findChild<QLineEdit*>("nameEdit");
+  edit->setMinimumSize(180, 24);
+  dialog->findChild<QWidget*>("gauge")->hide();  // out of the table's way
+
+  const int section = header->sectionSize(0);
+  const int default_section = header->defaultSectionSize();
+  auto adopted = Adopt(*dialog);
+  ShowAndSettle(*dialog);
+  ASSERT_EQ(adopted->status(), AdoptStatus::kFollowing);
+  ASSERT_EQ(label->styleSheet(), label_sheet);
+
+  // Twice the design: each follows its widget's box, or the form's for the window's sheet.
+  dialog->resize(800, 600);
+  Settle();
+  const Ratios twice = Ratios::Of({400, 300}, {800, 600});
+  EXPECT_EQ(dialog->styleSheet(), "QPushButton { padding: 6px 12px; border: 4px solid gray; }");
+  EXPECT_EQ(label->styleSheet(), "QLabel { padding-left: 8px; border-bottom: 2px solid blue; }");
+  EXPECT_NEAR(tool->iconSize().width(), 16 * std::min(twice.x, twice.y), 1);
+  EXPECT_EQ(tool->iconSize().height(), tool->iconSize().width());
+  EXPECT_NEAR(header->sectionSize(0), section * twice.x, 1);
+  EXPECT_NEAR(header->defaultSectionSize(), default_section * twice.x, 1);
+  EXPECT_NEAR(row->contentsMargins().left(), 9 * twice.x, 1);
+  EXPECT_NEAR(row->contentsMargins().top(), 4 * twice.y, 1);
+  EXPECT_NEAR(row->spacing(), 6 * twice.x, 1);
+  EXPECT_NEAR(edit->minimumWidth(), 180 * twice.x, 1);
+  ExpectWidgetsShowModel(*adopted);
+
+  // Below the design, the minimum size lets the box the scaler gives be taken.
+  dialog->resize(200, 150);
+  Settle();
+  EXPECT_LT(edit->minimumWidth(), 180);
+  EXPECT_EQ(edit->geometry(), ModelBox(*ControlNamed(*adopted, "nameEdit")));
+
+  adopted->RestoreOriginalSize();
+  Settle();
+  EXPECT_EQ(dialog->size(), QSize(400, 300));
+  EXPECT_EQ(dialog->styleSheet(), window_sheet);
+  EXPECT_EQ(label->styleSheet(), label_sheet);
+  EXPECT_EQ(tool->iconSize(), QSize(16, 16));
+  EXPECT_EQ(header->sectionSize(0), section);
+  EXPECT_EQ(header->defaultSectionSize(), default_section);
+  EXPECT_EQ(row->contentsMargins(), QMargins(9, 4, 9, 4));
+  EXPECT_EQ(row->spacing(), 6);
+  EXPECT_EQ(edit->minimumSize(), QSize(180, 24));
+  EXPECT_EQ(edit->geometry(), QRect(100, 10, 200, 24));
+  ExpectWidgetsShowModel(*adopted);
 }
 
 TEST_F(AdoptTest, AWidgetAdoptedLaterTakesTheNextPositionAndKeepsItsGeometry) {
