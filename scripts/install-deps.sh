@@ -6,8 +6,9 @@
 # which saves starting a shell).
 
 install_deps() {
+  # qt6-tools-dev: QUiLoader, with which morvane-ui opens Designer files.
   local build=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
-               fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation)
+               qt6-tools-dev fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation)
   local test_extra=(clang libclang-rt-14-dev)
   local demo_extra=()
   # A virtual X server, for measuring the demonstration where there is no display.
@@ -37,6 +38,7 @@ install_deps() {
     [libgmock-dev]=/usr/include/gmock/gmock.h
     [libbenchmark-dev]=/usr/include/benchmark/benchmark.h
     [qt6-base-dev]='/usr/lib/*/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake'
+    [qt6-tools-dev]='/usr/lib/*/cmake/Qt6UiTools/Qt6UiToolsConfig.cmake'
     [fontconfig]=/usr/bin/fc-list
     [fonts-dejavu-core]=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
     [fonts-dejavu-extra]=/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf
