@@ -9,7 +9,8 @@ install_deps() {
   # qt6-tools-dev: QUiLoader, with which morvane-ui opens Designer files.
   local build=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
                qt6-tools-dev fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation)
-  local test_extra=(clang libclang-rt-14-dev)
+  # The fuzz target; and morvane-ui tried on a virtual X server with a window manager.
+  local test_extra=(clang libclang-rt-14-dev xvfb openbox xdotool imagemagick)
   local demo_extra=()
   # A virtual X server, for measuring the demonstration where there is no display.
   local display_extra=(xvfb)
