@@ -144,6 +144,11 @@ class UiTool {
     menu_ = std::make_unique<RestoreMenu>(*window_, *restore_);
 
     window_->show();
+    // A window for the user alone is left to the event loop; a size or a picture needs the
+    // window recorded first.
+    if (!options_.size && !options_.scale && options_.picture.isEmpty()) {
+      return QApplication::exec();
+    }
     if (!WaitUntil([&] { return adopted_->status() != qt::AdoptStatus::kWaiting; })) {
       Say(options_.file + ": the window was not shown in " + QString::number(kWaitMs / 1000) +
           " seconds");
