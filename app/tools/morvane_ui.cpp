@@ -75,14 +75,23 @@ bool WaitUntil(const std::function<bool()>& done) {
   }
 }
 
-// The outer size, in pixels, that the scaler recorded for `form`: the sizes its ratios divide.
-// As the scaler finds a form's record, by its Name in the lowest slot that holds it.
+// The outer size, in pixels, that the scaler recorded for `form`: the sizes its ratios divide. An
+// MDI parent has a record of its own; any other form is found as the scaler finds it, by its Name
+// in the lowest slot that holds it.
 std::optional<QSize> RecordedOuterSize(const host::Form& form) {
+  const host::Screen& screen = host::TheScreen();
+  const auto pixels = [&](int32_t width, int32_t height) {
+    return QSize(static_cast<int>(screen.ToPixels(width)),
+                 static_cast<int>(screen.ToPixels(height)));
+  };
+  if (form.kind() == host::FormKind::kMDIParent) {
+    if (modMorvane::MDIWidth == 0 || modMorvane::MDIHeight == 0) return std::nullopt;
+    return pixels(modMorvane::MDIWidth, modMorvane::MDIHeight);
+  }
   for (int32_t slot = 1; slot <= modMorvane::kMaxSlot; ++slot) {
-    if (modMorvane::FormNames[slot] != form.name().view()) continue;
-    const host::Screen& screen = host::TheScreen();
-    return QSize(static_cast<int>(screen.ToPixels(modMorvane::FormWidths[slot])),
-                 static_cast<int>(screen.ToPixels(modMorvane::FormHeights[slot])));
+    if (modMorvane::FormNames[slot] == form.name().view()) {
+      return pixels(modMorvane::FormWidths[slot], modMorvane::FormHeights[slot]);
+    }
   }
   return std::nullopt;
 }

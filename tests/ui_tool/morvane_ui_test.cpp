@@ -151,6 +151,12 @@ TEST_F(MorvaneUiTest, PicturesHaveTheSizesAskedFor) {
     EXPECT_TRUE(r.err.isEmpty()) << r.err.join('\n').toStdString();
     EXPECT_EQ(QImage(picture).size(), c.size);
   }
+  // An MDI parent's record is its own, not a slot's.
+  const QString mdi = dir_.filePath("mdi.png");
+  ASSERT_EQ(RunUi({Sample("orders_mdi.ui"), "--scale", "1.5,1.2", "--picture", mdi}).status, 0);
+  EXPECT_EQ(QImage(mdi).size(), QSize(qRound(1.5 * (800 + kFrameW)) - kFrameW,
+                                      qRound(1.2 * (440 + kFrameH)) - kFrameH));
+
   const QString zoomed = dir_.filePath("zoomed.png");
   ASSERT_EQ(RunUi({Sample("settings_dialog.ui"), "--zoom", "1.25", "--picture", zoomed}).status, 0);
   const QSize z = QImage(zoomed).size();
