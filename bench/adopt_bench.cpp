@@ -47,6 +47,10 @@ void BM_AdoptedAgainstHandWritten(benchmark::State& state) {
     return;
   }
   host::Form& form = adopted->form();
+  if (form.controls().count() < n) {
+    state.SkipWithError("not every widget became a control of the adopted form");
+    return;
+  }
   host::ViewObserver* const view = host::App().observer();
   const QSize design = built.design;
   const QSize large(design.width() * 3 / 2, design.height() * 6 / 5);

@@ -82,7 +82,9 @@ HandScaledWindow::HandScaledWindow(int n) : built_(BuildWidgetForm(*this, n)) {
     const QFont f = w->font();
     auto it = std::find_if(fonts_.begin(), fonts_.end(),
                            [&](const DesignFont& d) { return d.font == f; });
-    if (it == fonts_.end()) it = fonts_.insert(fonts_.end(), {f, f.pointSizeF(), f});
+    if (it == fonts_.end()) {
+      it = fonts_.insert(fonts_.end(), {f, f.pointSizeF() * logicalDpiY() / 72.0, f});
+    }
     records_.push_back({w, w->geometry(), static_cast<size_t>(it - fonts_.begin())});
   }
 }
@@ -92,7 +94,7 @@ void HandScaledWindow::resizeEvent(QResizeEvent*) {
   const double ry = static_cast<double>(height()) / built_.design.height();
   for (DesignFont& d : fonts_) {
     d.scaled = d.font;
-    d.scaled.setPointSizeF(std::max(1.0, d.points * rx));
+    d.scaled.setPixelSize(std::max(1, qRound(d.pixels * rx)));
   }
   for (const Record& r : records_) {
     r.widget->setGeometry(qRound(r.box.x() * rx), qRound(r.box.y() * ry),

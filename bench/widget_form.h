@@ -27,8 +27,10 @@ WidgetForm BuildWidgetForm(QWidget& window, int n);
 
 // The window of BuildWidgetForm, made to follow its size by code written for it: it records each
 // widget's geometry and font as built and, on every resize, sets each widget's geometry to the
-// recorded one times the ratios of the client area to its design size, and its font's size times
-// the width ratio. A font is made once per resize for each font the widgets were built with.
+// recorded one times the ratios of the client area to its design size, and its font's height
+// times the width ratio, in whole pixels as the scaler's fonts are (a font of a fractional size
+// costs Qt a font of its own at every step of a drag). A font is made once per resize for each
+// font the widgets were built with.
 class HandScaledWindow : public QWidget {
  public:
   explicit HandScaledWindow(int n);
@@ -45,7 +47,7 @@ class HandScaledWindow : public QWidget {
   };
   struct DesignFont {
     QFont font;
-    double points;
+    double pixels;  // its height on this screen, unrounded
     QFont scaled;
   };
   WidgetForm built_;
