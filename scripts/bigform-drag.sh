@@ -60,7 +60,7 @@ run() {
   MORVANE_REPORT_RESIZES=1 "$program" "$controls" "${args[@]}" >"$report" 2>>"$tmp/stderr" &
   app_pid=$!
   local waited=0
-  until grep -q '^shown ' "$report"; do
+  until grep -qs '^shown ' "$report"; do
     sleep 0.05
     if ((++waited > 600)) || ! kill -0 "$app_pid" 2>/dev/null; then
       echo "$program $controls ${args[*]} showed no window; its standard error:" >&2
