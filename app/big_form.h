@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "app/big_form_design.h"
-#include "host/form.h"
-#include "host/result.h"
+#include "morvane/host/form.h"
+#include "morvane/host/result.h"
 
 namespace morvane::app {
 

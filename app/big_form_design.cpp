@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "host/controls/tab_dialog.h"
+#include "morvane/host/controls/tab_dialog.h"
 
 namespace morvane::app {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "host/design.h"
+#include "morvane/host/design.h"
 
 namespace morvane::app {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/resources.h"
-#include "host/controls/list_controls.h"
-#include "host/procedure.h"
-#include "scaler/modMorvane.h"
+#include "morvane/host/controls/list_controls.h"
+#include "morvane/host/procedure.h"
+#include "morvane/scaler/modMorvane.h"
 
 namespace morvane::app {
 namespace {

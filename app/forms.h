@@ -2,9 +2,9 @@
 // Form2, opened modally from it, on which only the controls tagged "AutoResize" do.
 #pragma once
 
-#include "host/design.h"
-#include "host/form.h"
-#include "host/result.h"
+#include "morvane/host/design.h"
+#include "morvane/host/form.h"
+#include "morvane/host/result.h"
 
 namespace morvane::app {
 

@@ -15,10 +15,10 @@
 #include "app/forms.h"
 #include "app/resources.h"
 #include "app/runtime_dir.h"
-#include "host/application.h"
-#include "host/err_object.h"
-#include "qt/qt_fonts.h"
-#include "qt/qt_view.h"
+#include "morvane/host/application.h"
+#include "morvane/host/err_object.h"
+#include "morvane/qt/qt_fonts.h"
+#include "morvane/qt/qt_view.h"
 
 namespace morvane {
 namespace {

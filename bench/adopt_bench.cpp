@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "bench/widget_form.h"
-#include "host/application.h"
-#include "qt/adopt.h"
-#include "scaler/registry.h"
+#include "morvane/host/application.h"
+#include "morvane/qt/adopt.h"
+#include "morvane/scaler/registry.h"
 
 namespace morvane::bench {
 namespace {

@@ -15,13 +15,13 @@
 
 #include "bench/pass_counter.h"
 #include "bench/registered_form.h"
-#include "host/controls/line.h"
-#include "host/controls/tab_dialog.h"
-#include "host/form.h"
-#include "host/rounding.h"
-#include "host/text.h"
-#include "host/text_compare.h"
-#include "scaler/registry.h"
+#include "morvane/host/controls/line.h"
+#include "morvane/host/controls/tab_dialog.h"
+#include "morvane/host/form.h"
+#include "morvane/host/rounding.h"
+#include "morvane/host/text.h"
+#include "morvane/host/text_compare.h"
+#include "morvane/scaler/registry.h"
 
 namespace morvane::bench {
 namespace {

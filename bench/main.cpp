@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "qt/qt_fonts.h"
+#include "morvane/qt/qt_fonts.h"
 
 namespace morvane {
 namespace {

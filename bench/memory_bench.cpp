@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-#include "bench/counters.h"
 #include "app/synthetic_form.h"
-#include "host/application.h"
-#include "scaler/modMorvane.h"
-#include "scaler/registry.h"
+#include "bench/counters.h"
+#include "morvane/host/application.h"
+#include "morvane/scaler/modMorvane.h"
+#include "morvane/scaler/registry.h"
 
 namespace morvane::bench {
 namespace {

@@ -15,12 +15,12 @@
 
 #include "app/forms.h"
 #include "bench/pass_counter.h"
-#include "host/application.h"
-#include "host/controls/line.h"
-#include "qt/qt_fonts.h"
-#include "qt/qt_view.h"
-#include "scaler/modMorvane.h"
-#include "scaler/registry.h"
+#include "morvane/host/application.h"
+#include "morvane/host/controls/line.h"
+#include "morvane/qt/qt_fonts.h"
+#include "morvane/qt/qt_view.h"
+#include "morvane/scaler/modMorvane.h"
+#include "morvane/scaler/registry.h"
 
 namespace morvane::bench {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "app/forms.h"
 #include "app/synthetic_form.h"
-#include "host/application.h"
-#include "scaler/modMorvane.h"
-#include "scaler/registry.h"
+#include "morvane/host/application.h"
+#include "morvane/scaler/modMorvane.h"
+#include "morvane/scaler/registry.h"
 
 namespace morvane::bench {
 

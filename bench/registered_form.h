@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/form.h"
+#include "morvane/host/form.h"
 
 namespace morvane::bench {
 

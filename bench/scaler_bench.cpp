@@ -5,10 +5,10 @@
 #include "app/forms.h"
 #include "bench/pass_counter.h"
 #include "bench/registered_form.h"
-#include "host/application.h"
-#include "host/err_object.h"
-#include "scaler/modMorvane.h"
-#include "scaler/registry.h"
+#include "morvane/host/application.h"
+#include "morvane/host/err_object.h"
+#include "morvane/scaler/modMorvane.h"
+#include "morvane/scaler/registry.h"
 
 namespace morvane::bench {
 namespace {

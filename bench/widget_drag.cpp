@@ -23,7 +23,7 @@
 
 #include "app/runtime_dir.h"
 #include "bench/widget_form.h"
-#include "qt/adopt.h"
+#include "morvane/qt/adopt.h"
 
 namespace morvane::bench {
 namespace {

@@ -1,12 +1,12 @@
-#include "host/application.h"
+#include "morvane/host/application.h"
 
 #include <algorithm>
 #include <iostream>
 #include <new>
 #include <stdexcept>
 
-#include "host/convert.h"
-#include "host/err_object.h"
+#include "morvane/host/convert.h"
+#include "morvane/host/err_object.h"
 
 namespace morvane::host {
 

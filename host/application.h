@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "host/collection.h"
-#include "host/form.h"
-#include "host/notices.h"
-#include "host/object.h"
-#include "host/runtime.h"
-#include "host/window_system.h"
+#include "morvane/host/collection.h"
+#include "morvane/host/form.h"
+#include "morvane/host/notices.h"
+#include "morvane/host/object.h"
+#include "morvane/host/runtime.h"
+#include "morvane/host/window_system.h"
 
 namespace morvane::host {
 

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "host/member_table.h"
-#include "host/object.h"
-#include "host/ref.h"
-#include "host/result.h"
+#include "morvane/host/member_table.h"
+#include "morvane/host/object.h"
+#include "morvane/host/ref.h"
+#include "morvane/host/result.h"
 
 namespace morvane::host {
 

@@ -1,8 +1,8 @@
-#include "host/control.h"
+#include "morvane/host/control.h"
 
 #include <algorithm>
 
-#include "host/convert.h"
+#include "morvane/host/convert.h"
 
 namespace morvane::host {
 namespace {

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "host/design.h"
-#include "host/font.h"
-#include "host/member_table.h"
-#include "host/notices.h"
-#include "host/object.h"
-#include "host/screen.h"
+#include "morvane/host/design.h"
+#include "morvane/host/font.h"
+#include "morvane/host/member_table.h"
+#include "morvane/host/notices.h"
+#include "morvane/host/object.h"
+#include "morvane/host/screen.h"
 
 namespace morvane::host {
 

@@ -1,4 +1,4 @@
-#include "host/convert.h"
+#include "morvane/host/convert.h"
 
 #include <cerrno>
 #include <charconv>
@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "host/text_compare.h"
+#include "morvane/host/text_compare.h"
 
 namespace morvane::host {
 

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string_view>
 
-#include "host/result.h"
-#include "host/rounding.h"
-#include "host/value.h"
+#include "morvane/host/result.h"
+#include "morvane/host/rounding.h"
+#include "morvane/host/value.h"
 
 namespace morvane::host {
 

@@ -1,12 +1,12 @@
-#include "host/create_control.h"
+#include "morvane/host/create_control.h"
 
-#include "host/controls/caption_controls.h"
-#include "host/controls/file_list_box.h"
-#include "host/controls/image.h"
-#include "host/controls/line.h"
-#include "host/controls/list_controls.h"
-#include "host/controls/tab_dialog.h"
-#include "host/controls/text_box.h"
+#include "morvane/host/controls/caption_controls.h"
+#include "morvane/host/controls/file_list_box.h"
+#include "morvane/host/controls/image.h"
+#include "morvane/host/controls/line.h"
+#include "morvane/host/controls/list_controls.h"
+#include "morvane/host/controls/tab_dialog.h"
+#include "morvane/host/controls/text_box.h"
 
 namespace morvane::host {
 namespace {

@@ -2,9 +2,9 @@
 // when it loads, so the control kinds need not know the form.
 #pragma once
 
-#include "host/control.h"
-#include "host/design.h"
-#include "host/font.h"
+#include "morvane/host/control.h"
+#include "morvane/host/design.h"
+#include "morvane/host/font.h"
 
 namespace morvane::host {
 

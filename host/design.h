@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "host/font.h"
-#include "host/ref.h"
-#include "host/text.h"
+#include "morvane/host/font.h"
+#include "morvane/host/ref.h"
+#include "morvane/host/text.h"
 
 namespace morvane::host {
 

@@ -1,4 +1,4 @@
-#include "host/err_object.h"
+#include "morvane/host/err_object.h"
 
 namespace morvane::host {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/result.h"
+#include "morvane/host/result.h"
 
 namespace morvane::host {
 

@@ -1,12 +1,12 @@
-#include "host/font.h"
+#include "morvane/host/font.h"
 
 #include <array>
 #include <cmath>
 #include <iterator>
 
-#include "host/convert.h"
-#include "host/screen.h"
-#include "host/text_compare.h"
+#include "morvane/host/convert.h"
+#include "morvane/host/screen.h"
+#include "morvane/host/text_compare.h"
 
 namespace morvane::host {
 namespace {

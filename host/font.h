@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "host/member_table.h"
-#include "host/object.h"
-#include "host/text.h"
-#include "host/value.h"
+#include "morvane/host/member_table.h"
+#include "morvane/host/object.h"
+#include "morvane/host/text.h"
+#include "morvane/host/value.h"
 
 namespace morvane::host {
 

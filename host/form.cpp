@@ -1,18 +1,18 @@
-#include "host/form.h"
+#include "morvane/host/form.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "host/controls/caption_controls.h"
-#include "host/controls/tab_dialog.h"
-#include "host/convert.h"
-#include "host/create_control.h"
-#include "host/form_name.h"
-#include "host/member_access.h"
-#include "host/notices.h"
-#include "host/runtime.h"
+#include "morvane/host/controls/caption_controls.h"
+#include "morvane/host/controls/tab_dialog.h"
+#include "morvane/host/convert.h"
+#include "morvane/host/create_control.h"
+#include "morvane/host/form_name.h"
+#include "morvane/host/member_access.h"
+#include "morvane/host/notices.h"
+#include "morvane/host/runtime.h"
 
 namespace morvane::host {
 namespace {

@@ -12,15 +12,15 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "host/collection.h"
-#include "host/control.h"
-#include "host/design.h"
-#include "host/font.h"
-#include "host/member_table.h"
-#include "host/object.h"
-#include "host/screen.h"
-#include "host/stored_design.h"
-#include "host/window_system.h"
+#include "morvane/host/collection.h"
+#include "morvane/host/control.h"
+#include "morvane/host/design.h"
+#include "morvane/host/font.h"
+#include "morvane/host/member_table.h"
+#include "morvane/host/object.h"
+#include "morvane/host/screen.h"
+#include "morvane/host/stored_design.h"
+#include "morvane/host/window_system.h"
 
 namespace morvane::host {
 

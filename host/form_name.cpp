@@ -1,8 +1,8 @@
-#include "host/form_name.h"
+#include "morvane/host/form_name.h"
 
 #include <string>
 
-#include "host/err_object.h"
+#include "morvane/host/err_object.h"
 
 namespace morvane::host {
 namespace {

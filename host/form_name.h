@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "host/result.h"
+#include "morvane/host/result.h"
 
 namespace morvane::host {
 

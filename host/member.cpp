@@ -1,6 +1,6 @@
-#include "host/member.h"
+#include "morvane/host/member.h"
 
-#include "host/text_compare.h"
+#include "morvane/host/text_compare.h"
 
 namespace morvane::host {
 namespace {

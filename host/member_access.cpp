@@ -1,6 +1,6 @@
-#include "host/member_access.h"
+#include "morvane/host/member_access.h"
 
-#include "host/convert.h"
+#include "morvane/host/convert.h"
 
 namespace morvane::host {
 namespace {

@@ -15,11 +15,11 @@
 #include <string_view>
 #include <utility>
 
-#include "host/member.h"
-#include "host/object.h"
-#include "host/result.h"
-#include "host/text.h"
-#include "host/value.h"
+#include "morvane/host/member.h"
+#include "morvane/host/object.h"
+#include "morvane/host/result.h"
+#include "morvane/host/text.h"
+#include "morvane/host/value.h"
 
 namespace morvane::host {
 

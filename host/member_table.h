@@ -20,10 +20,10 @@
 #include <initializer_list>
 #include <span>
 
-#include "host/member.h"
-#include "host/ref.h"
-#include "host/result.h"
-#include "host/text.h"
+#include "morvane/host/member.h"
+#include "morvane/host/ref.h"
+#include "morvane/host/result.h"
+#include "morvane/host/text.h"
 
 namespace morvane::host {
 

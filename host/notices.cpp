@@ -1,4 +1,4 @@
-#include "host/notices.h"
+#include "morvane/host/notices.h"
 
 namespace morvane::host::detail {
 

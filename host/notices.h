@@ -4,7 +4,7 @@
 // who listens or depending on the runtime above it.
 #pragma once
 
-#include "host/member.h"
+#include "morvane/host/member.h"
 
 namespace morvane::host {
 

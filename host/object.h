@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "host/member_table.h"
-#include "host/ref.h"
+#include "morvane/host/member_table.h"
+#include "morvane/host/ref.h"
 
 namespace morvane::host {
 

@@ -24,10 +24,10 @@
 #include <utility>
 #include <vector>
 
-#include "host/member_access.h"
-#include "host/member_table.h"
-#include "host/result.h"
-#include "host/value.h"
+#include "morvane/host/member_access.h"
+#include "morvane/host/member_table.h"
+#include "morvane/host/result.h"
+#include "morvane/host/value.h"
 
 namespace morvane::host {
 

@@ -18,8 +18,8 @@
 
 #include <utility>
 
-#include "host/err_object.h"
-#include "host/result.h"
+#include "morvane/host/err_object.h"
+#include "morvane/host/result.h"
 
 namespace morvane::host {
 

@@ -1,4 +1,4 @@
-#include "host/screen.h"
+#include "morvane/host/screen.h"
 
 namespace morvane::host::detail {
 

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "host/rounding.h"
+#include "morvane/host/rounding.h"
 
 namespace morvane::host {
 

@@ -1,4 +1,4 @@
-#include "host/stored_design.h"
+#include "morvane/host/stored_design.h"
 
 #include <array>
 #include <bit>

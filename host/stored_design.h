@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "host/design.h"
+#include "morvane/host/design.h"
 
 namespace morvane::host {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/ref.h"
+#include "morvane/host/ref.h"
 
 namespace morvane::host {
 

@@ -1,4 +1,4 @@
-#include "host/text_compare.h"
+#include "morvane/host/text_compare.h"
 
 #include <array>
 

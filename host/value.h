@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "host/object.h"
-#include "host/text.h"
+#include "morvane/host/object.h"
+#include "morvane/host/text.h"
 
 namespace morvane::host {
 

@@ -23,7 +23,7 @@
 #include <memory>
 #include <optional>
 
-#include "host/form.h"
+#include "morvane/host/form.h"
 
 namespace morvane::qt {
 
@@ -43,8 +43,8 @@ struct AdoptOptions {
 
 // Whether the scaler follows the adopted window.
 enum class AdoptStatus {
-  kWaiting,    // adopted, not shown yet: the first visible resize records it
-  kFollowing,  // recorded: its resizes scale it
+  kWaiting,       // adopted, not shown yet: the first visible resize records it
+  kFollowing,     // recorded: its resizes scale it
   kRegistryFull,  // shown, but every slot of the scaler's registry holds another name: the
                   // window keeps its layout as it is (a warning went to Qt's log once)
 };

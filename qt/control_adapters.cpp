@@ -1,14 +1,14 @@
-#include "qt/control_adapters.h"
+#include "morvane/qt/control_adapters.h"
 
-#include "qt/controls/check_box_view.h"
-#include "qt/controls/combo_box_view.h"
-#include "qt/controls/command_button_view.h"
-#include "qt/controls/frame_view.h"
-#include "qt/controls/image_view.h"
-#include "qt/controls/label_view.h"
-#include "qt/controls/list_box_view.h"
-#include "qt/controls/tab_dialog_view.h"
-#include "qt/controls/text_box_view.h"
+#include "morvane/qt/controls/check_box_view.h"
+#include "morvane/qt/controls/combo_box_view.h"
+#include "morvane/qt/controls/command_button_view.h"
+#include "morvane/qt/controls/frame_view.h"
+#include "morvane/qt/controls/image_view.h"
+#include "morvane/qt/controls/label_view.h"
+#include "morvane/qt/controls/list_box_view.h"
+#include "morvane/qt/controls/tab_dialog_view.h"
+#include "morvane/qt/controls/text_box_view.h"
 
 namespace morvane::qt {
 

@@ -1,8 +1,8 @@
 // Which adapter shows each control kind.
 #pragma once
 
-#include "host/control.h"
-#include "qt/control_view.h"
+#include "morvane/host/control.h"
+#include "morvane/qt/control_view.h"
 
 namespace morvane::qt {
 

@@ -15,8 +15,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "host/control.h"
-#include "host/form.h"
+#include "morvane/host/control.h"
+#include "morvane/host/form.h"
 
 class QPainter;
 

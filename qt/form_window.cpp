@@ -1,4 +1,4 @@
-#include "qt/form_window.h"
+#include "morvane/qt/form_window.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,10 +9,10 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "host/application.h"
-#include "host/controls/line.h"
-#include "qt/control_adapters.h"
-#include "qt/qt_text.h"
+#include "morvane/host/application.h"
+#include "morvane/host/controls/line.h"
+#include "morvane/qt/control_adapters.h"
+#include "morvane/qt/qt_text.h"
 
 namespace morvane::qt {
 namespace {

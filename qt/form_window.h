@@ -24,10 +24,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "host/form.h"
-#include "host/member.h"
-#include "qt/control_view.h"
-#include "qt/qt_fonts.h"
+#include "morvane/host/form.h"
+#include "morvane/host/member.h"
+#include "morvane/qt/control_view.h"
+#include "morvane/qt/qt_fonts.h"
 
 class QEventLoop;
 class QPainter;

@@ -1,4 +1,4 @@
-#include "qt/qt_fonts.h"
+#include "morvane/qt/qt_fonts.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/font.h"
-#include "host/text.h"
+#include "morvane/host/font.h"
+#include "morvane/host/text.h"
 
 namespace morvane::qt {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <string_view>
 
-#include "host/text.h"
+#include "morvane/host/text.h"
 
 namespace morvane::qt {
 

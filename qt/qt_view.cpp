@@ -1,11 +1,11 @@
-#include "qt/qt_view.h"
+#include "morvane/qt/qt_view.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "host/control.h"
+#include "morvane/host/control.h"
 
 namespace morvane::qt {
 

@@ -11,9 +11,9 @@
 #include <QPointer>
 #include <unordered_map>
 
-#include "host/application.h"
-#include "qt/form_window.h"
-#include "qt/qt_window_system.h"
+#include "morvane/host/application.h"
+#include "morvane/qt/form_window.h"
+#include "morvane/qt/qt_window_system.h"
 
 namespace morvane::qt {
 

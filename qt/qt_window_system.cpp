@@ -1,4 +1,4 @@
-#include "qt/qt_window_system.h"
+#include "morvane/qt/qt_window_system.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -6,7 +6,7 @@
 #include <QThread>
 #include <QWindow>
 
-#include "qt/form_window.h"
+#include "morvane/qt/form_window.h"
 
 namespace morvane::qt {
 namespace {

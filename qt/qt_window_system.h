@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "host/window_system.h"
+#include "morvane/host/window_system.h"
 
 namespace morvane::qt {
 

@@ -3,11 +3,11 @@
 // the form or its controls.
 #include <algorithm>
 
-#include "host/err_object.h"
-#include "host/procedure.h"
-#include "scaler/modMorvane.h"
-#include "scaler/registry.h"
-#include "scaler/statements.h"
+#include "morvane/host/err_object.h"
+#include "morvane/host/procedure.h"
+#include "morvane/scaler/modMorvane.h"
+#include "morvane/scaler/registry.h"
+#include "morvane/scaler/statements.h"
 
 namespace modMorvane {
 

@@ -1,8 +1,8 @@
 // What forms call: the resize hook and the restore command.
-#include "host/procedure.h"
-#include "scaler/modMorvane.h"
-#include "scaler/registry.h"
-#include "scaler/statements.h"
+#include "morvane/host/procedure.h"
+#include "morvane/scaler/modMorvane.h"
+#include "morvane/scaler/registry.h"
+#include "morvane/scaler/statements.h"
 
 namespace modMorvane {
 

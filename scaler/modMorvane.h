@@ -15,8 +15,8 @@
 
 #include <cstdint>
 
-#include "host/form.h"
-#include "host/value.h"
+#include "morvane/host/form.h"
+#include "morvane/host/value.h"
 
 namespace modMorvane {
 

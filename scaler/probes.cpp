@@ -1,9 +1,9 @@
 // The probes learn what an object is by trying to read one member: the runtime offers no other
 // way to tell an MDI parent form from other forms, or a control with a position from one without.
-#include "host/err_object.h"
-#include "host/procedure.h"
-#include "scaler/modMorvane.h"
-#include "scaler/statements.h"
+#include "morvane/host/err_object.h"
+#include "morvane/host/procedure.h"
+#include "morvane/scaler/modMorvane.h"
+#include "morvane/scaler/statements.h"
 
 namespace modMorvane {
 

@@ -1,11 +1,11 @@
-#include "scaler/registry.h"
+#include "morvane/scaler/registry.h"
 
 #include <algorithm>
 #include <new>
 #include <stdexcept>
 #include <utility>
 
-#include "host/text_compare.h"
+#include "morvane/host/text_compare.h"
 
 namespace modMorvane {
 

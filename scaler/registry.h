@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "host/result.h"
-#include "host/value.h"
+#include "morvane/host/result.h"
+#include "morvane/host/value.h"
 
 namespace modMorvane {
 

@@ -7,12 +7,12 @@
 // ones have finished, which makes its own pass over the controls the one that stays.
 #include <algorithm>
 
-#include "host/err_object.h"
-#include "host/procedure.h"
-#include "scaler/modMorvane.h"
-#include "scaler/registry.h"
-#include "scaler/scale_mdi.h"
-#include "scaler/statements.h"
+#include "morvane/host/err_object.h"
+#include "morvane/host/procedure.h"
+#include "morvane/scaler/modMorvane.h"
+#include "morvane/scaler/registry.h"
+#include "morvane/scaler/scale_mdi.h"
+#include "morvane/scaler/statements.h"
 
 namespace modMorvane {
 

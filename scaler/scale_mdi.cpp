@@ -1,14 +1,14 @@
 // An MDI parent form does not scale controls of its own: when it is resized, the other loaded
 // forms are resized in proportion, and their own Resize events make their controls follow.
-#include "scaler/scale_mdi.h"
+#include "morvane/scaler/scale_mdi.h"
 
 #include <vector>
 
-#include "host/application.h"
-#include "host/procedure.h"
-#include "scaler/modMorvane.h"
-#include "scaler/registry.h"
-#include "scaler/statements.h"
+#include "morvane/host/application.h"
+#include "morvane/host/procedure.h"
+#include "morvane/scaler/modMorvane.h"
+#include "morvane/scaler/registry.h"
+#include "morvane/scaler/statements.h"
 
 namespace modMorvane {
 

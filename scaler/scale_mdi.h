@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "host/value.h"
+#include "morvane/host/value.h"
 
 namespace modMorvane {
 

@@ -14,21 +14,21 @@
 #include <optional>
 #include <string_view>
 
-#include "host/collection.h"
-#include "host/control.h"
-#include "host/controls/line.h"
-#include "host/convert.h"
-#include "host/err_object.h"
-#include "host/font.h"
-#include "host/form.h"
-#include "host/member_access.h"
-#include "host/object.h"
-#include "host/procedure.h"
-#include "host/result.h"
-#include "host/text.h"
-#include "host/text_compare.h"
-#include "host/value.h"
-#include "scaler/registry.h"
+#include "morvane/host/collection.h"
+#include "morvane/host/control.h"
+#include "morvane/host/controls/line.h"
+#include "morvane/host/convert.h"
+#include "morvane/host/err_object.h"
+#include "morvane/host/font.h"
+#include "morvane/host/form.h"
+#include "morvane/host/member_access.h"
+#include "morvane/host/object.h"
+#include "morvane/host/procedure.h"
+#include "morvane/host/result.h"
+#include "morvane/host/text.h"
+#include "morvane/host/text_compare.h"
+#include "morvane/host/value.h"
+#include "morvane/scaler/registry.h"
 
 namespace modMorvane::stmt {
 

@@ -28,12 +28,12 @@
 
 #include "app/big_form.h"
 #include "app/runtime_dir.h"
-#include "host/application.h"
-#include "host/err_object.h"
-#include "host/screen.h"
-#include "host/window_system.h"
-#include "qt/qt_fonts.h"
-#include "qt/qt_view.h"
+#include "morvane/host/application.h"
+#include "morvane/host/err_object.h"
+#include "morvane/host/screen.h"
+#include "morvane/host/window_system.h"
+#include "morvane/qt/qt_fonts.h"
+#include "morvane/qt/qt_view.h"
 
 namespace morvane {
 namespace {

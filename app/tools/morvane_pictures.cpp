@@ -16,9 +16,9 @@
 #include <QTimer>
 
 #include "app/forms.h"
-#include "host/application.h"
-#include "qt/qt_fonts.h"
-#include "qt/qt_view.h"
+#include "morvane/host/application.h"
+#include "morvane/qt/qt_fonts.h"
+#include "morvane/qt/qt_view.h"
 
 namespace morvane {
 namespace {

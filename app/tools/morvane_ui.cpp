@@ -32,10 +32,10 @@
 #include "app/runtime_dir.h"
 #include "app/tools/ui_command_line.h"
 #include "app/tools/ui_file.h"
-#include "host/screen.h"
-#include "qt/adopt.h"
-#include "qt/qt_fonts.h"
-#include "scaler/registry.h"
+#include "morvane/host/screen.h"
+#include "morvane/qt/adopt.h"
+#include "morvane/qt/qt_fonts.h"
+#include "morvane/scaler/registry.h"
 
 namespace morvane {
 namespace {

@@ -1,6 +1,6 @@
-#include "host/controls/caption_controls.h"
+#include "morvane/host/controls/caption_controls.h"
 
-#include "host/convert.h"
+#include "morvane/host/convert.h"
 
 namespace morvane::host {
 

@@ -1,7 +1,7 @@
 // The controls whose text is a Caption: command buttons, check boxes, labels and frames.
 #pragma once
 
-#include "host/control.h"
+#include "morvane/host/control.h"
 
 namespace morvane::host {
 

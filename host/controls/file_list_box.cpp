@@ -1,11 +1,11 @@
-#include "host/controls/file_list_box.h"
+#include "morvane/host/controls/file_list_box.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
-#include "host/text_compare.h"
+#include "morvane/host/text_compare.h"
 
 namespace morvane::host {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/controls/list_controls.h"
+#include "morvane/host/controls/list_controls.h"
 
 namespace morvane::host {
 

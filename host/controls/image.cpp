@@ -1,6 +1,6 @@
-#include "host/controls/image.h"
+#include "morvane/host/controls/image.h"
 
-#include "host/convert.h"
+#include "morvane/host/convert.h"
 
 namespace morvane::host {
 

@@ -1,7 +1,7 @@
 // An image control: draws its picture, stretched to its box when Stretch is on. It has no font.
 #pragma once
 
-#include "host/control.h"
+#include "morvane/host/control.h"
 
 namespace morvane::host {
 

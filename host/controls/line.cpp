@@ -1,6 +1,6 @@
-#include "host/controls/line.h"
+#include "morvane/host/controls/line.h"
 
-#include "host/convert.h"
+#include "morvane/host/convert.h"
 
 namespace morvane::host {
 

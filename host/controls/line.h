@@ -1,7 +1,7 @@
 // A line drawn on its container between two end points. It has no box and no font.
 #pragma once
 
-#include "host/control.h"
+#include "morvane/host/control.h"
 
 namespace morvane::host {
 

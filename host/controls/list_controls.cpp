@@ -1,8 +1,8 @@
-#include "host/controls/list_controls.h"
+#include "morvane/host/controls/list_controls.h"
 
 #include <algorithm>
 
-#include "host/convert.h"
+#include "morvane/host/convert.h"
 
 namespace morvane::host {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "host/control.h"
+#include "morvane/host/control.h"
 
 namespace morvane::host {
 

@@ -1,10 +1,10 @@
-#include "host/controls/tab_dialog.h"
+#include "morvane/host/controls/tab_dialog.h"
 
 #include <cmath>
 #include <string>
 
-#include "host/convert.h"
-#include "host/screen.h"
+#include "morvane/host/convert.h"
+#include "morvane/host/screen.h"
 
 namespace morvane::host {
 

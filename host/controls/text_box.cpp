@@ -1,4 +1,4 @@
-#include "host/controls/text_box.h"
+#include "morvane/host/controls/text_box.h"
 
 namespace morvane::host {
 

@@ -1,7 +1,7 @@
 // The text box: one line, or several when MultiLine was set at design time.
 #pragma once
 
-#include "host/control.h"
+#include "morvane/host/control.h"
 
 namespace morvane::host {
 

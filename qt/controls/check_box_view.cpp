@@ -1,6 +1,6 @@
-#include "qt/controls/check_box_view.h"
+#include "morvane/qt/controls/check_box_view.h"
 
-#include "qt/qt_text.h"
+#include "morvane/qt/qt_text.h"
 
 namespace morvane::qt {
 namespace {

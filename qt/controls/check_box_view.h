@@ -3,8 +3,8 @@
 
 #include <QCheckBox>
 
-#include "host/controls/caption_controls.h"
-#include "qt/control_view.h"
+#include "morvane/host/controls/caption_controls.h"
+#include "morvane/qt/control_view.h"
 
 namespace morvane::qt {
 

@@ -1,8 +1,8 @@
-#include "qt/controls/combo_box_view.h"
+#include "morvane/qt/controls/combo_box_view.h"
 
 #include <QLineEdit>
 
-#include "qt/qt_text.h"
+#include "morvane/qt/qt_text.h"
 
 namespace morvane::qt {
 

@@ -4,8 +4,8 @@
 
 #include <QComboBox>
 
-#include "host/controls/list_controls.h"
-#include "qt/control_view.h"
+#include "morvane/host/controls/list_controls.h"
+#include "morvane/qt/control_view.h"
 
 namespace morvane::qt {
 

@@ -1,8 +1,8 @@
-#include "qt/controls/frame_view.h"
+#include "morvane/qt/controls/frame_view.h"
 
 #include <QPainter>
 
-#include "qt/qt_text.h"
+#include "morvane/qt/qt_text.h"
 
 namespace morvane::qt {
 

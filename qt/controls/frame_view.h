@@ -4,8 +4,8 @@
 
 #include <QGroupBox>
 
-#include "host/controls/caption_controls.h"
-#include "qt/control_view.h"
+#include "morvane/host/controls/caption_controls.h"
+#include "morvane/qt/control_view.h"
 
 namespace morvane::qt {
 

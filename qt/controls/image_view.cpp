@@ -1,4 +1,4 @@
-#include "qt/controls/image_view.h"
+#include "morvane/qt/controls/image_view.h"
 
 #include <QPainter>
 

@@ -5,8 +5,8 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "host/controls/image.h"
-#include "qt/control_view.h"
+#include "morvane/host/controls/image.h"
+#include "morvane/qt/control_view.h"
 
 namespace morvane::qt {
 

@@ -1,8 +1,8 @@
-#include "qt/controls/list_box_view.h"
+#include "morvane/qt/controls/list_box_view.h"
 
 #include <QStyledItemDelegate>
 
-#include "qt/qt_text.h"
+#include "morvane/qt/qt_text.h"
 
 namespace morvane::qt {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <QListWidget>
 
-#include "host/controls/list_controls.h"
-#include "qt/control_view.h"
+#include "morvane/host/controls/list_controls.h"
+#include "morvane/qt/control_view.h"
 
 namespace morvane::qt {
 

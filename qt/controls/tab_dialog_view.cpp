@@ -1,11 +1,11 @@
-#include "qt/controls/tab_dialog_view.h"
+#include "morvane/qt/controls/tab_dialog_view.h"
 
 #include <algorithm>
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "qt/qt_text.h"
+#include "morvane/qt/qt_text.h"
 
 namespace morvane::qt {
 

@@ -5,8 +5,8 @@
 
 #include <QWidget>
 
-#include "host/controls/tab_dialog.h"
-#include "qt/control_view.h"
+#include "morvane/host/controls/tab_dialog.h"
+#include "morvane/qt/control_view.h"
 
 namespace morvane::qt {
 

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "host/controls/text_box.h"
-#include "qt/control_view.h"
+#include "morvane/host/controls/text_box.h"
+#include "morvane/qt/control_view.h"
 
 namespace morvane::qt {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/big_form_design.h"
-#include "host/controls/tab_dialog.h"
+#include "morvane/host/controls/tab_dialog.h"
 
 namespace morvane {
 namespace {

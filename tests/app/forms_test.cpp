@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/forms.h"
-#include "host/application.h"
-#include "host/controls/list_controls.h"
-#include "scaler/registry.h"
+#include "morvane/host/application.h"
+#include "morvane/host/controls/list_controls.h"
+#include "morvane/scaler/registry.h"
 
 namespace morvane {
 namespace {

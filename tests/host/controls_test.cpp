@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "host/control.h"
-#include "host/controls/file_list_box.h"
-#include "host/controls/list_controls.h"
-#include "host/controls/tab_dialog.h"
 #include "host_test_support.h"
+#include "morvane/host/control.h"
+#include "morvane/host/controls/file_list_box.h"
+#include "morvane/host/controls/list_controls.h"
+#include "morvane/host/controls/tab_dialog.h"
 
 namespace morvane::host {
 namespace {

@@ -1,5 +1,5 @@
 // Conversions and text comparison: the arithmetic every recorded size and font passes through.
-#include "host/convert.h"
+#include "morvane/host/convert.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <limits>
 #include <string>
 
-#include "host/rounding.h"
-#include "host/text_compare.h"
+#include "morvane/host/rounding.h"
+#include "morvane/host/text_compare.h"
 
 namespace morvane::host {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "host/design.h"
+#include "morvane/host/design.h"
 
 namespace morvane::host::testing {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "host/err_object.h"
-#include "host/procedure.h"
+#include "morvane/host/err_object.h"
+#include "morvane/host/procedure.h"
 
 namespace morvane::host {
 namespace {

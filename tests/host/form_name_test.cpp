@@ -1,15 +1,15 @@
 // A form's Name must be an identifier: one that code can write, and the only kind the layout
 // scaler can record and find again. Any other name is refused when the form loads.
-#include "host/form_name.h"
+#include "morvane/host/form_name.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "host/application.h"
-#include "host/procedure.h"
 #include "host_test_support.h"
+#include "morvane/host/application.h"
+#include "morvane/host/procedure.h"
 
 namespace morvane::host {
 namespace {

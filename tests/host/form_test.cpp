@@ -1,6 +1,6 @@
 // Forms: size and window state, the Resize event and its re-entry, MDIChild, the Forms
 // collection, modal Show, user input, errors that leave handlers, and who owns what.
-#include "host/form.h"
+#include "morvane/host/form.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "host/application.h"
-#include "host/procedure.h"
 #include "host_test_support.h"
+#include "morvane/host/application.h"
+#include "morvane/host/procedure.h"
 
 namespace morvane::host {
 namespace {

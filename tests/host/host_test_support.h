@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "host/application.h"
-#include "host/design.h"
-#include "host/form.h"
-#include "host/member_access.h"
+#include "morvane/host/application.h"
+#include "morvane/host/design.h"
+#include "morvane/host/form.h"
+#include "morvane/host/member_access.h"
 
 namespace morvane::host::testing {
 

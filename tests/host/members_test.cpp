@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <new>
 
-#include "host/control.h"
-#include "host/font.h"
-#include "host/member.h"
-#include "host/member_access.h"
-#include "host/object.h"
-#include "host/own_members.h"
 #include "host_test_support.h"
+#include "morvane/host/control.h"
+#include "morvane/host/font.h"
+#include "morvane/host/member.h"
+#include "morvane/host/member_access.h"
+#include "morvane/host/object.h"
+#include "morvane/host/own_members.h"
 
 // Counts allocations on this thread, so that a test can show an access allocates nothing. The
 // replacement only counts; it changes no behaviour of the other tests in this executable.

@@ -1,6 +1,6 @@
 // What a form keeps of its design gives back every field exactly as it was given, however the
 // design was made, so that each load builds the controls the design describes.
-#include "host/stored_design.h"
+#include "morvane/host/stored_design.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "host/controls/caption_controls.h"
 #include "host_test_support.h"
+#include "morvane/host/controls/caption_controls.h"
 #include "tests/host/design_differences.h"
 
 namespace morvane::host {

@@ -1,7 +1,7 @@
 // The window system as the forms see it: its frame and sizes reach the model, a form keeps the
 // frame it was first shown with, a border drag arrives as a client area in pixels, and no user
 // input passes the gate while a modal form is up.
-#include "host/window_system.h"
+#include "morvane/host/window_system.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "host/application.h"
-#include "host/form.h"
 #include "host_test_support.h"
+#include "morvane/host/application.h"
+#include "morvane/host/form.h"
 
 namespace morvane::host {
 namespace {

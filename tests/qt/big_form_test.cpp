@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "app/big_form.h"
-#include "scaler/registry.h"
+#include "morvane/scaler/registry.h"
 #include "tests/qt/qt_test_support.h"
 
 namespace morvane::qt::testing {

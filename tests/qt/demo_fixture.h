@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/forms.h"
-#include "scaler/registry.h"
+#include "morvane/scaler/registry.h"
 #include "tests/qt/qt_test_support.h"
 
 namespace morvane::qt::testing {

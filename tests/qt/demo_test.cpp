@@ -13,13 +13,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "host/controls/image.h"
-#include "host/controls/tab_dialog.h"
-#include "host/convert.h"
-#include "host/err_object.h"
-#include "host/member_access.h"
-#include "qt/controls/image_view.h"
-#include "qt/controls/tab_dialog_view.h"
+#include "morvane/host/controls/image.h"
+#include "morvane/host/controls/tab_dialog.h"
+#include "morvane/host/convert.h"
+#include "morvane/host/err_object.h"
+#include "morvane/host/member_access.h"
+#include "morvane/qt/controls/image_view.h"
+#include "morvane/qt/controls/tab_dialog_view.h"
 #include "tests/qt/demo_fixture.h"
 
 namespace morvane::qt::testing {

@@ -4,7 +4,7 @@
 #include <QStyleFactory>
 #include <QTemporaryFile>
 
-#include "qt/qt_fonts.h"
+#include "morvane/qt/qt_fonts.h"
 
 int main(int argc, char** argv) {
   using namespace morvane;

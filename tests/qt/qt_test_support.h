@@ -12,9 +12,9 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "host/application.h"
-#include "host/control.h"
-#include "qt/qt_view.h"
+#include "morvane/host/application.h"
+#include "morvane/host/control.h"
+#include "morvane/qt/qt_view.h"
 
 namespace morvane::qt::testing {
 

@@ -6,10 +6,10 @@
 #include <QPointer>
 #include <QTest>
 
-#include "host/controls/line.h"
-#include "host/convert.h"
-#include "host/form.h"
-#include "host/member_access.h"
+#include "morvane/host/controls/line.h"
+#include "morvane/host/convert.h"
+#include "morvane/host/form.h"
+#include "morvane/host/member_access.h"
 #include "tests/qt/qt_test_support.h"
 
 namespace morvane::qt::testing {

@@ -1,5 +1,5 @@
 // Recording a form: its slot, its size and font, and five cells per control.
-#include "host/err_object.h"
+#include "morvane/host/err_object.h"
 #include "tests/scaler/scaler_fixture.h"
 
 namespace morvane::scaler_test {

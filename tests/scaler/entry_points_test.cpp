@@ -1,6 +1,6 @@
 // The resize hook decides between nothing, a capture and a scaling pass; the restore command
 // always scales every control.
-#include "host/err_object.h"
+#include "morvane/host/err_object.h"
 #include "tests/scaler/scaler_fixture.h"
 
 namespace morvane::scaler_test {

@@ -1,6 +1,6 @@
 // The probes answer by trying one read, and never let an error out.
-#include "host/err_object.h"
-#include "host/procedure.h"
+#include "morvane/host/err_object.h"
+#include "morvane/host/procedure.h"
 #include "tests/scaler/scaler_fixture.h"
 
 namespace morvane::scaler_test {

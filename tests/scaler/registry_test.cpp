@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "host/err_object.h"
+#include "morvane/host/err_object.h"
 #include "tests/scaler/scaler_fixture.h"
 
 namespace morvane::scaler_test {

@@ -1,6 +1,6 @@
 // Scaling a registered form: which controls follow, by which ratio, and what a failure leaves.
-#include "host/controls/tab_dialog.h"
-#include "host/err_object.h"
+#include "morvane/host/controls/tab_dialog.h"
+#include "morvane/host/err_object.h"
 #include "tests/scaler/scaler_fixture.h"
 
 namespace morvane::scaler_test {

@@ -1,5 +1,5 @@
 // An MDI parent's resize resizes the other loaded forms in proportion.
-#include "host/err_object.h"
+#include "morvane/host/err_object.h"
 #include "tests/scaler/scaler_fixture.h"
 
 namespace morvane::scaler_test {

@@ -10,17 +10,17 @@
 #include <utility>
 #include <vector>
 
-#include "host/application.h"
-#include "host/control.h"
-#include "host/controls/line.h"
-#include "host/convert.h"
-#include "host/form.h"
-#include "host/member_access.h"
-#include "host/object.h"
-#include "host/own_members.h"
-#include "host/value.h"
-#include "scaler/modMorvane.h"
-#include "scaler/registry.h"
+#include "morvane/host/application.h"
+#include "morvane/host/control.h"
+#include "morvane/host/controls/line.h"
+#include "morvane/host/convert.h"
+#include "morvane/host/form.h"
+#include "morvane/host/member_access.h"
+#include "morvane/host/object.h"
+#include "morvane/host/own_members.h"
+#include "morvane/host/value.h"
+#include "morvane/scaler/modMorvane.h"
+#include "morvane/scaler/registry.h"
 #include "tests/host/host_test_support.h"
 
 namespace morvane::scaler_test {

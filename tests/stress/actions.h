@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/err_object.h"
-#include "host/form.h"
+#include "morvane/host/err_object.h"
+#include "morvane/host/form.h"
 #include "tests/stress/entropy.h"
 #include "tests/stress/form_generator.h"
 #include "tests/stress/journal.h"

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <limits>
 
-#include "host/controls/tab_dialog.h"
+#include "morvane/host/controls/tab_dialog.h"
 
 namespace morvane::stress {
 

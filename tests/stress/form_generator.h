@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/design.h"
+#include "morvane/host/design.h"
 #include "tests/stress/entropy.h"
 #include "tests/stress/odd_objects.h"
 #include "tests/stress/stress_driver.h"

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "host/form.h"
+#include "morvane/host/form.h"
 
 namespace morvane::stress {
 

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "host/convert.h"
-#include "host/member_access.h"
-#include "host/object.h"
-#include "host/value.h"
+#include "morvane/host/convert.h"
+#include "morvane/host/member_access.h"
+#include "morvane/host/object.h"
+#include "morvane/host/value.h"
 
 namespace morvane::stress {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "host/convert.h"
+#include "morvane/host/convert.h"
 
 namespace morvane::stress {
 namespace {

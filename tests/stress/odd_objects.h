@@ -7,10 +7,10 @@
 #include <array>
 #include <cstdint>
 
-#include "host/control.h"
-#include "host/font.h"
-#include "host/form.h"
-#include "host/own_members.h"
+#include "morvane/host/control.h"
+#include "morvane/host/font.h"
+#include "morvane/host/form.h"
+#include "morvane/host/own_members.h"
 
 namespace morvane::stress {
 

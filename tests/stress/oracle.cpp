@@ -4,13 +4,13 @@
 #include <cmath>
 #include <sstream>
 
-#include "host/application.h"
-#include "host/control.h"
-#include "host/font.h"
-#include "host/form_name.h"
-#include "host/text_compare.h"
-#include "host/value.h"
-#include "scaler/registry.h"
+#include "morvane/host/application.h"
+#include "morvane/host/control.h"
+#include "morvane/host/font.h"
+#include "morvane/host/form_name.h"
+#include "morvane/host/text_compare.h"
+#include "morvane/host/value.h"
+#include "morvane/scaler/registry.h"
 #include "tests/stress/member_reads.h"
 #include "tests/stress/odd_objects.h"
 

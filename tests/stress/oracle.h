@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "host/err_object.h"
-#include "host/form.h"
+#include "morvane/host/err_object.h"
+#include "morvane/host/form.h"
 #include "tests/stress/journal.h"
 #include "tests/stress/registry_watch.h"
 #include "tests/stress/stress_driver.h"

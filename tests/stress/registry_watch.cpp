@@ -4,7 +4,7 @@
 #include <array>
 #include <sstream>
 
-#include "scaler/registry.h"
+#include "morvane/scaler/registry.h"
 
 namespace morvane::stress {
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "host/application.h"
-#include "scaler/registry.h"
+#include "morvane/host/application.h"
+#include "morvane/scaler/registry.h"
 #include "tests/stress/actions.h"
 #include "tests/stress/form_generator.h"
 #include "tests/stress/journal.h"

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "host/application.h"
-#include "scaler/registry.h"
+#include "morvane/host/application.h"
+#include "morvane/scaler/registry.h"
 #include "tests/stress/stress_driver.h"
 
 namespace morvane::stress {
