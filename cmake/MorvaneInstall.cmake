@@ -101,7 +101,7 @@ if(TARGET morvane_qt)
                     "morvane-scaler = ${PROJECT_VERSION}, Qt6Widgets >= ${MORVANE_PACKAGE_QT_VERSION}")
 endif()
 
-# The programs. morvane-ui and morvane-bigform join them here once they are built.
+# The programs: the demonstration, its pictures, the Designer tool and the large-form demonstration.
 foreach(tool morvane-demo morvane-pictures morvane-ui morvane-bigform)
   if(TARGET ${tool})
     install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tools)

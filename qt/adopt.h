@@ -4,7 +4,7 @@
 // widgets and rescales their fonts in proportion to the size it recorded when the window was
 // first shown; RestoreOriginalSize() puts the window back.
 //
-//   auto adopted = morvane::qt::Adopt(&dialog);
+//   auto adopted = morvane::qt::Adopt(dialog);  // or a pointer, as QUiLoader::load gives one
 //   QObject::connect(restoreButton, &QPushButton::clicked, adopted.get(),
 //                    &morvane::qt::AdoptedForm::RestoreOriginalSize);
 //   dialog.show();
@@ -17,6 +17,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -62,6 +63,9 @@ class MORVANE_QT_EXPORT AdoptedForm : public QObject {
   // Null once the program has deleted the window.
   QWidget* window() const;
   AdoptStatus status() const;
+  // The outer size, in pixels, that the scaler recorded the window at (its client area and
+  // frame), which the ratios of every pass divide; nullopt until the window follows.
+  std::optional<QSize> recorded_size() const;
 
   // Adopts a widget added to the window after adoption: it takes the next position in the form's
   // Controls and, like any control added after the form was recorded, keeps its geometry.

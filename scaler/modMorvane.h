@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "morvane/host/form.h"
@@ -46,6 +47,13 @@ MORVANE_SCALER_EXPORT int32_t FormSlotCount();
 // Whether a form of this Name has been recorded (letter case ignored): a program can tell a form
 // that follows its window from one that found every slot taken.
 MORVANE_SCALER_EXPORT bool IsFormRecorded(std::string_view name);
+// The outer Width and Height, in twips, that the ratios of a recorded form divide: what was
+// recorded under its Name (for an MDI parent, its own size then); nullopt while nothing is.
+struct RecordedSize {
+  int32_t width;
+  int32_t height;
+};
+MORVANE_SCALER_EXPORT std::optional<RecordedSize> RecordedSizeOf(const morvane::host::Form& frm);
 
 // Probes: each learns its answer by trying to read one member.
 MORVANE_SCALER_EXPORT bool IsForm(morvane::host::Object* frm);

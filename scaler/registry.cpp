@@ -7,6 +7,7 @@
 
 #include "morvane/host/text_compare.h"
 #include "morvane/scaler/modMorvane.h"
+#include "morvane/scaler/statements.h"
 
 namespace modMorvane {
 
@@ -105,6 +106,17 @@ int32_t FormSlotCount() {
 
 bool IsFormRecorded(std::string_view name) {
   return IsRegistered(name);
+}
+
+std::optional<RecordedSize> RecordedSizeOf(const host::Form& frm) {
+  if (!IsRegistered(frm.name().view())) return std::nullopt;
+  if (frm.kind() == host::FormKind::kMDIParent) {
+    if (MDIWidth == 0 || MDIHeight == 0) return std::nullopt;
+    return RecordedSize{MDIWidth, MDIHeight};
+  }
+  const int32_t slot = stmt::FindSlot(frm.name().view());
+  if (slot > FormSlots) return std::nullopt;
+  return RecordedSize{FormWidths[slot], FormHeights[slot]};
 }
 
 bool IsRegistered(std::string_view name) {

@@ -44,6 +44,15 @@ const QWidget& Identity(QWidget& window) {
   return window;
 }
 
+// The outer size in pixels that the scaler recorded for `form`, if it did.
+std::optional<QSize> RecordedSize(const host::Form& form) {
+  const std::optional<modMorvane::RecordedSize> r = modMorvane::RecordedSizeOf(form);
+  if (!r) return std::nullopt;
+  const host::Screen& screen = host::TheScreen();
+  return QSize(static_cast<int>(screen.ToPixels(r->width)),
+               static_cast<int>(screen.ToPixels(r->height)));
+}
+
 QMdiArea* MdiAreaOf(QWidget& window) {
   auto* main = qobject_cast<QMainWindow*>(&window);
   return main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
@@ -180,9 +189,9 @@ void AdoptedForm::State::Build(QWidget& window, bool subwindow) {
 
 void AdoptedForm::State::CheckRecorded() {
   if (status_ == AdoptStatus::kFollowing || !view_ || !form_->visible()) return;
-  if (modMorvane::IsFormRecorded(form_->name().view())) {
+  if (const std::optional<QSize> recorded = RecordedSize(*form_)) {
     status_ = AdoptStatus::kFollowing;
-    view_->set_recorded_size(form_->width_px(), form_->height_px());
+    view_->set_recorded_size(recorded->width(), recorded->height());
     return;
   }
   // Visible and resized, yet not recorded: every slot holds another name.
@@ -288,6 +297,11 @@ QWidget* AdoptedForm::window() const {
 
 AdoptStatus AdoptedForm::status() const {
   return state_->status_;
+}
+
+std::optional<QSize> AdoptedForm::recorded_size() const {
+  if (state_->status_ != AdoptStatus::kFollowing) return std::nullopt;
+  return RecordedSize(*state_->form_);
 }
 
 bool AdoptedForm::AdoptWidget(QWidget& child) {
