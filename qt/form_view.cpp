@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include "morvane/host/control.h"
+
 namespace morvane::qt {
 namespace {
 
@@ -25,6 +27,11 @@ FormView::FormView(host::Form& form, QWidget& window, QObject& receiver, bool ga
 }
 
 FormView::~FormView() = default;
+
+QRect FormView::ControlBox(const host::Control& c) {
+  return {c.box_px(host::Box::kLeft), c.box_px(host::Box::kTop), c.box_px(host::Box::kWidth),
+          c.box_px(host::Box::kHeight)};
+}
 
 size_t FormView::AddShown(host::Control& c, QWidget& w) {
   const size_t i = shown_.size();

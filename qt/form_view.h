@@ -17,6 +17,7 @@
 
 #include <QEvent>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QTimer>
 #include <QWidget>
@@ -96,6 +97,8 @@ class MORVANE_QT_EXPORT FormView {
   };
   static constexpr size_t kNone = SIZE_MAX;
   static constexpr size_t kTheForm = SIZE_MAX - 1;  // what the form itself draws changed
+  // The box of `c` in pixels, in its container's client area.
+  static QRect ControlBox(const host::Control& c);
   // The control `c` is shown on `w` from now on; its place among the shown ones.
   size_t AddShown(host::Control& c, QWidget& w);
   // The place of `c` among the shown ones, or kNone.

@@ -24,11 +24,6 @@ namespace {
 // The form itself, as what holds a widget.
 constexpr size_t kOnForm = WidgetPlacement::kTheForm;
 
-QRect BoxOf(const host::Control& c) {
-  return {c.box_px(host::Box::kLeft), c.box_px(host::Box::kTop), c.box_px(host::Box::kWidth),
-          c.box_px(host::Box::kHeight)};
-}
-
 }  // namespace
 
 FormWindow::FormWindow(host::Form& form) : FormView(form, *this, *this, /*gated=*/true) {
@@ -58,7 +53,7 @@ QWidget* FormWindow::widget(const host::Control& c) const {
 }
 
 QRect FormWindow::PlaceOf(size_t i) const {
-  return BoxOf(*all_shown()[i].control).translated(placed_[i].offset);
+  return ControlBox(*all_shown()[i].control).translated(placed_[i].offset);
 }
 
 void FormWindow::CreateWidgets() {
@@ -124,7 +119,7 @@ void FormWindow::CreateWidgets() {
     }
     if (s.flattened) {
       const size_t h = holder_[i];
-      s.offset = placed_[h].offset + BoxOf(*all_shown()[h].control).topLeft();
+      s.offset = placed_[h].offset + ControlBox(*all_shown()[h].control).topLeft();
       flattened_.push_back(i);
     }
     const host::Control& c = *all_shown()[i].control;
@@ -270,7 +265,7 @@ void FormWindow::Put(size_t i, uint8_t what) {
       KeepOwn();
     }
     if (!s.flattened) {
-      w.setGeometry(BoxOf(c));
+      w.setGeometry(ControlBox(c));
       GroupChanged(s);
     }
   }
@@ -287,7 +282,7 @@ void FormWindow::PutOwn() {
     for (size_t i : flattened_) {
       Placed& s = placed_[i];
       const size_t h = holder_[i];
-      s.offset = placed_[h].offset + BoxOf(*all_shown()[h].control).topLeft();
+      s.offset = placed_[h].offset + ControlBox(*all_shown()[h].control).topLeft();
       if (QWidget& w = s.view->widget(); w.geometry() != PlaceOf(i)) {
         w.setGeometry(PlaceOf(i));
         MarkGroup(s);

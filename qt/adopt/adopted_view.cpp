@@ -139,10 +139,7 @@ void AdoptedView::ResizeClient(QSize size) {
 QRect AdoptedView::BoxOf(size_t i) const {
   const host::Control& c = *all_shown()[i].control;
   const Adopted& d = adopted_[i];
-  if (d.line == LineShape::kNone) {
-    return {c.box_px(host::Box::kLeft), c.box_px(host::Box::kTop), c.box_px(host::Box::kWidth),
-            c.box_px(host::Box::kHeight)};
-  }
+  if (d.line == LineShape::kNone) return ControlBox(c);
   // A line's widget is a frame that draws it across its middle, as thick as it was.
   const auto& line = static_cast<const host::Line&>(c);
   const int x1 = line.point_px(0), y1 = line.point_px(1);
