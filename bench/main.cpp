@@ -31,6 +31,8 @@ class TargetReporter : public benchmark::ConsoleReporter {
       f.allocs = get("allocs_per_pass");
       f.exceptions = get("exceptions_per_pass");
       f.heap_per_control = get("heap_bytes_per_control");
+      f.adopted_over_hand = get("adopted_over_hand");
+      f.model_scaler_share = get("model_scaler_share");
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -44,6 +46,7 @@ class TargetReporter : public benchmark::ConsoleReporter {
     const Figures* e2e = Find("BM_Form1EndToEndResize");
     const Figures* bare = Find("BM_Form1BareQtResize");
     const Figures* heap100k = Find("BM_HeapPerControl/controls:100000/iterations:1");
+    const Figures* adopted = Find("BM_AdoptedAgainstHandWritten/widgets:1000/manual_time");
     if (scale10k) {
       Line("scaling pass, 10,000 controls, ns per control", scale10k->per_control * 1e9, 100.0);
       Line("allocations per pass, 10,000 controls", scale10k->allocs, 0.0);
@@ -78,12 +81,17 @@ class TargetReporter : public benchmark::ConsoleReporter {
       Line("Form1 resize, front end / bare Qt", e2e->seconds_per_pass / bare->seconds_per_pass,
            1.5);
     }
+    if (adopted) {
+      Line("adopted resize / hand-written, 1,000 widgets", adopted->adopted_over_hand, 1.1);
+      Line("model and scaler / adopted resize, 1,000 widgets", adopted->model_scaler_share, 0.05);
+    }
   }
 
  private:
   struct Figures {
     double seconds_per_pass = 0, per_control = 0, allocs = 0, exceptions = 0;
     double heap_per_control = 0;
+    double adopted_over_hand = 0, model_scaler_share = 0;
   };
   const Figures* Find(const std::string& name) const {
     auto it = figures_.find(name);

@@ -16,12 +16,14 @@ set(MORVANE_INSTALL_HEADERDIR ${CMAKE_INSTALL_INCLUDEDIR}/morvane)
 # compiles each one on its own.
 set(MORVANE_SCALER_PUBLIC_HEADERS scaler/modMorvane.h)
 set(MORVANE_QT_PUBLIC_HEADERS
+  qt/adopt.h
   qt/control_view.h
+  qt/form_view.h
   qt/form_window.h
+  qt/front_end.h
   qt/qt_fonts.h
   qt/qt_view.h
   qt/qt_window_system.h)
-  # The adoption API's header joins this list.
 
 install(DIRECTORY host/ DESTINATION ${MORVANE_INSTALL_HEADERDIR}/host COMPONENT development
         FILES_MATCHING PATTERN "*.h")
@@ -96,10 +98,10 @@ morvane_pkgconfig(host "The form runtime: an in-memory model of forms and contro
 morvane_pkgconfig(scaler "The proportional layout scaler modMorvane" "morvane-host = ${PROJECT_VERSION}")
 if(TARGET morvane_qt)
   morvane_pkgconfig(qt "The Qt 6 Widgets front end of the form runtime"
-                    "morvane-host = ${PROJECT_VERSION}, Qt6Widgets >= ${MORVANE_PACKAGE_QT_VERSION}")
+                    "morvane-scaler = ${PROJECT_VERSION}, Qt6Widgets >= ${MORVANE_PACKAGE_QT_VERSION}")
 endif()
 
-# The programs. morvane-ui and morvane-bigform join them here once they are built.
+# The programs: the demonstration, its pictures, the Designer tool and the large-form demonstration.
 foreach(tool morvane-demo morvane-pictures morvane-ui morvane-bigform)
   if(TARGET ${tool})
     install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tools)

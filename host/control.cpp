@@ -1,8 +1,13 @@
 #include "morvane/host/control.h"
 
 #include <algorithm>
+#include <memory>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "morvane/host/convert.h"
+#include "morvane/host/value.h"
 
 namespace morvane::host {
 namespace {
@@ -62,6 +67,12 @@ std::string_view Control::TypeName() const {
       return "FileListBox";
     case ControlKind::kTabDialog:
       return "SSTab";
+    case ControlKind::kOptionButton:
+      return "OptionButton";
+    case ControlKind::kGeneric:
+      return "GenericControl";
+    case ControlKind::kPage:
+      return "Page";
   }
   return "Control";
 }
@@ -71,8 +82,65 @@ bool Control::HoldsMovedLeft(double px) const {
 }
 
 void Control::Detach() {
+  Detached();
   form_ = nullptr;
   parent_ = nullptr;
+}
+
+namespace {
+
+// A table in which every member of `base` fails as a control without a view fails, each with the
+// type it has, so that a caller asking for a number, a text or a method meets the same error.
+// Made once for each table it starts from, as a program's own kind's table is.
+const MemberTable& GoneMembers(const MemberTable& base) {
+  static constexpr auto kGone = ErrNo::kObjectUnloaded;
+  static std::vector<std::pair<const MemberTable*, std::unique_ptr<const MemberTable>>> made;
+  for (const auto& [from, table] : made) {
+    if (from == &base || table.get() == &base) return *table;
+  }
+  std::vector<MemberEntry> own;
+  for (size_t i = 0; i < static_cast<size_t>(Member::kCOUNT); ++i) {
+    const auto m = static_cast<Member>(i);
+    switch (base[m].type) {
+      case MemberType::kNone:
+        continue;
+      case MemberType::kMethod:
+        own.push_back(
+            {m, MethodMember([](Object&, Member, std::span<const Value>) -> Result<Value> {
+               return kGone;
+             })});
+        break;
+      case MemberType::kTextArray:
+        own.push_back(
+            {m, TextArrayMember(
+                    [](Object&, Member, int32_t) -> Result<Text> { return kGone; },
+                    [](Object&, Member, int32_t, const Value&) -> Status { return kGone; })});
+        break;
+      case MemberType::kObjectArray:
+        own.push_back({m, ObjectArrayMember([](Object&, Member, int32_t) -> Result<ObjectRef> {
+                         return kGone;
+                       })});
+        break;
+      default:
+        own.push_back(
+            {m, ValueMember([](Object&, Member) -> Result<Value> { return kGone; },
+                            [](Object&, Member, const Value&) -> Status { return kGone; })});
+        break;
+    }
+  }
+  made.emplace_back(&base,
+                    std::make_unique<const MemberTable>(base, std::span<const MemberEntry>(own)));
+  return *made.back().second;
+}
+
+}  // namespace
+
+void Control::ViewGone() {
+  if (view_gone_) return;
+  view_gone_ = true;
+  set_members(GoneMembers(members()));
+  // Whoever still holds the font may change it; the control hears of it no more.
+  if (font_) font_->set_owner(nullptr);
 }
 
 void Control::FontChanged() {

@@ -125,6 +125,13 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   // Called by the form when it unloads: the control no longer belongs to any form.
   void Detach();
 
+  // The widget that showed the control is gone, destroyed by the program that owned it: the
+  // control keeps its place in its form's Controls, so no other control's position changes, but
+  // every member it has fails from now on with kObjectUnloaded (a member it never had still with
+  // kNotSupported), so that a scaling pass passes over it; and it tells no view of anything.
+  void ViewGone();
+  bool view_gone() const { return view_gone_; }
+
  protected:
   Control(Form& form, const ControlDesign& d, const MemberTable& members);
   static Control& Self(Object& o) { return static_cast<Control&>(o); }
@@ -137,10 +144,12 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
     return static_cast<Member>(static_cast<int>(Member::kLeft) + static_cast<int>(b));
   }
 
-  // Tells the view that a member changed, while the control belongs to a form.
+  // Tells the view that a member changed, while the control belongs to a form and has a view.
   void Changed(Member m) {
-    if (form_) Notify(*this, m);
+    if (form_ && !view_gone_) Notify(*this, m);
   }
+  // What a kind does when its form lets go of it, before it is detached.
+  virtual void Detached() {}
   // What a kind does when its font changed, before the view hears of it: a control whose size
   // follows its font adjusts it here.
   virtual void AdjustToFont() {}
@@ -177,6 +186,7 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   Form* form_;
   Object* parent_ = nullptr;
   Ref<Font> font_;
+  bool view_gone_ = false;
 };
 
 using ControlRef = Ref<Control>;

@@ -2,9 +2,12 @@
 
 #include "morvane/host/controls/caption_controls.h"
 #include "morvane/host/controls/file_list_box.h"
+#include "morvane/host/controls/generic_control.h"
 #include "morvane/host/controls/image.h"
 #include "morvane/host/controls/line.h"
 #include "morvane/host/controls/list_controls.h"
+#include "morvane/host/controls/option_button.h"
+#include "morvane/host/controls/page.h"
 #include "morvane/host/controls/tab_dialog.h"
 #include "morvane/host/controls/text_box.h"
 
@@ -36,6 +39,12 @@ ControlRef Create(Form& form, const ControlDesign& d) {
       return MakeRef<FileListBox>(form, d);
     case ControlKind::kTabDialog:
       return MakeRef<TabDialog>(form, d);
+    case ControlKind::kOptionButton:
+      return MakeRef<OptionButton>(form, d);
+    case ControlKind::kGeneric:
+      return MakeRef<GenericControl>(form, d);
+    case ControlKind::kPage:
+      return MakeRef<Page>(form, d);
   }
   return MakeRef<Label>(form, d);
 }

@@ -29,7 +29,10 @@ enum class ControlKind : uint8_t {
   kLine,
   kImage,
   kFileListBox,
-  kTabDialog,  // the tabbed-dialog control
+  kTabDialog,     // the tabbed-dialog control
+  kOptionButton,  // one of a group of choices: the option buttons of one container
+  kGeneric,       // a control of a kind the runtime does not know itself: a box and a font
+  kPage,          // one page of a control that shows one page at a time: a container
 };
 
 enum class FormKind : uint8_t { kPlain, kMDIChild, kMDIParent };
@@ -56,6 +59,9 @@ struct ControlDesign {
   int16_t border_width = 1;
   int16_t border_style = 0;
   bool stretch = false;
+  // A list box shows whole rows only and a combo box's height follows its font, as the runtime's
+  // own do; false keeps the height as given (for a view whose widget lays out its own rows).
+  bool integral_height = true;
   PictureData picture;
 
   // The tabbed-dialog control's settings.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "morvane/host/controls/caption_controls.h"
+#include "morvane/host/controls/option_button.h"
 #include "morvane/host/controls/tab_dialog.h"
 #include "morvane/host/convert.h"
 #include "morvane/host/create_control.h"
@@ -156,17 +157,12 @@ Status Form::Load() {
     design_.controls.Get(i, d);
     items.push_back(CreateControl(*this, d, font));
   }
-  for (size_t i = 0; i < items.size(); ++i) {
-    Control& c = *items[i];
-    if (holders[i] < 0) {
-      c.set_parent(this);
-      continue;
-    }
-    Control* holder = items[static_cast<size_t>(holders[i])].get();
-    c.set_parent(holder);
-    if (auto* tabs = dynamic_cast<TabDialog*>(holder)) tabs->AddControl(c);
-  }
   controls_ = controls;
+  OptionGroups groups;
+  for (size_t i = 0; i < items.size(); ++i) {
+    Place(*items[i], holders[i] < 0 ? nullptr : items[static_cast<size_t>(holders[i])].get(),
+          &groups);
+  }
 
   TheRuntime().AddLoaded(*this);
   if (on_load_) {
@@ -174,6 +170,51 @@ Status Form::Load() {
     TheRuntime().RaiseEvent([&] { (*handler)(*this); });
   }
   return kOk;
+}
+
+void Form::Place(Control& c, Control* holder, OptionGroups* groups) {
+  Object* parent = holder ? static_cast<Object*>(holder) : this;
+  c.set_parent(parent);
+  if (holder && holder->kind() == ControlKind::kTabDialog) {
+    static_cast<TabDialog*>(holder)->AddControl(c);
+  }
+  if (c.kind() != ControlKind::kOptionButton) return;
+  // The buttons of one container are one group.
+  std::shared_ptr<OptionButton::Group> group;
+  if (groups) {
+    group = (*groups)[parent];
+  } else {
+    for (const ControlRef& other : controls_->items()) {
+      if (other.get() != &c && other->kind() == ControlKind::kOptionButton &&
+          other->container() == c.container() && !other->view_gone()) {
+        group = static_cast<OptionButton&>(*other).group();
+        if (group) break;
+      }
+    }
+  }
+  if (!group) group = std::make_shared<OptionButton::Group>();
+  if (groups) (*groups)[parent] = group;
+  static_cast<OptionButton&>(c).Join(std::move(group));
+}
+
+Result<ControlRef> Form::AddControl(const ControlDesign& d) {
+  if (!loaded_) return ErrNo::kObjectUnloaded;
+  if (control(d.name.view(), d.index)) return ErrNo::kInvalidPropertyValue;
+  FormRef keep(this);
+  ControlRef c = CreateControl(*this, d, font_->design());
+  // The first control of the container's name, as a load finds it.
+  Control* holder = nullptr;
+  if (!d.container.empty()) {
+    for (const ControlRef& other : controls_->items()) {
+      if (other->name() == d.container) {
+        holder = other.get();
+        break;
+      }
+    }
+  }
+  controls_->items_.push_back(c);
+  Place(*c, holder);
+  return c;
 }
 
 void Form::DestroyControls() {
@@ -294,7 +335,11 @@ bool Form::TakesInputAt(const Control& c) const {
 }
 
 bool Form::UserResizeClient(int32_t width_px, int32_t height_px) {
-  if (!accepts_input() || state_ != kNormal) return false;
+  return accepts_input() && TakeClientSize(width_px, height_px);
+}
+
+bool Form::TakeClientSize(int32_t width_px, int32_t height_px) {
+  if (state_ != kNormal) return false;
   const WindowSystem& ws = TheRuntime().window_system();
   const PixelSize min = ws.MinimumSize(frame_);
   const int32_t w =
@@ -323,7 +368,11 @@ bool Form::UserResize(double width_twips, double height_twips) {
 
 bool Form::UserSetWindowState(int16_t state, int32_t max_client_width_px,
                               int32_t max_client_height_px) {
-  if (!accepts_input()) return false;
+  return accepts_input() && TakeWindowState(state, max_client_width_px, max_client_height_px);
+}
+
+bool Form::TakeWindowState(int16_t state, int32_t max_client_width_px,
+                           int32_t max_client_height_px) {
   if (state == kMaximized && max_client_width_px > 0 && max_client_height_px > 0) {
     const int32_t w =
         Within(static_cast<double>(max_client_width_px) + frame_.width(), 1, INT32_MAX);
@@ -345,6 +394,7 @@ bool Form::UserSetWindowState(int16_t state, int32_t max_client_width_px,
 bool Form::UserClick(Control& c) {
   if (!TakesInputAt(c)) return false;
   if (c.kind() == ControlKind::kCheckBox) static_cast<CheckBox&>(c).Toggle();
+  if (c.kind() == ControlKind::kOptionButton) static_cast<OptionButton&>(c).Choose();
   RaiseClick(c);
   return true;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "morvane/host/collection.h"
 #include "morvane/host/control.h"
@@ -28,6 +29,7 @@ namespace morvane::host {
 enum WindowState : int16_t { kNormal = 0, kMinimized = 1, kMaximized = 2 };
 
 class Form;
+class OptionButton;
 // A form's `Controls`: every control, in containers and on hidden tabs too, in creation order.
 using ControlsCollection = Collection<Control, Form>;
 
@@ -72,6 +74,12 @@ class MORVANE_HOST_EXPORT Form : public Object, public FontOwner {
   // The control of that name (and index, for an element of a control array), or null.
   Control* control(std::string_view name, int16_t index = -1) const;
 
+  // Adds a control to the loaded form while the program runs, as code that makes a control does:
+  // made from `d` (its container named as in a design), at the next position of Controls. It is
+  // not part of the design, so the next load does not have it. kObjectUnloaded when the form is
+  // not loaded, kInvalidPropertyValue when it has a control of that name and index already.
+  Result<ControlRef> AddControl(const ControlDesign& d);
+
   // The runtime's statements on a form.
   Status Load();
   Status Unload();
@@ -97,6 +105,13 @@ class MORVANE_HOST_EXPORT Form : public Object, public FontOwner {
   bool UserResizeClient(int32_t width_px, int32_t height_px);
   // The same drag for a program without a window, to an outer size in twips.
   bool UserResize(double width_twips, double height_twips);
+  // What the window system did to a window that the program owns itself (a view made of the
+  // program's own widgets), whoever asked for it, the program or the user: taken as the user's
+  // drag or change of state is, but without the input gate, which is the runtime's for its own
+  // windows. TakeClientSize does nothing while the form is not in the normal state.
+  bool TakeClientSize(int32_t width_px, int32_t height_px);
+  bool TakeWindowState(int16_t state, int32_t max_client_width_px = 0,
+                       int32_t max_client_height_px = 0);
   // Minimise, maximise or restore by the window system. A maximised client area may be given by
   // a window system that knows better than the model's guess; a maximised window that the window
   // system gives another size raises Resize as any other change of size does.
@@ -134,6 +149,11 @@ class MORVANE_HOST_EXPORT Form : public Object, public FontOwner {
   void RaiseResize();
   void Changed(Member m);
   void DestroyControls();
+  // Gives `c` its container, `holder` (or the form when null), and an option button its group: the one of `groups` for that container when given, else the group
+  // of the container's other buttons.
+  using OptionGroups =
+      std::unordered_map<const Object*, std::shared_ptr<std::vector<OptionButton*>>>;
+  void Place(Control& c, Control* holder, OptionGroups* groups = nullptr);
 
   StoredDesign design_;
   Text name_;

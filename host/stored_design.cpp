@@ -98,6 +98,7 @@ StoredControls::StoredControls(const std::vector<ControlDesign>& controls) {
     r.kind = d.kind;
     r.multi_line = d.multi_line;
     r.stretch = d.stretch;
+    r.integral_height = d.integral_height;
 
     const auto unused = Unused(d);
     const ControlDesign& plain = Plain();
@@ -145,6 +146,7 @@ void StoredControls::Get(size_t i, ControlDesign& out) const {
   out.border_width = r.border_width;
   out.border_style = r.border_style;
   out.stretch = r.stretch;
+  out.integral_height = r.integral_height;
 
   static const Aside kNothing;
   const Aside& a = r.aside ? asides_[r.aside - 1] : kNothing;

@@ -72,6 +72,7 @@ class MORVANE_HOST_EXPORT StoredControls {
     ControlKind kind;
     bool multi_line;
     bool stretch;
+    bool integral_height;
   };
 
   std::vector<Record> records_;

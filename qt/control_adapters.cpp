@@ -4,9 +4,12 @@
 #include "morvane/qt/controls/combo_box_view.h"
 #include "morvane/qt/controls/command_button_view.h"
 #include "morvane/qt/controls/frame_view.h"
+#include "morvane/qt/controls/generic_control_view.h"
 #include "morvane/qt/controls/image_view.h"
 #include "morvane/qt/controls/label_view.h"
 #include "morvane/qt/controls/list_box_view.h"
+#include "morvane/qt/controls/option_button_view.h"
+#include "morvane/qt/controls/page_view.h"
 #include "morvane/qt/controls/tab_dialog_view.h"
 #include "morvane/qt/controls/text_box_view.h"
 
@@ -38,6 +41,12 @@ ControlView* MakeControlView(ControlViewHost& owner, host::Control& c) {
       return new ImageView(static_cast<host::Image&>(c));
     case ControlKind::kTabDialog:
       return new TabDialogView(owner, static_cast<host::TabDialog&>(c));
+    case ControlKind::kOptionButton:
+      return new OptionButtonView(owner, static_cast<host::OptionButton&>(c));
+    case ControlKind::kGeneric:
+      return new GenericControlView(owner, static_cast<host::GenericControl&>(c));
+    case ControlKind::kPage:
+      return new PageView(owner, static_cast<host::Page&>(c));
     case ControlKind::kLine:
       return nullptr;  // drawn by its container
   }

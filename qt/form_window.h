@@ -1,34 +1,24 @@
-// One form on a real window: a top-level widget whose client area is the form's, holding a widget
-// for every control but the lines, which it draws itself. Each control kind's widget is made and
-// filled by its adapter (qt/control_view.h); the window places them, gives them their fonts, and
-// keeps the window's own size and state and the model's in step. Which widget each goes into, and
-// in which stacking order, is qt/widget_placement.h's; a container with very many holds them in
-// groups (qt/sibling_group.h).
-//
-// The model is the single source of truth. What the user does to the window (a border drag, a
-// state change, a click, closing) goes to the model as the user action it is; what the model
-// changes comes back through Apply* and is put on the window under a guard, so that the window's
-// own reaction to it is not taken for a user action and no loop starts.
-//
-// A scaling pass changes every control member by member: Height, Width, Left, Top and the font,
-// each heard on its own. Put on the widgets one by one, that would move and resize each widget
-// four times and lay out its text each time. Changes of place, size and font are kept instead
-// and put on each widget once, all together: when the form is refreshed (a pass ends so), when
-// the user action that started them returns, before the window paints, and otherwise as soon as
-// the event loop runs.
+// One form built from design data on a real window: a top-level widget whose client area is the
+// form's, holding a widget for every control but the lines, which it draws itself. Each control
+// kind's widget is made and filled by its adapter (qt/control_view.h); the window places them,
+// gives them their fonts, and keeps the window's own size and state and the model's in step
+// (qt/form_view.h). Which widget each goes into, and in which stacking order, is
+// qt/widget_placement.h's; a container with very many holds them in groups (qt/sibling_group.h).
+// What the user does to the window (a border drag, a state change, a click, closing) goes to the
+// model as the user action it is.
 #pragma once
 
-#include <QEvent>
-#include <QTimer>
+#include <QPoint>
+#include <QRect>
 #include <QWidget>
 #include <cstdint>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "morvane/host/form.h"
 #include "morvane/host/member.h"
 #include "morvane/qt/control_view.h"
+#include "morvane/qt/form_view.h"
 #include "morvane/qt/qt_fonts.h"
 #include "morvane/qt_export.h"
 
@@ -44,29 +34,18 @@ namespace morvane::qt {
 
 class SiblingGroup;
 
-class MORVANE_QT_EXPORT FormWindow : public QWidget, public ControlViewHost {
+class MORVANE_QT_EXPORT FormWindow : public QWidget, public FormView, public ControlViewHost {
  public:
   explicit FormWindow(host::Form& form);
   ~FormWindow() override;
 
-  host::Form& form() const override { return *form_; }
+  host::Form& form() const override { return FormView::form(); }
   // The widget that shows `c`, or null (a Line has none). Its place and font are the model's
-  // once the changes kept meanwhile are applied (see above).
+  // once the changes kept meanwhile are applied.
   QWidget* widget(const host::Control& c) const;
 
-  // The model changed: put the change on the window, or keep it for ApplyPending.
-  void ApplyForm(host::Member m);
-  void ApplyControl(host::Control& c, host::Member m);
-  // Puts the kept changes on the widgets, each widget's place and font once.
-  void ApplyPending();
-
-  // Runs `action`, something the user did, on the model; what the model changed meanwhile is on
-  // the widgets when it returns.
-  template <class Action>
-  void UserAction(Action&& action) {
-    action();
-    if (!unloaded_) ApplyPending();
-  }
+  void ApplyForm(host::Member m) override;
+  void ApplyControl(host::Control& c, host::Member m) override;
 
   void TakeUserChange(host::Control& c, const std::function<bool()>& change) override;
 
@@ -77,7 +56,7 @@ class MORVANE_QT_EXPORT FormWindow : public QWidget, public ControlViewHost {
   // form is hidden or unloaded.
   void set_modal_loop(QEventLoop* loop) { modal_loop_ = loop; }
   // The form was unloaded: the window lets go of its controls and goes away.
-  void Unloaded();
+  void Unloaded() override;
 
  protected:
   bool event(QEvent* e) override;
@@ -86,25 +65,15 @@ class MORVANE_QT_EXPORT FormWindow : public QWidget, public ControlViewHost {
   void closeEvent(QCloseEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
 
+  void Put(size_t i, uint8_t what) override;
+  void PutOwn() override;
+  void RepaintForm() override { update(); }
+  void ApplySizeLimits() override;
+
  private:
-  // While one lives, changes of the window come from the model and are not reported back.
-  class ApplyingModel {
-   public:
-    explicit ApplyingModel(FormWindow& w) : w_(w) { ++w_.applying_; }
-    ~ApplyingModel() { --w_.applying_; }
-    ApplyingModel(const ApplyingModel&) = delete;
-    ApplyingModel& operator=(const ApplyingModel&) = delete;
-
-   private:
-    FormWindow& w_;
-  };
-
-  // What the window shows for one control, and what of it waits for ApplyPending.
-  enum Pending : uint8_t { kPlace = 1, kFont = 2, kRepaint = 4 };
-  struct Shown {
-    host::Control* control;
+  // How the window shows each shown control's widget, by its place among the shown controls.
+  struct Placed {
     ControlView* view;
-    uint8_t pending = 0;
     bool shown = false, enabled = true;  // as the widget is shown
     // The widget stands in a container outside its own (nested too deep), moved by `offset`.
     bool flattened = false;
@@ -112,71 +81,41 @@ class MORVANE_QT_EXPORT FormWindow : public QWidget, public ControlViewHost {
     QPoint offset = {};
     SiblingGroup* group = nullptr;  // when its parent holds too many to hold them directly
   };
-  // The form itself, as what holds a widget or a line that changed.
-  static constexpr size_t kTheForm = SIZE_MAX;
-  // Where the widget of `s` stands in its parent.
-  static QRect PlaceOf(const Shown& s);
-  void Keep(size_t shown, Pending what);
-  // Asks for ApplyPending when the event loop next runs.
-  void PostApply();
+  // Where the widget of shown control `i` stands in its parent.
+  QRect PlaceOf(size_t i) const;
 
   void CreateWidgets();
   // Whether the model shows `c` on its own: it is visible, and not on a tab that is hidden.
   static bool OwnShown(const host::Control& c);
-  // Shows or hides the widget of shown_[i] and enables it as the model says; true if either
-  // changed.
+  // Shows or hides the widget of shown control `i` and enables it as the model says; true if
+  // either changed.
   bool SetShown(size_t i);
   // SetShown, and then for what stands in it outside its widget.
   void ApplyShown(size_t i);
-  // A member of a group moved or was shown or hidden: the group's mask follows in ApplyPending.
-  void GroupChanged(const Shown& s);
+  // A member of a group moved or was shown or hidden: the group's mask follows in PutOwn.
+  // MarkGroup only notes it, for a caller that is in PutOwn already.
+  void GroupChanged(const Placed& p);
+  bool MarkGroup(const Placed& p);
   ControlView* view(const host::Control& c) const;
   void ApplyContent(host::Control& c);
   // The window's kind, modality and owner for the model's modal or modeless Show.
   void ApplyModality();
   QWindow* OpenedFrom() const;
-  void ApplySizeLimits();
-  void ApplyWindowSize();
-  void ApplyWindowState();
   void ApplyTabOrder();
   void EndModalLoop();
-  // Tells the model what the window system did to the window, if it differs from the model.
-  void SyncFromWindow();
 
-  // A window system may answer a request for a size or a state later, and in steps. While an
-  // answer is awaited, what the window shows is not reported; it is when the answer has arrived
-  // or the wait has timed out. `size` invalid: any size but `from`; both invalid: any size.
-  struct Awaited {
-    Qt::WindowStates state;
-    QSize size;
-    QSize from;
-  };
-  static constexpr Qt::WindowStates kStates =
-      Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
-  void Await(Qt::WindowStates state, QSize size, QSize from);
-  bool Arrived() const;
-
-  host::FormRef form_;
   std::vector<host::ControlRef> controls_;  // kept alive as long as their widgets
   // The lines by their container (null: the form), in design order.
   std::unordered_map<const host::Control*, std::vector<const host::Line*>> lines_in_;
-  std::vector<Shown> shown_;  // the controls that have a widget, by their adapters
-  std::unordered_map<const host::Control*, size_t> shown_at_;
-  std::vector<size_t> holder_;     // for each of shown_, its container's, or kTheForm
-  std::vector<size_t> flattened_;  // those of shown_ that are, each after its container
+  std::vector<Placed> placed_;
+  std::vector<size_t> holder_;     // for each shown control, its container's place, or the form
+  std::vector<size_t> flattened_;  // the shown controls that are, each after its container
   std::vector<SiblingGroup*> groups_;
   // The tab that each tabbed-dialog control shows, as its controls were last shown and hidden.
   std::unordered_map<const host::Control*, int16_t> tab_shown_;
-  std::vector<size_t> pending_;                // into shown_, each at most once
   std::vector<SiblingGroup*> changed_groups_;  // each at most once
-  bool repaint_pending_ = false;               // the form's own drawing
-  bool apply_posted_ = false;
+  bool flattened_moved_ = false;               // a flattened widget's container moved since PutOwn
   FontCache fonts_;
-  int applying_ = 0;
-  std::optional<Awaited> awaited_;
-  QTimer await_timer_;
-  bool unloaded_ = false;
-  bool blocked_ = false;  // by a modal window, as Qt says
   QEventLoop* modal_loop_ = nullptr;
 };
 

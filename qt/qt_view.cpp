@@ -3,24 +3,13 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QScreen>
-
-#include "morvane/host/control.h"
 
 namespace morvane::qt {
 
-void ConfigureScreen() {
-  const QScreen* s = QGuiApplication::primaryScreen();
-  if (!s) return;
-  if (!host::TheScreen().set_dpi(s->logicalDotsPerInch()))
-    qWarning("The screen reports no usable dots per inch; forms are measured at %g.",
-             host::TheScreen().dpi());
-}
-
 QtView::QtView() {
-  ConfigureScreen();
-  host::App().set_window_system(&window_system_);
-  host::App().set_observer(this);
+  FrontEnd& front_end = FrontEnd::Get();
+  front_end.Install();
+  front_end.set_loader(this);
   host::App().set_modal_loop([this](host::Form& f) { RunModal(f); });
   // The program ends when its last form unloads, not when Qt sees its last window close: the
   // model decides what closing means.
@@ -29,19 +18,15 @@ QtView::QtView() {
 }
 
 QtView::~QtView() {
-  if (host::App().observer() == this) host::App().set_observer(nullptr);
-  if (&host::App().window_system() == &window_system_) host::App().set_window_system(nullptr);
+  FrontEnd& front_end = FrontEnd::Get();
+  if (front_end.loader() == this) front_end.set_loader(nullptr);
   host::App().set_modal_loop(nullptr);
   host::App().set_on_quit(nullptr);
   for (auto& [form, w] : windows_) delete w.data();
 }
 
 FormWindow* QtView::window(const host::Form& f) const {
-  return WindowOf(&f);
-}
-
-FormWindow* QtView::WindowOf(const host::Object* form) const {
-  auto it = windows_.find(form);
+  auto it = windows_.find(&f);
   return it == windows_.end() ? nullptr : it->second.data();
 }
 
@@ -55,23 +40,6 @@ void QtView::FormUnloaded(host::Form& f) {
   if (it == windows_.end()) return;
   if (it->second) it->second->Unloaded();
   windows_.erase(it);
-}
-
-void QtView::Changed(host::Object& o, host::Member m) {
-  if (host::Control* c = o.AsControl()) {
-    if (FormWindow* w = c->form() ? window(*c->form()) : nullptr) w->ApplyControl(*c, m);
-    return;
-  }
-  // Whatever else tells of a change is a form; a form without a window has none here.
-  if (FormWindow* w = WindowOf(&o)) w->ApplyForm(m);
-}
-
-void QtView::Refreshed(host::Form& f) {
-  // A scaling pass ends so: the widgets take their new places all at once.
-  if (FormWindow* w = window(f)) {
-    w->ApplyPending();
-    w->update();
-  }
 }
 
 void QtView::RunModal(host::Form& f) {

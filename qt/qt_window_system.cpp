@@ -6,7 +6,7 @@
 #include <QThread>
 #include <QWindow>
 
-#include "morvane/qt/form_window.h"
+#include "morvane/qt/form_view.h"
 
 namespace morvane::qt {
 namespace {
@@ -23,8 +23,12 @@ bool QtWindowSystem::PlatformFrames() {
 }
 
 host::WindowFrame QtWindowSystem::FrameOf(const host::Form& form) {
+  const FormView* v = view_of_(form);
+  if (v) {
+    if (const std::optional<host::WindowFrame> own = v->OwnFrame()) return *own;
+  }
   if (!PlatformFrames()) return headless_.frame();
-  const FormWindow* w = window_of_(form);
+  const QWidget* w = v ? v->FramedWindow() : nullptr;
   if (w && w->isVisible()) {
     const QWindow* handle = w->windowHandle();
     QElapsedTimer waited;
@@ -63,7 +67,8 @@ host::PixelSize QtWindowSystem::MinimizedSize(const host::WindowFrame& frame) co
 
 host::PixelSize QtWindowSystem::MaximizedSize(const host::Form& form,
                                               const host::WindowFrame& frame) const {
-  const FormWindow* w = window_of_(form);
+  const FormView* v = view_of_(form);
+  const QWidget* w = v ? v->window() : nullptr;
   const QScreen* screen = w ? w->screen() : QGuiApplication::primaryScreen();
   if (!screen) return headless_.MaximizedSize(form, frame);
   const QSize available = screen->availableGeometry().size();
@@ -77,7 +82,9 @@ host::PixelSize QtWindowSystem::MaximizedSize(const host::Form& form,
 bool QtWindowSystem::TakesInput(const host::Form& form, const host::Form* modal) const {
   if (!headless_.TakesInput(form, modal)) return false;
   const QWidget* blocking = QApplication::activeModalWidget();
-  return blocking == nullptr || blocking == window_of_(form);
+  if (blocking == nullptr) return true;
+  const FormView* v = view_of_(form);
+  return v && v->window() && blocking == v->window()->window();
 }
 
 }  // namespace morvane::qt

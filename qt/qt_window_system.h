@@ -12,18 +12,19 @@
 
 namespace morvane::qt {
 
-class FormWindow;
+class FormView;
 
 class MORVANE_QT_EXPORT QtWindowSystem final : public host::WindowSystem {
  public:
-  // `window_of` gives the window of a loaded form, or null.
-  explicit QtWindowSystem(std::function<FormWindow*(const host::Form&)> window_of)
-      : window_of_(std::move(window_of)) {}
+  // `view_of` gives the view of a loaded form, or null.
+  explicit QtWindowSystem(std::function<FormView*(const host::Form&)> view_of)
+      : view_of_(std::move(view_of)) {}
 
-  // The frame that the window of `form` has on the screen. A window that was just shown may be
-  // framed by the window manager only once it is mapped: that is waited for, briefly and without
-  // taking the user's input meanwhile. A form whose window is not shown yet gets the frame last
-  // seen on another window; with none seen, or no frame at all, the headless one.
+  // The frame that the window of `form` has on the screen, or the one its view knows itself. A
+  // window that was just shown may be framed by the window manager only once it is mapped: that
+  // is waited for, briefly and without taking the user's input meanwhile. A form whose window is
+  // not shown yet, or may not be waited for, gets the frame last seen on another window; with
+  // none seen, or no frame at all, the headless one.
   host::WindowFrame FrameOf(const host::Form& form) override;
   host::PixelSize MinimumSize(const host::WindowFrame& frame) const override;
   int32_t MaximumExtent() const override;
@@ -39,7 +40,7 @@ class MORVANE_QT_EXPORT QtWindowSystem final : public host::WindowSystem {
   // Whether the platform puts frames around windows at all: the offscreen one only pretends to.
   static bool PlatformFrames();
 
-  std::function<FormWindow*(const host::Form&)> window_of_;
+  std::function<FormView*(const host::Form&)> view_of_;
   host::HeadlessWindowSystem headless_;
   std::optional<host::WindowFrame> last_seen_;
 };

@@ -74,7 +74,7 @@ void StoreOriginalLayout(host::Form& frm) {
     FormIndex = found;
   } else {
     // Every slot taken: the form stays unregistered, and each later resize asks again.
-    if (FormCount == kMaxSlot) return;
+    if (FormCount >= FormSlots) return;
     FormIndex = FormCount + 1;
     FormCount = FormIndex;
   }

@@ -14,6 +14,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "morvane/host/form.h"
 #include "morvane/host/value.h"
@@ -34,6 +36,24 @@ MORVANE_SCALER_EXPORT void StoreOriginalLayout(morvane::host::Form& frm);
 MORVANE_SCALER_EXPORT void ScaleFormLayout(
     morvane::host::Form& frm, int32_t ResizeAll,
     const morvane::host::Value& RestoreSize = morvane::host::Value());
+
+// Up to twelve forms, told apart by Name, can be recorded; a thirteenth is never scaled. A program
+// that records more (an application that adopts many windows of its own) may raise the number of
+// slots, before or after forms are recorded, up to 240; it can never be lowered. False, and
+// nothing changed, for a number outside that range.
+MORVANE_SCALER_EXPORT bool SetFormSlots(int32_t slots);
+// How many forms can be recorded now: twelve, unless SetFormSlots gave more.
+MORVANE_SCALER_EXPORT int32_t FormSlotCount();
+// Whether a form of this Name has been recorded (letter case ignored): a program can tell a form
+// that follows its window from one that found every slot taken.
+MORVANE_SCALER_EXPORT bool IsFormRecorded(std::string_view name);
+// The outer Width and Height, in twips, that the ratios of a recorded form divide: what was
+// recorded under its Name (for an MDI parent, its own size then); nullopt while nothing is.
+struct RecordedSize {
+  int32_t width;
+  int32_t height;
+};
+MORVANE_SCALER_EXPORT std::optional<RecordedSize> RecordedSizeOf(const morvane::host::Form& frm);
 
 // Probes: each learns its answer by trying to read one member.
 MORVANE_SCALER_EXPORT bool IsForm(morvane::host::Object* frm);

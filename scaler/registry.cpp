@@ -6,15 +6,17 @@
 #include <utility>
 
 #include "morvane/host/text_compare.h"
+#include "morvane/scaler/modMorvane.h"
+#include "morvane/scaler/statements.h"
 
 namespace modMorvane {
 
-std::string FormNames[kSlotCount];
+std::string FormNames[kSlotStorage];
 std::string RegisteredForms;
-int32_t FormWidths[kSlotCount];
-int32_t FormHeights[kSlotCount];
-std::optional<host::Currency> FormFontSizes[kSlotCount];
-int32_t FormControlCounts[kSlotCount];
+int32_t FormWidths[kSlotStorage];
+int32_t FormHeights[kSlotStorage];
+std::optional<host::Currency> FormFontSizes[kSlotStorage];
+int32_t FormControlCounts[kSlotStorage];
 int32_t MDIWidth = 0;
 int32_t MDIHeight = 0;
 ControlTable CtlLeft;
@@ -22,6 +24,7 @@ ControlTable CtlTop;
 ControlTable CtlHeight;
 ControlTable CtlWidth;
 ControlTable CtlFontSize;
+int32_t FormSlots = kMaxSlot;
 int32_t FormIndex = 0;
 int32_t MaxControls = 0;
 int32_t FormCount = 0;
@@ -30,13 +33,15 @@ namespace {
 
 // More cells than a form could ever need, and more than the 32-bit runtimes that forms like
 // these grew up on could hold: asking for them is answered as memory running out, before the
-// machine is asked for gigabytes it may pretend to have.
+// machine is asked for gigabytes it may pretend to have. The bound of a table is that many
+// cells for the twelve slots a process starts with, whatever number of slots it asks for later.
 constexpr int64_t kMaxCells = int64_t{1} << 26;
+constexpr int64_t kCellsPerSlot = kMaxCells / (kMaxSlot + 1);
 
 }  // namespace
 
 host::Status ControlTable::Reach(int32_t slot, int32_t count, bool exactly) {
-  if (count > kMaxCells / kSlotCount) return host::ErrNo::kOutOfMemory;
+  if (count > kCellsPerSlot) return host::ErrNo::kOutOfMemory;
   std::vector<int32_t>& row = rows_[slot];
   try {
     if (exactly && static_cast<size_t>(count) > row.capacity()) {
@@ -62,9 +67,9 @@ host::Status ControlTable::Reach(int32_t slot, int32_t count, bool exactly) {
 host::Status ControlTable::Redim(int32_t max_control) {
   if (max_control < 0) return host::ErrNo::kSubscriptOutOfRange;
   const int64_t columns = int64_t{max_control} + 1;
-  if (columns * kSlotCount > kMaxCells) return host::ErrNo::kOutOfMemory;
+  if (columns > kCellsPerSlot) return host::ErrNo::kOutOfMemory;
   columns_ = static_cast<int32_t>(columns);
-  for (int32_t s = 0; s < kSlotCount; ++s) {
+  for (int32_t s = 0; s < kSlotStorage; ++s) {
     if (rows_[s].size() > static_cast<size_t>(columns_)) {
       rows_[s].resize(static_cast<size_t>(columns_));
       Track(s);
@@ -78,7 +83,7 @@ host::Status MakeRoomForCapture(int32_t slot, int32_t n) {
   // The room first: when memory runs out for any table, the bound has not moved, and storage
   // made for the others only holds cells that read 0 as they did.
   const int32_t bound = std::max(n, MaxControls);
-  if (int64_t{bound} + 1 > kMaxCells / kSlotCount) return host::ErrNo::kOutOfMemory;
+  if (int64_t{bound} + 1 > kCellsPerSlot) return host::ErrNo::kOutOfMemory;
   for (ControlTable* t : kControlTables) {
     if (host::Status s = t->MakeRoom(slot, n); !s) return s;
   }
@@ -87,6 +92,31 @@ host::Status MakeRoomForCapture(int32_t slot, int32_t n) {
     MaxControls = n;
   }
   return host::kOk;
+}
+
+bool SetFormSlots(int32_t slots) {
+  if (slots < FormSlots || slots > kSlotCapacity) return false;
+  FormSlots = slots;
+  return true;
+}
+
+int32_t FormSlotCount() {
+  return FormSlots;
+}
+
+bool IsFormRecorded(std::string_view name) {
+  return IsRegistered(name);
+}
+
+std::optional<RecordedSize> RecordedSizeOf(const host::Form& frm) {
+  if (!IsRegistered(frm.name().view())) return std::nullopt;
+  if (frm.kind() == host::FormKind::kMDIParent) {
+    if (MDIWidth == 0 || MDIHeight == 0) return std::nullopt;
+    return RecordedSize{MDIWidth, MDIHeight};
+  }
+  const int32_t slot = stmt::FindSlot(frm.name().view());
+  if (slot > FormSlots) return std::nullopt;
+  return RecordedSize{FormWidths[slot], FormHeights[slot]};
 }
 
 bool IsRegistered(std::string_view name) {
@@ -111,7 +141,7 @@ bool IsRegistered(std::string_view name) {
 }
 
 void ResetRegistry() {
-  for (int32_t s = 0; s < kSlotCount; ++s) {
+  for (int32_t s = 0; s < kSlotStorage; ++s) {
     FormNames[s].clear();
     FormWidths[s] = 0;
     FormHeights[s] = 0;
@@ -121,6 +151,7 @@ void ResetRegistry() {
   RegisteredForms.clear();
   MDIWidth = 0;
   MDIHeight = 0;
+  FormSlots = kMaxSlot;
   for (ControlTable* t : kControlTables) t->Clear();
   FormIndex = 0;
   MaxControls = 0;

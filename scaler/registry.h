@@ -16,9 +16,17 @@ namespace modMorvane {
 
 namespace host = morvane::host;
 
-// Slots 1 to kMaxSlot hold ordinary forms; slot 0 exists in every table and is never given out.
+// Slots 1 to FormSlots hold ordinary forms; slot 0 exists in every table and is never given out.
+// Twelve slots, kMaxSlot, are what every process starts with (kSlotCount with slot 0); a program
+// that records more forms than that may ask for up to kSlotCapacity (SetFormSlots). The tables
+// keep room for all of them (kSlotStorage).
 inline constexpr int32_t kMaxSlot = 12;
 inline constexpr int32_t kSlotCount = kMaxSlot + 1;
+inline constexpr int32_t kSlotCapacity = 240;
+inline constexpr int32_t kSlotStorage = kSlotCapacity + 1;
+// The slots that forms may take: kMaxSlot unless a program asked for more. Every per-form table
+// and the slot dimension of every control table run from 0 to FormSlots.
+extern int32_t FormSlots;
 
 // One of the five per-control tables: slot 0 to 12 by control 0 to MaxControls. It has no bounds
 // until the first capture of a form with controls, and growing them keeps every value at its
@@ -54,7 +62,7 @@ class ControlTable {
   // Storage for controls 0 to `count` - 1 of `slot`, so that writing them cannot fail; what the
   // cells read does not change. kOutOfMemory if that cannot be had.
   host::Status MakeRoom(int32_t slot, int32_t count) {
-    if (static_cast<uint32_t>(slot) >= static_cast<uint32_t>(kSlotCount) || count < 0) {
+    if (static_cast<uint32_t>(slot) > static_cast<uint32_t>(FormSlots) || count < 0) {
       return host::ErrNo::kSubscriptOutOfRange;
     }
     if (static_cast<size_t>(count) <= rows_[slot].size()) return host::kOk;
@@ -65,7 +73,7 @@ class ControlTable {
   // then the table is as it was.
   host::Status Redim(int32_t max_control);
   void Clear() {
-    for (int32_t s = 0; s < kSlotCount; ++s) {
+    for (int32_t s = 0; s < kSlotStorage; ++s) {
       std::vector<int32_t>().swap(rows_[s]);
       Track(s);
     }
@@ -76,7 +84,7 @@ class ControlTable {
   // A negative index wraps to a large unsigned one: one comparison per bound. A scaling pass
   // reads five cells of every control.
   bool Holds(int32_t slot, int32_t control) const {
-    return static_cast<uint32_t>(slot) < static_cast<uint32_t>(kSlotCount) &&
+    return static_cast<uint32_t>(slot) <= static_cast<uint32_t>(FormSlots) &&
            static_cast<uint32_t>(control) < static_cast<uint32_t>(columns_);
   }
   // Lengthens the slot's storage to `count` cells, new ones 0: to exactly that many for a
@@ -88,22 +96,22 @@ class ControlTable {
     cells_[slot] = rows_[slot].data();
     stored_[slot] = static_cast<uint32_t>(rows_[slot].size());
   }
-  std::vector<int32_t> rows_[kSlotCount];
-  const int32_t* cells_[kSlotCount] = {};
-  uint32_t stored_[kSlotCount] = {};
+  std::vector<int32_t> rows_[kSlotStorage];
+  const int32_t* cells_[kSlotStorage] = {};
+  uint32_t stored_[kSlotStorage] = {};
   int32_t columns_ = 0;
 };
 
-extern std::string FormNames[kSlotCount];
+extern std::string FormNames[kSlotStorage];
 extern std::string RegisteredForms;
-extern int32_t FormWidths[kSlotCount];
-extern int32_t FormHeights[kSlotCount];
+extern int32_t FormWidths[kSlotStorage];
+extern int32_t FormHeights[kSlotStorage];
 // Empty until captured; an empty size counts as 0 in arithmetic.
-extern std::optional<host::Currency> FormFontSizes[kSlotCount];
+extern std::optional<host::Currency> FormFontSizes[kSlotStorage];
 // How many controls each slot's last capture recorded: cells of a slot past that count are not
 // that slot's form's, even where the tables reach further because another form had more
 // controls (two designs may share a name, and so a slot). 0 for a slot never captured.
-extern int32_t FormControlCounts[kSlotCount];
+extern int32_t FormControlCounts[kSlotStorage];
 extern int32_t MDIWidth;
 extern int32_t MDIHeight;
 extern ControlTable CtlLeft;
@@ -127,9 +135,9 @@ inline ControlTable* const kControlTables[] = {&CtlLeft, &CtlTop, &CtlHeight, &C
 host::Status MakeRoomForCapture(int32_t slot, int32_t n);
 
 // The controls of the form in `slot` that its capture recorded, from position 0: none for a
-// slot outside 1 to 12 (a form in no slot).
+// slot outside 1 to FormSlots (a form in no slot).
 inline int32_t RecordedControls(int32_t slot) {
-  return slot >= 1 && slot <= kMaxSlot ? FormControlCounts[slot] : 0;
+  return slot >= 1 && slot <= FormSlots ? FormControlCounts[slot] : 0;
 }
 
 // Whether `name` is registered: RegisteredForms holds a blank, the name and a blank, case ignored.

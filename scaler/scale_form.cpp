@@ -83,7 +83,7 @@ void ScaleFormLayout(host::Form& frm, int32_t ResizeAll, const host::Value& Rest
   host::Text name;
   proc.Let(name, TextOf(form, Member::kName));
   const int32_t slot = FindSlot(name.view());
-  if (slot <= kMaxSlot) {
+  if (slot <= FormSlots) {
     if (proc.Test(Truth(RestoreSize))) {
       if (proc.Test(NotZero(Whole(form, Member::kWindowState)))) {
         proc.Do(host::SetMember(form, Member::kWindowState, host::Value(int16_t{0})));

@@ -67,7 +67,7 @@ void ScaleMDIForms(int32_t ResizeAll, const host::Value& RestoreSize) {
     host::Text name;
     proc.Let(name, TextOf(F, Member::kName));
     const int32_t slot = FindSlot(name.view());
-    if (slot > kMaxSlot) continue;
+    if (slot > FormSlots) continue;
     if (proc.Test(Lacks(TextOf(F, Member::kTag), kNoFontResize))) {
       proc.Do(SetFontSize(F, Times(FormFontSizes[slot], RatioY)));
     }

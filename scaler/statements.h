@@ -264,11 +264,11 @@ inline Result<bool> Truth(const Value& v) {
   return host::ToBoolean(v);
 }
 
-// The slot whose recorded name equals `name` exactly (case counts), lowest first; kSlotCount
+// The slot whose recorded name equals `name` exactly (case counts), lowest first; FormSlots + 1
 // (one past the last slot) when none does. Slot 0 is never compared.
 inline int32_t FindSlot(std::string_view name) {
   int32_t slot = 1;
-  while (slot <= kMaxSlot && !host::TextEquals(name, FormNames[slot])) ++slot;
+  while (slot <= FormSlots && !host::TextEquals(name, FormNames[slot])) ++slot;
   return slot;
 }
 

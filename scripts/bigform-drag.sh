@@ -10,16 +10,23 @@
 #   scripts/bigform-drag.sh [CONTROLS [RUNS]]      (defaults: 1000 controls, 9 runs)
 # SCREEN=WIDTHxHEIGHT sets the virtual screen (default 1920x1080). SHOTS=DIR first saves, in a
 # run that is not measured, screenshots at the start and at the smallest size of the drag.
+# PROGRAM=build/<folder>/<target> drags another program that reports its paints the same way
+# (its target is built first), started with CONTROLS and then the words of ARGS:
+#   PROGRAM=build/bench/morvane-widget-drag ARGS=adopted scripts/bigform-drag.sh 1000
 set -euo pipefail
 cd "$(dirname "$0")/.."
 controls=${1:-1000}
 runs=${2:-9}
 screen=${SCREEN:-1920x1080}
-program=build/app/morvane-bigform
+program=${PROGRAM:-build/app/morvane-bigform}
+read -r -a args <<<"${ARGS:-}"
+# The screenshots' names: bigform-1000-start.png, widget-drag-1000-adopted-start.png.
+stem=$(basename "$program")
+stem=${stem#morvane-}-$controls${args[*]:+-${args[*]// /-}}
 bash scripts/install-deps.sh drag
 source scripts/build-dir.sh
 configure_once build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --target morvane-bigform >/dev/null
+cmake --build build --target "$(basename "$program")" >/dev/null
 
 tmp=$(mktemp -d)
 xvfb_pid='' wm_pid='' app_pid=''
@@ -50,13 +57,13 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 # One run: the program started afresh, the drag, and the figures of the drag.
 run() {
   local report=$tmp/report.$1
-  MORVANE_REPORT_RESIZES=1 "$program" "$controls" >"$report" 2>>"$tmp/stderr" &
+  MORVANE_REPORT_RESIZES=1 "$program" "$controls" "${args[@]}" >"$report" 2>>"$tmp/stderr" &
   app_pid=$!
   local waited=0
-  until grep -q '^shown ' "$report"; do
+  until grep -qs '^shown ' "$report"; do
     sleep 0.05
     if ((++waited > 600)) || ! kill -0 "$app_pid" 2>/dev/null; then
-      echo "$program $controls showed no window; its standard error:" >&2
+      echo "$program $controls ${args[*]} showed no window; its standard error:" >&2
       cat "$tmp/stderr" >&2
       exit 1
     fi
@@ -79,9 +86,9 @@ run() {
   if [ "$1" = shots ]; then
     # Not measured: the pictures at the start and at the smallest size, with the button held.
     mkdir -p "$SHOTS"
-    import -window root "$SHOTS/bigform-$controls-start.png"
+    import -window root "$SHOTS/$stem-start.png"
     xdotool mousedown 1 "${there[@]}" sleep 1
-    import -window root "$SHOTS/bigform-$controls-dragged.png"
+    import -window root "$SHOTS/$stem-dragged.png"
     xdotool "${back[@]}" mouseup 1
   else
     xdotool mousedown 1
@@ -114,7 +121,7 @@ run() {
     }' "$report" 2>>"$tmp/rates"
 }
 
-echo "morvane-bigform $controls on Xvfb $screen with Openbox; $(nproc) cores of" \
+echo "$(basename "$program") $controls ${args[*]} on Xvfb $screen with Openbox; $(nproc) cores of" \
   "$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)," \
   "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 if [ -n "${SHOTS:-}" ]; then run shots; fi

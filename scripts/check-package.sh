@@ -76,6 +76,8 @@ check_install() {
   if [ -d "$prefix/include/morvane/qt" ]; then
     logged "$work/$name-window.log" "$work/$name-examples/qt_window/qt_window" \
       "$work/$name-window.png" || fail "the Qt window example built against the $name package failed"
+    logged "$work/$name-adopt.log" "$work/$name-examples/adopt_setgeometry/adopt_setgeometry" ||
+      fail "the adoption example built against the $name package failed"
   fi
   consumer tests/package "$work/$name-headers" "$prefix" -DCHECK=headers
   echo "package ($name): installed, examples built and run, headers compiled alone"
@@ -170,7 +172,8 @@ for file in usr/include/morvane/scaler/modMorvane.h usr/lib/libmorvane_scaler.a 
   usr/share/doc/libmorvane-dev/copyright; do
   grep -q " \./$file\$" <<<"$dev_files" || fail "$dev lacks /$file"
 done
-for file in usr/bin/morvane-demo usr/bin/morvane-pictures usr/share/doc/morvane-tools/copyright; do
+for file in usr/bin/morvane-demo usr/bin/morvane-pictures usr/bin/morvane-ui \
+  usr/share/doc/morvane-tools/copyright; do
   grep -q " \./$file\$" <<<"$tools_files" || fail "$tools lacks /$file"
 done
 echo "package (Debian): $(basename "$dev") and $(basename "$tools")"

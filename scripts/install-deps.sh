@@ -6,12 +6,15 @@
 # which saves starting a shell).
 
 install_deps() {
+  # qt6-tools-dev: QUiLoader, with which morvane-ui opens Designer files.
   local build=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
-               fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation)
-  # pkgconf, dpkg-dev, file and binutils: the check of the installed package builds with
-  # pkg-config, makes the Debian packages (dpkg-shlibdeps, file) and reads the shared libraries'
-  # symbols.
-  local test_extra=(clang libclang-rt-14-dev pkgconf dpkg-dev file binutils)
+               qt6-tools-dev fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation)
+  # clang and its runtime: the fuzz target. pkgconf, dpkg-dev, file and binutils: the check of
+  # the installed package builds with pkg-config, makes the Debian packages (dpkg-shlibdeps,
+  # file) and reads the shared libraries' symbols. xvfb, openbox, xdotool and imagemagick:
+  # morvane-ui tried on a virtual X server with a window manager.
+  local test_extra=(clang libclang-rt-14-dev pkgconf dpkg-dev file binutils xvfb openbox xdotool
+                    imagemagick)
   local demo_extra=()
   # A virtual X server, for measuring the demonstration where there is no display.
   local display_extra=(xvfb)
@@ -43,6 +46,7 @@ install_deps() {
     [libgmock-dev]=/usr/include/gmock/gmock.h
     [libbenchmark-dev]=/usr/include/benchmark/benchmark.h
     [qt6-base-dev]='/usr/lib/*/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake'
+    [qt6-tools-dev]='/usr/lib/*/cmake/Qt6UiTools/Qt6UiToolsConfig.cmake'
     [fontconfig]=/usr/bin/fc-list
     [fonts-dejavu-core]=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
     [fonts-dejavu-extra]=/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf

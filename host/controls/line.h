@@ -34,6 +34,15 @@ class MORVANE_HOST_EXPORT Line : public Control {
     return held >= -2147483648.0f && held < 2147483648.0f;
   }
 
+  // Sets end point `i` to the whole pixel `px`, where the widget that shows the line was moved
+  // to, and tells the view.
+  void SetPointPx(int i, int32_t px) {
+    const auto twips = static_cast<float>(TheScreen().ToTwips(px));
+    if (points_[i] == twips) return;
+    points_[i] = twips;
+    Changed(static_cast<Member>(static_cast<int>(Member::kX1) + i));
+  }
+
   // The accessors of the four end points in the table, one pair for the four: named and inline,
   // as the box's are.
   static Result<double> PointTwips(Object& o, Member m) { return Self(o).points_[PointOf(m)]; }

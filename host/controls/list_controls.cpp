@@ -131,7 +131,9 @@ void ListControl::ReplaceItems(std::vector<Text> items) {
 
 ListBox::ListBox(Form& form, const ControlDesign& d, const MemberTable& members,
                  bool entries_by_code)
-    : ListControl(form, d, members, entries_by_code), requested_height_px_(box_[3]) {
+    : ListControl(form, d, members, entries_by_code),
+      requested_height_px_(box_[3]),
+      integral_height_(d.integral_height) {
   box_[3] = Snap(requested_height_px_);
 }
 
@@ -158,6 +160,7 @@ int32_t ListBox::row_px() const {
 }
 
 int32_t ListBox::Snap(int32_t px) const {
+  if (!integral_height_) return px;
   const int32_t row = row_px();
   const int32_t rows = std::max(1, (px - kListBorder) / row);
   return rows * row + kListBorder;
@@ -168,23 +171,31 @@ void ListBox::AdjustToFont() {
 }
 
 ComboBox::ComboBox(Form& form, const ControlDesign& d)
-    : ListControl(form, d, Members()), text_(d.caption) {
-  box_[3] = HeightForFont();
+    : ListControl(form, d, Members(d.integral_height)),
+      text_(d.caption),
+      integral_height_(d.integral_height) {
+  if (integral_height_) box_[3] = HeightForFont();
 }
 
-const MemberTable& ComboBox::Members() {
+const MemberTable& ComboBox::Members(bool integral_height) {
+  static constexpr auto kGetText = [](Object& o, Member) -> Result<Text> {
+    return static_cast<ComboBox&>(o).text_;
+  };
+  static constexpr auto kSetText = [](Object& o, Member, const Text& t) -> Status {
+    auto& combo = static_cast<ComboBox&>(o);
+    combo.text_ = t;
+    combo.Changed(Member::kText);
+    return kOk;
+  };
+  static const MemberTable free_height{ListControl::Members(),
+                                       {
+                                           {Member::kText, TextMember(kGetText, kSetText)},
+                                       }};
+  if (!integral_height) return free_height;
   static const MemberTable table{
       ListControl::Members(),
       {
-          {Member::kText,
-           TextMember(
-               [](Object& o, Member) -> Result<Text> { return static_cast<ComboBox&>(o).text_; },
-               [](Object& o, Member, const Text& t) -> Status {
-                 auto& combo = static_cast<ComboBox&>(o);
-                 combo.text_ = t;
-                 combo.Changed(Member::kText);
-                 return kOk;
-               })},
+          {Member::kText, TextMember(kGetText, kSetText)},
           // A value the window system could take still is refused: the font decides.
           {Member::kHeight, NumberMember(NumberType::kSingle, BoxTwips,
                                          [](Object&, Member, double twips) -> Status {
@@ -201,7 +212,7 @@ int32_t ComboBox::HeightForFont() const {
 }
 
 void ComboBox::AdjustToFont() {
-  SetBoxPx(Box::kHeight, HeightForFont());
+  if (integral_height_) SetBoxPx(Box::kHeight, HeightForFont());
 }
 
 void ComboBox::SelectionChanged() {

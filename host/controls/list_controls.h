@@ -39,7 +39,8 @@ class MORVANE_HOST_EXPORT ListControl : public Control {
 };
 
 // A list box shows whole rows only: its height snaps to a whole number of rows of its font,
-// which is why a list box does not follow a resized form exactly.
+// which is why a list box does not follow a resized form exactly. One whose design says its
+// height is not integral keeps the height it is given.
 class MORVANE_HOST_EXPORT ListBox : public ListControl {
  public:
   ListBox(Form& form, const ControlDesign& d) : ListBox(form, d, Members()) {}
@@ -56,15 +57,18 @@ class MORVANE_HOST_EXPORT ListBox : public ListControl {
  private:
   int32_t Snap(int32_t px) const;
   int32_t requested_height_px_;
+  bool integral_height_;
 };
 
-// A combo box's height follows its font, as a real one's does; code cannot set it.
+// A combo box's height follows its font, as a real one's does; code cannot set it. One whose
+// design says its height is not integral keeps the height it is given, and code may set it.
 class MORVANE_HOST_EXPORT ComboBox : public ListControl {
  public:
   ComboBox(Form& form, const ControlDesign& d);
   const Text& text() const { return text_; }
-  // A list's members, with a Text of its own that code may set and a Height that it may not.
-  static const MemberTable& Members();
+  // A list's members, with a Text of its own that code may set and a Height that it may not set
+  // when the height is integral.
+  static const MemberTable& Members(bool integral_height = true);
 
  protected:
   void AdjustToFont() override;
@@ -73,6 +77,7 @@ class MORVANE_HOST_EXPORT ComboBox : public ListControl {
  private:
   int32_t HeightForFont() const;
   Text text_;
+  bool integral_height_;
 };
 
 }  // namespace morvane::host

@@ -14,6 +14,7 @@
 #include "morvane/host/controls/file_list_box.h"
 #include "morvane/host/controls/line.h"
 #include "morvane/host/controls/list_controls.h"
+#include "morvane/host/controls/option_button.h"
 #include "morvane/host/controls/tab_dialog.h"
 
 namespace morvane::host {
@@ -342,6 +343,134 @@ TEST_F(ControlsTest, ComboBoxHeightFollowsItsFontAndCannotBeSet) {
   EXPECT_EQ(Str(combo, "Text"), "Similar as above");
   EXPECT_EQ(SetByName(combo, "ListIndex", Value(int16_t{1})).error(), ErrNo::kInvalidPropertyValue);
   EXPECT_EQ(Num(combo, "ListIndex"), 0);
+}
+
+TEST_F(ControlsTest, ListAndComboBoxesWhoseHeightIsNotIntegralKeepTheHeightGiven) {
+  for (const ControlKind kind : {ControlKind::kListBox, ControlKind::kComboBox}) {
+    ControlDesign d = Ctl(kind, "Box1", 180, 180, 3495, 1320);
+    d.font = FontOf("Arial");
+    d.integral_height = false;
+    FormRef f = testing::ShownForm("Form1", {d});
+    Object* box = f->control("Box1");
+    EXPECT_EQ(Num(box, "Height"), 1320);
+    ASSERT_TRUE(SetByName(box, "Height", Value(1800.0)).ok());
+    EXPECT_EQ(Num(box, "Height"), 1800);
+    ASSERT_TRUE(SetByName(FontOfControl(box), "Size", Value(12.0)).ok());
+    EXPECT_EQ(Num(box, "Height"), 1800);
+    ASSERT_TRUE(f->Unload().ok());
+  }
+}
+
+TEST_F(ControlsTest, OptionButtonsOfOneContainerAreOneGroupOfOneChoice) {
+  auto option = [](const char* name, const char* container) {
+    ControlDesign d = Ctl(ControlKind::kOptionButton, name);
+    d.container = container;
+    return d;
+  };
+  FormRef f = testing::ShownForm(
+      "Form1", {option("Option1", ""), Ctl(ControlKind::kFrame, "Frame1"), option("Option2", ""),
+                option("Option3", "Frame1"), option("Option4", "Frame1")});
+  auto value = [&](const char* name) { return GetByName(f->control(name), "Value")->boolean(); };
+  EXPECT_EQ(f->control("Option1")->TypeName(), "OptionButton");
+  EXPECT_FALSE(value("Option1"));
+  ASSERT_TRUE(SetByName(f->control("Option1"), "Value", Value(true)).ok());
+  ASSERT_TRUE(f->UserClick(*f->control("Option3")));
+  EXPECT_TRUE(value("Option1"));
+  EXPECT_TRUE(value("Option3"));
+  ASSERT_TRUE(f->UserClick(*f->control("Option2")));
+  EXPECT_FALSE(value("Option1"));
+  EXPECT_TRUE(value("Option2"));
+  EXPECT_TRUE(value("Option3"));  // another container, another group
+  // A button added while the program runs joins its container's group.
+  auto added = f->AddControl(option("Option5", "Frame1"));
+  ASSERT_TRUE(added.ok());
+  ASSERT_TRUE(SetByName(added->get(), "Value", Value(true)).ok());
+  EXPECT_FALSE(value("Option3"));
+  // A button let go of by its form leaves its group.
+  const ControlRef kept(f->control("Option4"));
+  ASSERT_TRUE(f->Unload().ok());
+  ASSERT_TRUE(SetByName(kept.get(), "Value", Value(true)).ok());
+  EXPECT_EQ(static_cast<OptionButton&>(*kept).group(), nullptr);
+}
+
+TEST_F(ControlsTest, GenericControlsAndPagesHaveABoxAndAFontAndPagesHoldControls) {
+  ControlDesign page = Ctl(ControlKind::kPage, "Page1", 0, 0, 3000, 2000);
+  page.container = "Custom1";
+  page.caption = "General";
+  ControlDesign on_page = Ctl(ControlKind::kCommandButton, "Command1", 150, 150);
+  on_page.container = "Page1";
+  FormRef f = testing::ShownForm(
+      "Form1", {Ctl(ControlKind::kGeneric, "Custom1", 300, 300, 4500, 3000), page, on_page});
+  EXPECT_EQ(f->control("Custom1")->TypeName(), "GenericControl");
+  EXPECT_EQ(f->control("Page1")->TypeName(), "Page");
+  EXPECT_EQ(Str(f->control("Page1"), "Caption"), "General");
+  EXPECT_EQ(f->control("Command1")->container(), f->control("Page1"));
+  EXPECT_EQ(f->control("Page1")->container(), f->control("Custom1"));
+  for (const char* name : {"Custom1", "Page1"}) {
+    Object* c = f->control(name);
+    EXPECT_EQ(Num(c, "Width"), name[0] == 'C' ? 4500 : 3000);
+    EXPECT_NE(FontOfControl(c), nullptr);
+  }
+}
+
+TEST_F(ControlsTest, AControlAddedWhileTheProgramRunsTakesTheNextPosition) {
+  FormRef f = testing::ShownForm(
+      "Form1", {Ctl(ControlKind::kFrame, "Frame1"), Ctl(ControlKind::kLabel, "Label1")});
+  ControlDesign d = Ctl(ControlKind::kCommandButton, "Command1", 150, 300, 1200, 450);
+  d.container = "Frame1";
+  const auto added = f->AddControl(d);
+  ASSERT_TRUE(added.ok());
+  ASSERT_EQ(f->controls().count(), 3);
+  EXPECT_EQ(f->controls().at(2), added->get());
+  EXPECT_EQ((*added)->container(), f->control("Frame1"));
+  EXPECT_EQ(Num(added->get(), "Top"), 300);
+  // Its font is a copy of the form's.
+  EXPECT_NE(FontOfControl(added->get()), FontOfControl(f.get()));
+  EXPECT_EQ(f->AddControl(d).error(), ErrNo::kInvalidPropertyValue);
+  ASSERT_TRUE(f->Unload().ok());
+  EXPECT_EQ(f->AddControl(Ctl(ControlKind::kLabel, "Label2")).error(), ErrNo::kObjectUnloaded);
+  // The next load is the design's.
+  ASSERT_TRUE(f->Load().ok());
+  EXPECT_EQ(f->controls().count(), 2);
+}
+
+// Records the members that the view hears of.
+class Heard : public ViewObserver {
+ public:
+  int changes = 0;
+  void Changed(Object&, Member) override { ++changes; }
+};
+
+TEST_F(ControlsTest, AControlWhoseViewIsGoneKeepsItsPlaceAndFailsEveryMemberItHas) {
+  ControlDesign line = LineCtl("Line1", -1, 0, 0, 300, 300);
+  ControlDesign list = Ctl(ControlKind::kListBox, "List1");
+  FormRef f = testing::ShownForm("Form1", {Ctl(ControlKind::kCommandButton, "Command1"), list, line,
+                                           Ctl(ControlKind::kLabel, "Label1")});
+  Heard heard;
+  App().set_observer(&heard);
+  const ObjectRef font(FontOfControl(f->control("List1")));
+  for (const char* name : {"List1", "Line1"}) f->control(name)->ViewGone();
+  Control* gone = f->control("List1");
+  EXPECT_TRUE(gone->view_gone());
+  EXPECT_EQ(f->controls().at(1), gone);
+  EXPECT_EQ(f->controls().count(), 4);
+  for (const char* member : {"Left", "Height", "Tag", "Font", "Name", "ListIndex", "Visible"}) {
+    EXPECT_EQ(GetByName(gone, member).error(), ErrNo::kObjectUnloaded) << member;
+    EXPECT_EQ(SetByName(gone, member, Value(1.0)).error(), ErrNo::kObjectUnloaded) << member;
+  }
+  EXPECT_EQ(GetNumber(gone, Member::kWidth).error(), ErrNo::kObjectUnloaded);
+  EXPECT_EQ(GetText(gone, Member::kTag).error(), ErrNo::kObjectUnloaded);
+  EXPECT_EQ(CallByName(gone, "AddItem", std::vector<Value>{Value("x")}).error(),
+            ErrNo::kObjectUnloaded);
+  EXPECT_EQ(GetItem(gone, Member::kList, Value(int32_t{0})).error(), ErrNo::kObjectUnloaded);
+  EXPECT_EQ(GetByName(gone, "Caption").error(), ErrNo::kNotSupported);  // it never had one
+  EXPECT_EQ(GetByName(f->control("Line1"), "X2").error(), ErrNo::kObjectUnloaded);
+  // Its font, still held, tells nobody of a change; the others are as they were.
+  ASSERT_TRUE(SetByName(font.get(), "Size", Value(20.0)).ok());
+  EXPECT_EQ(heard.changes, 0);
+  ASSERT_TRUE(SetByName(f->control("Label1"), "Caption", Value("x")).ok());
+  EXPECT_EQ(heard.changes, 1);
+  App().set_observer(nullptr);
 }
 
 class FileListBoxTest : public ControlsTest {

@@ -42,6 +42,7 @@ inline std::string DesignDifferences(const ControlDesign& a, const ControlDesign
   check(a.border_width == b.border_width, "border_width");
   check(a.border_style == b.border_style, "border_style");
   check(a.stretch == b.stretch, "stretch");
+  check(a.integral_height == b.integral_height, "integral_height");
   check(a.picture == b.picture, "picture");
   check(a.tabs == b.tabs && a.tabs_per_row == b.tabs_per_row && a.current_tab == b.current_tab &&
             a.tab_captions == b.tab_captions && bits(a.tab_height) == bits(b.tab_height),

@@ -278,8 +278,13 @@ TEST_F(FormTest, ModalShowRunsItsLoopAndOtherFormsRefuseInputUntilItCloses) {
     answer("Form1 maximise", f1->UserSetWindowState(kMaximized));
     answer("Form1 close", f1->UserClose());
     EXPECT_EQ(GetByName(f1->control("Check1"), "Value")->integer(), 0);
-    // Code still works on Form1: only the user is kept out.
+    // Code still works on Form1: only the user is kept out. So does what the window system
+    // did to a window that the program owns itself, whoever asked for it.
     EXPECT_TRUE(SetByName(f1.get(), "Width", Value(9000.0)).ok());
+    EXPECT_TRUE(f1->TakeClientSize(500, 400));
+    EXPECT_EQ(f1->client_width_px(), 500);
+    EXPECT_TRUE(f1->TakeWindowState(kMaximized));
+    EXPECT_TRUE(f1->TakeWindowState(kNormal));
   });
   App().Post([&] { answer("Command2", f2->UserClick(*f2->control("Command2"))); });
   App().Post([&] { answer("Form2 close", f2->UserClose()); });

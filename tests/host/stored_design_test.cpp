@@ -58,6 +58,7 @@ TEST(StoredDesignTest, GivesBackEveryFieldOfEveryControl) {
     ControlDesign d = Ctl(ControlKind::kImage, "Image1", 240, 540, 960, 480);
     d.picture = std::make_shared<const std::vector<uint8_t>>(54, uint8_t{1});
     d.stretch = true;
+    d.integral_height = false;
     d.border_style = 1;
     d.tag = "AutoResize";
     d.container = "SSTab1";

@@ -2,8 +2,12 @@
 // and neither echoes the other.
 #include <functional>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QImage>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "morvane/host/controls/line.h"
@@ -188,6 +192,44 @@ TEST_F(PlainFormTest, ClickingTheButtonRaisesItsClick) {
   ASSERT_NE(button, nullptr);
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ViewTest, ClickingAnOptionButtonChoosesItAndClearsTheOtherOfItsGroup) {
+  host::FormDesign d = PlainForm();
+  d.controls.clear();
+  for (const char* name : {"Option1", "Option2"}) {
+    host::ControlDesign o;
+    o.kind = host::ControlKind::kOptionButton;
+    o.name = name;
+    o.top = name[6] == '1' ? 150 : 600;
+    o.width = 1500;
+    o.height = 300;
+    o.caption = name;
+    d.controls.push_back(o);
+  }
+  auto form = host::MakeRef<host::Form>(d);
+  ASSERT_TRUE(form->Show().ok());
+  Settle();
+  auto* one = qobject_cast<QAbstractButton*>(window(*form).widget(*form->control("Option1")));
+  auto* two = qobject_cast<QAbstractButton*>(window(*form).widget(*form->control("Option2")));
+  ASSERT_TRUE(one && two);
+  QTest::mouseClick(one, Qt::LeftButton);
+  QTest::mouseClick(two, Qt::LeftButton);
+  EXPECT_FALSE(one->isChecked());
+  EXPECT_TRUE(two->isChecked());
+  EXPECT_FALSE(host::GetMember(form->control("Option1"), host::Member::kValue)->boolean());
+  EXPECT_TRUE(host::GetMember(form->control("Option2"), host::Member::kValue)->boolean());
+
+  // Its round indicator grows with its font, as a check box's box does.
+  host::Control& big = *form->control("Option2");
+  ASSERT_TRUE(host::SetMember(big.font(), host::Member::kSize, host::Value(24.0)).ok());
+  big.SetBoxPx(host::Box::kHeight, 64);
+  Settle();
+  QStyleOptionButton option;
+  option.initFrom(two);
+  const int standard = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight);
+  EXPECT_GT(two->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, two).height(),
+            2 * standard);
 }
 
 TEST_F(PlainFormTest, AWindowOfTheProgramsOwnShownModallyKeepsInputFromTheForm) {

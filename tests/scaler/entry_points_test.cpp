@@ -84,6 +84,33 @@ TEST_F(EntryPointsTest, AThirteenthFormIsCapturedAgainAtEveryResizeAndNeverScale
   }
 }
 
+TEST_F(EntryPointsTest, AProgramThatAsksForMoreSlotsHasTheThirteenthFormRecordedAndScaled) {
+  std::vector<FormRef> forms;
+  for (int i = 1; i <= 12; ++i) {
+    forms.push_back(Taking(Sample("F" + std::to_string(i)), -1));
+    ASSERT_TRUE(forms.back()->Show(0).ok());
+  }
+  FormRef f = Taking(Sample("F13"), -1);
+  ASSERT_TRUE(f->Show(0).ok());
+  EXPECT_FALSE(IsRegistered("F13"));
+  // Asked for after the slots ran out: the next resize records it, the one after scales it.
+  EXPECT_FALSE(modMorvane::SetFormSlots(11));  // never fewer
+  EXPECT_FALSE(modMorvane::SetFormSlots(modMorvane::kSlotCapacity + 1));
+  ASSERT_TRUE(modMorvane::SetFormSlots(13));
+  ASSERT_TRUE(f->UserResize(kW * 1.5, kH * 1.5));
+  EXPECT_TRUE(IsRegistered("F13"));
+  ASSERT_TRUE(f->UserResize(kW * 3, kH * 3));  // twice the size it was recorded at
+  EXPECT_EQ(BoxOf(f->control("Image1")), (Box{480, 1080, 1920, 960}));
+  EXPECT_EQ(modMorvane::CtlLeft.At(13, 0).ok(), true);
+  EXPECT_EQ(modMorvane::CtlLeft.At(14, 0).error(), ErrNo::kSubscriptOutOfRange);
+  // A fourteenth finds every slot taken again.
+  FormRef g = Taking(Sample("F14"), -1);
+  ASSERT_TRUE(g->Show(0).ok());
+  EXPECT_FALSE(IsRegistered("F14"));
+  modMorvane::ResetRegistry();
+  EXPECT_EQ(modMorvane::FormSlots, modMorvane::kMaxSlot);
+}
+
 TEST_F(EntryPointsTest, RestoreLaysOutEveryControlWhateverTheFormsOwnFlag) {
   // The form's own handler scales tagged controls only, and runs nested as the size goes back.
   int resizes = 0;

@@ -46,6 +46,30 @@ TEST_F(ScaleFormTest, OnlyTaggedControlsFollowWhenNotAllAreAsked) {
   EXPECT_EQ(FontSizeOf(f->control("Text1")), 8.25);
 }
 
+TEST_F(ScaleFormTest, APassPassesOverAControlWhoseViewIsGoneAndMovesNoOther) {
+  for (const int32_t resize_all : {-1, 0}) {
+    ResetRegistry();
+    auto f = ShownAndResized(
+        Design("Form1", kW, kH,
+               {Tagged(Ctl(ControlKind::kCommandButton, "Command1", 300, 300, 1200, 450),
+                       "AutoResize"),
+                Tagged(Ctl(ControlKind::kTextBox, "Text1", 300, 900, 1200, 450), "AutoResize"),
+                Tagged(LineCtl("Line1", -1, 300, 1500, 3000, 1500), "AutoResize"),
+                Tagged(Ctl(ControlKind::kLabel, "Label1", 300, 2100, 1200, 450), "AutoResize")}),
+        resize_all, 1, 1);
+    f->control("Text1")->ViewGone();
+    f->control("Line1")->ViewGone();
+    ASSERT_TRUE(f->UserResize(kW * 2, kH * 2));
+    EXPECT_EQ(BoxOf(f->control("Command1")), (Box{600, 600, 2400, 900})) << resize_all;
+    EXPECT_EQ(BoxOf(f->control("Label1")), (Box{600, 4200, 2400, 900})) << resize_all;
+    EXPECT_EQ(PxBox(f->control("Text1")), (Box{300, 900, 1200, 450})) << resize_all;
+    RestoreOriginalSize(*f);
+    EXPECT_EQ(BoxOf(f->control("Label1")), (Box{300, 2100, 1200, 450})) << resize_all;
+    EXPECT_TRUE(uncaught.empty());
+    ASSERT_TRUE(f->Unload().ok());
+  }
+}
+
 TEST_F(ScaleFormTest, SelectionByTagUnlessEveryControlIsAsked) {
   const struct {
     const char* tag;

@@ -1,0 +1,45 @@
+// The command line of morvane-ui: a Designer file, and what to do with its form.
+//
+//   morvane-ui FILE.ui [--zoom Z] [--size WxH | --scale X,Y] [--picture OUT.png]
+#pragma once
+
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace morvane::app {
+
+// Bounds of what the options take: a window larger than any screen is not a user's resize, and a
+// picture of it would take gigabytes.
+inline constexpr int kUiMaxSide = 10000;    // pixels of a client area, either side
+inline constexpr double kUiMaxFactor = 10;  // --zoom, and either factor of --scale
+
+struct UiOptions {
+  QString file;
+  // Where to write the picture of the client area; empty: open the window for the user.
+  QString picture;
+  // Before the picture (or before the user sees the window), the window is resized as a user
+  // would: to a client area of this many pixels ...
+  std::optional<QSize> size;
+  // ... or to these multiples of its recorded outer width and height.
+  std::optional<QSizeF> scale;
+  // Opens the window at this multiple of its design size.
+  double zoom = 1;
+};
+
+struct UiCommandLine {
+  enum Outcome { kRun, kHelp, kBad };
+  Outcome outcome = kBad;
+  UiOptions options;  // for kRun
+  QString error;      // for kBad: what is wrong, in one line
+};
+
+// `arguments` as main() has them, the program's name first.
+UiCommandLine ParseUiCommandLine(const QStringList& arguments);
+
+// The usage text, ending with a line feed.
+QString UiUsage();
+
+}  // namespace morvane::app

@@ -1,0 +1,110 @@
+// The window of bench/widget_form.h adopted by the scaler and resized end to end, in turns with
+// the same window scaled by hand-written code, so that both meet the same machine; and, in the
+// same turns, what the model and the scaler take of an adopted resize.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <chrono>
+#include <memory>
+
+#include "bench/widget_form.h"
+#include "morvane/host/application.h"
+#include "morvane/qt/adopt.h"
+#include "morvane/scaler/registry.h"
+
+namespace morvane::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void Settle() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+double Seconds(Clock::duration d) {
+  return std::chrono::duration<double>(d).count();
+}
+
+// Each turn resizes the adopted window (the time the case reports), then the hand-scaled one to
+// the same size; then the adopted form's model alone, with no view told of anything, away to the
+// other size and back (each a Resize, the scaler's pass and every control member it sets). The
+// widgets stay where the adopted resize put them, as the case checks.
+void BM_AdoptedAgainstHandWritten(benchmark::State& state) {
+  const auto n = static_cast<int>(state.range(0));
+  host::App().Reset();
+  modMorvane::ResetRegistry();
+  QWidget window;
+  window.setObjectName("AdoptedBench");
+  const WidgetForm built = BuildWidgetForm(window, n);
+  std::unique_ptr<qt::AdoptedForm> adopted = qt::Adopt(window);
+  HandScaledWindow hand(n);
+  window.show();
+  hand.show();
+  for (int i = 0; i < 100 && adopted->status() == qt::AdoptStatus::kWaiting; ++i) Settle();
+  if (adopted->status() != qt::AdoptStatus::kFollowing) {
+    state.SkipWithError("the adopted window was not recorded");
+    return;
+  }
+  host::Form& form = adopted->form();
+  if (form.controls().count() < n) {
+    state.SkipWithError("not every widget became a control of the adopted form");
+    return;
+  }
+  host::ViewObserver* const view = host::App().observer();
+  const QSize design = built.design;
+  const QSize large(design.width() * 3 / 2, design.height() * 6 / 5);
+
+  double adopted_s = 0, hand_s = 0, model_s = 0;
+  bool grow = false, view_followed_model = false;
+  for (auto _ : state) {
+    grow = !grow;
+    const QSize to = grow ? large : design, away = grow ? design : large;
+    const Clock::time_point t0 = Clock::now();
+    window.resize(to);
+    Settle();
+    const Clock::time_point t1 = Clock::now();
+    hand.resize(to);
+    Settle();
+    const Clock::time_point t2 = Clock::now();
+    const QRect last = built.widgets.back()->geometry();
+    const Clock::time_point t3 = Clock::now();
+    host::App().set_observer(nullptr);
+    const bool took = form.UserResizeClient(away.width(), away.height()) &&
+                      form.UserResizeClient(to.width(), to.height());
+    host::App().set_observer(view);
+    const Clock::time_point t4 = Clock::now();
+    if (!took) {
+      state.SkipWithError("the adopted form's model did not take the size");
+      return;
+    }
+    view_followed_model |= built.widgets.back()->geometry() != last;
+    state.SetIterationTime(Seconds(t1 - t0));
+    adopted_s += Seconds(t1 - t0);
+    hand_s += Seconds(t2 - t1);
+    model_s += Seconds(t4 - t3) / 2;
+  }
+  if (view_followed_model) {
+    state.SkipWithError(
+        "the widgets followed the model with no view told: the model's share "
+        "was not measured alone");
+    return;
+  }
+  if (form.client_width_px() != window.width() || form.client_height_px() != window.height()) {
+    state.SkipWithError("model not in step with the window");
+    return;
+  }
+  const auto turns = static_cast<double>(state.iterations());
+  state.counters["hand_written_us"] = hand_s / turns * 1e6;
+  state.counters["model_scaler_us"] = model_s / turns * 1e6;
+  state.counters["adopted_over_hand"] = adopted_s / hand_s;
+  state.counters["model_scaler_share"] = model_s / adopted_s;
+}
+BENCHMARK(BM_AdoptedAgainstHandWritten)
+    ->Arg(1000)
+    ->ArgName("widgets")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace morvane::bench

@@ -1,0 +1,58 @@
+// A window of N widgets of the common kinds placed with setGeometry, as a program builds its own
+// forms, and the hand-written code that such a program would have to make it follow its size:
+// what adopting a window is measured against.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+#include <vector>
+
+namespace morvane::bench {
+
+// A window's widgets as the program made them, in the order it made them (a container before
+// what it holds).
+struct WidgetForm {
+  std::vector<QWidget*> widgets;
+  QSize design;  // the window's client area
+};
+
+// Fills `window` with `n` widgets (at least 1) in tiles of thirteen: a label, two line edits, a
+// push button, a check box, a radio button, a combo box, a spin box, a list, a group box with a
+// label and a check box in it, and a line; the last tile may be cut short. Ten tiles to a row, in
+// DejaVu Sans at 8 points; the window is given the size they take, 1800 by 896 pixels at 1,000
+// widgets.
+WidgetForm BuildWidgetForm(QWidget& window, int n);
+
+// The window of BuildWidgetForm, made to follow its size by code written for it: it records each
+// widget's geometry and font as built and, on every resize, sets each widget's geometry to the
+// recorded one times the ratios of the client area to its design size, and its font's height
+// times the width ratio, in whole pixels as the scaler's fonts are (a font of a fractional size
+// costs Qt a font of its own at every step of a drag). A font is made once per resize for each
+// font the widgets were built with.
+class HandScaledWindow : public QWidget {
+ public:
+  explicit HandScaledWindow(int n);
+  const WidgetForm& built() const { return built_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  struct Record {
+    QWidget* widget;
+    QRect box;
+    size_t font;  // into fonts_
+  };
+  struct DesignFont {
+    QFont font;
+    double pixels;  // its height on this screen, unrounded
+    QFont scaled;
+  };
+  WidgetForm built_;
+  std::vector<Record> records_;
+  std::vector<DesignFont> fonts_;
+};
+
+}  // namespace morvane::bench

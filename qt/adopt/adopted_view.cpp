@@ -1,0 +1,449 @@
+#include "morvane/qt/adopt/adopted_view.h"
+
+#include <QDynamicPropertyChangeEvent>
+#include <QEvent>
+#include <QMdiSubWindow>
+#include <QWindowStateChangeEvent>
+#include <cstdlib>
+#include <utility>
+
+#include "morvane/host/controls/line.h"
+#include "morvane/host/member_access.h"
+#include "morvane/qt/adopt.h"
+#include "morvane/qt/adopt/tags.h"
+#include "morvane/qt/front_end.h"
+
+namespace morvane::qt {
+
+AdoptedView::AdoptedView(host::Form& form, QWidget& window, bool subwindow)
+    : FormView(form, window, *this, /*gated=*/false), subwindow_(subwindow) {
+  FrontEnd& front_end = FrontEnd::Get();
+  front_end.Register(form, *this);
+  resize_all_ = ResizeAllOf(window);
+  {
+    ApplyingModel applying(*this);
+    window_font_ = fonts_.Add(window.font());
+    window.setFont(Pinned(window.font()));
+  }
+  client_ = ClientSize();
+  form_points_ = form.font().size_points();
+  window.installEventFilter(this);
+  connect(&window, &QObject::destroyed, this, [this] { WindowDestroyed(); });
+}
+
+void AdoptedView::ShowForm(QWidget& w) {
+  form_widgets_.push_back({&w, MakeFollowers(w)});
+}
+
+FollowRatios AdoptedView::FormRatios() const {
+  host::Form& f = form();
+  FollowRatios r;
+  if (client_.width() > 0) r.x = static_cast<double>(f.client_width_px()) / client_.width();
+  if (client_.height() > 0) r.y = static_cast<double>(f.client_height_px()) / client_.height();
+  if (form_points_ > 0) r.font = f.font().size_points() / form_points_;
+  return r;
+}
+
+void AdoptedView::FollowForm(bool before, bool after) {
+  const FollowRatios r = FormRatios();
+  for (FormWidget& fw : form_widgets_) {
+    if (!fw.widget) continue;
+    for (const auto& f : fw.followers) {
+      if (before) f->BeforeGeometry(*fw.widget, r);
+      if (after) f->AfterGeometry(*fw.widget, r);
+    }
+  }
+}
+
+void AdoptedView::RepaintForm() {
+  if (!std::exchange(form_changed_, false)) return;
+  FollowForm(true, true);
+}
+
+AdoptedView::~AdoptedView() {
+  Release();
+  FrontEnd::Get().Unregister(form(), *this);
+}
+
+void AdoptedView::Release() {
+  // What the program's widgets do from now on is theirs alone.
+  if (QWidget* w = window()) w->removeEventFilter(this);
+  for (size_t i = 0; i < adopted_.size(); ++i) {
+    if (QWidget* w = shown(i).widget) {
+      w->removeEventFilter(this);
+      disconnect(w, &QObject::destroyed, this, nullptr);
+    }
+    adopted_[i].followers.clear();
+  }
+  form_widgets_.clear();
+  if (QWidget* w = window()) disconnect(w, &QObject::destroyed, this, nullptr);
+}
+
+void AdoptedView::Show(host::Control& c, const AdoptedWidget& a) {
+  QWidget& w = *a.widget;
+  const size_t i = AddShown(c, w);
+  controls_.emplace_back(&c);
+  Adopted& d = adopted_.emplace_back();
+  d.by_holder = a.by_holder;
+  d.line = a.line;
+  d.thickness = a.line == LineShape::kVertical ? w.width() : w.height();
+  const QRect box = BoxOf(i);
+  d.width = box.width();
+  d.height = box.height();
+  if (const host::Font* font = c.font()) {
+    d.points = font->size_points();
+    for (QWidget* part : FontParts(w)) d.parts.emplace_back(part);
+    ApplyingModel applying(*this);
+    d.font = fonts_.Add(w.font());
+    w.setFont(Pinned(w.font()));
+  }
+  d.followers = MakeFollowers(w);
+  at_[&w] = i;
+  w.installEventFilter(this);
+  connect(&w, &QObject::destroyed, this, [this](QObject* o) { WidgetDestroyed(o); });
+}
+
+host::Control* AdoptedView::ControlOf(const QWidget& w) const {
+  const auto it = at_.find(&w);
+  return it == at_.end() ? nullptr : all_shown()[it->second].control;
+}
+
+QWidget* AdoptedView::WidgetOf(const host::Control& c) const {
+  const size_t i = ShownAt(c);
+  return i == kNone ? nullptr : all_shown()[i].widget;
+}
+
+std::optional<host::WindowFrame> AdoptedView::OwnFrame() const {
+  // A subwindow's title bar and border are drawn by the area that holds it.
+  if (!subwindow_ || !window()) return std::nullopt;
+  const QMargins m = window()->contentsMargins();
+  return host::WindowFrame{m.left(), m.top(), m.right(), m.bottom()};
+}
+
+QSize AdoptedView::ClientSize() const {
+  QWidget* w = window();
+  if (!w) return {};
+  if (!subwindow_) return w->size();
+  const QMargins m = w->contentsMargins();
+  return w->size().shrunkBy(m);
+}
+
+void AdoptedView::ResizeClient(QSize size) {
+  QWidget* w = window();
+  if (!w) return;
+  FollowForm(true, false);
+  w->resize(subwindow_ ? size.grownBy(w->contentsMargins()) : size);
+  FollowForm(false, true);
+}
+
+QRect AdoptedView::BoxOf(size_t i) const {
+  const host::Control& c = *all_shown()[i].control;
+  const Adopted& d = adopted_[i];
+  if (d.line == LineShape::kNone) return ControlBox(c);
+  // A line's widget is a frame that draws it across its middle, as thick as it was.
+  const auto& line = static_cast<const host::Line&>(c);
+  const int x1 = line.point_px(0), y1 = line.point_px(1);
+  const int x2 = line.point_px(2), y2 = line.point_px(3);
+  if (d.line == LineShape::kHorizontal) {
+    return {std::min(x1, x2), y1 - d.thickness / 2, std::abs(x2 - x1), d.thickness};
+  }
+  return {x1 - d.thickness / 2, std::min(y1, y2), d.thickness, std::abs(y2 - y1)};
+}
+
+FollowRatios AdoptedView::RatiosOf(size_t i) const {
+  const Adopted& d = adopted_[i];
+  const host::Control& c = *all_shown()[i].control;
+  const QRect box = BoxOf(i);
+  const host::Form& f = form();
+  FollowRatios r;
+  // A side that was 0 has no ratio of its own: the form's is taken.
+  const double form_x = recorded_w_ > 0 ? static_cast<double>(f.width_px()) / recorded_w_ : 1;
+  const double form_y = recorded_h_ > 0 ? static_cast<double>(f.height_px()) / recorded_h_ : 1;
+  r.x = d.width > 0 ? static_cast<double>(box.width()) / d.width : form_x;
+  r.y = d.height > 0 ? static_cast<double>(box.height()) / d.height : form_y;
+  if (c.font() && d.points > 0) r.font = c.font()->size_points() / d.points;
+  return r;
+}
+
+void AdoptedView::ApplyControl(host::Control& c, host::Member m) {
+  if (&c == learning_) return;
+  const size_t i = ShownAt(c);
+  if (i == kNone) return;
+  switch (m) {
+    case host::Member::kLeft:
+    case host::Member::kTop:
+    case host::Member::kWidth:
+    case host::Member::kHeight:
+    case host::Member::kX1:
+    case host::Member::kY1:
+    case host::Member::kX2:
+    case host::Member::kY2:
+      Keep(i, kPlace);
+      break;
+    case host::Member::kFont:
+      Keep(i, kFont);
+      break;
+    default:
+      // The widget's content is the program's.
+      break;
+  }
+}
+
+void AdoptedView::ApplyForm(host::Member m) {
+  QWidget* w = window();
+  if (!w || &form() == learning_) return;
+  if (m == host::Member::kWidth || m == host::Member::kHeight || m == host::Member::kFont) {
+    // The form's own widgets follow once the pass is on the widgets.
+    form_changed_ = true;
+    Keep(kTheForm, kRepaint);
+  }
+  switch (m) {
+    case host::Member::kVisible: {
+      if (w->isVisible() == form().visible()) return;
+      ApplyingModel applying(*this);
+      w->setVisible(form().visible());
+      break;
+    }
+    case host::Member::kFont: {
+      ApplyingModel applying(*this);
+      w->setFont(fonts_.Get(window_font_, form().font()));
+      break;
+    }
+    default:
+      FormView::ApplyForm(m);
+      break;
+  }
+}
+
+void AdoptedView::Put(size_t i, uint8_t what) {
+  Shown& s = shown(i);
+  Adopted& d = adopted_[i];
+  QWidget& w = *s.widget;
+  host::Control& c = *s.control;
+  const FollowRatios r = d.followers.empty() ? FollowRatios{} : RatiosOf(i);
+  for (const auto& f : d.followers) f->BeforeGeometry(w, r);
+  // Place before font, as a widget laid out for its new size then gets its new font once.
+  if ((what & kPlace) && !d.by_holder) w.setGeometry(BoxOf(i));
+  if ((what & kFont) && d.font >= 0 && c.font()) {
+    const QFont font = fonts_.Get(d.font, *c.font());
+    w.setFont(font);
+    PutOnParts(i, font);
+  }
+  for (const auto& f : d.followers) f->AfterGeometry(w, r);
+}
+
+void AdoptedView::PutOnParts(size_t i, const QFont& font) {
+  for (const QPointer<QWidget>& part : adopted_[i].parts) {
+    if (part && part->font() != font) part->setFont(font);
+  }
+}
+
+bool AdoptedView::event(QEvent* e) {
+  if (ViewEvent(e)) return true;
+  return QObject::event(e);
+}
+
+bool AdoptedView::eventFilter(QObject* o, QEvent* e) {
+  if (unloaded()) return false;
+  if (o == window()) {
+    WindowEvent(e);
+    return false;
+  }
+  switch (e->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::FontChange:
+    case QEvent::EnabledChange:
+    case QEvent::DynamicPropertyChange:
+      break;
+    default:
+      return false;
+  }
+  if (applying()) return false;
+  const auto it = at_.find(o);
+  if (it != at_.end()) WidgetEvent(it->second, e);
+  return false;
+}
+
+void AdoptedView::WindowEvent(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::Show:
+      if (!e->spontaneous() && !applying()) WindowShown();
+      break;
+    case QEvent::Hide:
+      if (!e->spontaneous() && !applying() && form().visible()) {
+        UserAction([&] { form().Hide().IgnoreError(); });
+      }
+      break;
+    case QEvent::Resize:
+      WindowResized();
+      break;
+    case QEvent::WindowStateChange:
+      WindowStateChanged(static_cast<QWindowStateChangeEvent*>(e)->oldState());
+      break;
+    case QEvent::UpdateRequest:
+      ViewEvent(e);
+      break;
+    case QEvent::FontChange:
+      if (!applying()) LearnWindowFont();
+      break;
+    case QEvent::DynamicPropertyChange: {
+      const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName();
+      if (name == kResizeAllProperty) resize_all_ = ResizeAllOf(*window());
+      if (name == kTagProperty) {
+        UserAction([&] {
+          host::SetMember(&form(), host::Member::kTag, host::Value(TagOf(*window()))).IgnoreError();
+        });
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void AdoptedView::WindowShown() {
+  host::Form& f = form();
+  if (f.visible() || !f.loaded()) return;
+  const bool first = !shown_before_;
+  shown_before_ = true;
+  // The window is not mapped yet: its frame cannot be waited for here, and what the model sets
+  // now is on the window before it appears.
+  showing_ = true;
+  const QSize size = ClientSize();
+  // The first show records the form at the size it opens with; the model learns that first.
+  if (first) UserAction([&] { f.TakeClientSize(size.width(), size.height()); });
+  UserAction([&] { f.Show(0).IgnoreError(); });
+  // A size given to the window while it was hidden scales it now that the form is visible.
+  if (!first) UserAction([&] { f.TakeClientSize(size.width(), size.height()); });
+  showing_ = false;
+  if (on_shown_ && f.visible()) on_shown_(first);
+}
+
+void AdoptedView::WidgetEvent(size_t i, QEvent* e) {
+  Shown& s = shown(i);
+  if (!s.widget) return;
+  host::Control& c = *s.control;
+  switch (e->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+      // What a layout or the holder does to a widget it places is theirs, not the program's.
+      if (!adopted_[i].by_holder) LearnGeometry(i);
+      break;
+    case QEvent::Show:
+    case QEvent::Hide:
+      learning_ = &c;
+      host::SetMember(&c, host::Member::kVisible, host::Value(!s.widget->isHidden())).IgnoreError();
+      learning_ = nullptr;
+      break;
+    case QEvent::EnabledChange:
+      learning_ = &c;
+      host::SetMember(&c, host::Member::kEnabled,
+                      host::Value(s.widget->isEnabledTo(s.widget->parentWidget())))
+          .IgnoreError();
+      learning_ = nullptr;
+      break;
+    case QEvent::FontChange:
+      LearnFont(i);
+      break;
+    case QEvent::DynamicPropertyChange:
+      if (static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == kTagProperty) {
+        host::SetMember(&c, host::Member::kTag, host::Value(TagOf(*s.widget))).IgnoreError();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void AdoptedView::LearnGeometry(size_t i) {
+  Shown& s = shown(i);
+  Adopted& d = adopted_[i];
+  const QRect g = s.widget->geometry();
+  learning_ = s.control;
+  if (d.line == LineShape::kNone) {
+    host::Control& c = *s.control;
+    c.SetBoxPx(host::Box::kLeft, g.x());
+    c.SetBoxPx(host::Box::kTop, g.y());
+    c.SetBoxPx(host::Box::kWidth, g.width());
+    c.SetBoxPx(host::Box::kHeight, g.height());
+  } else {
+    auto& line = static_cast<host::Line&>(*s.control);
+    const bool across = d.line == LineShape::kHorizontal;
+    d.thickness = across ? g.height() : g.width();
+    line.SetPointPx(0, across ? g.left() : g.left() + g.width() / 2);
+    line.SetPointPx(1, across ? g.top() + g.height() / 2 : g.top());
+    line.SetPointPx(2, across ? g.left() + g.width() : g.left() + g.width() / 2);
+    line.SetPointPx(3, across ? g.top() + g.height() / 2 : g.top() + g.height());
+  }
+  learning_ = nullptr;
+}
+
+void AdoptedView::LearnFont(size_t i) {
+  Shown& s = shown(i);
+  Adopted& d = adopted_[i];
+  if (d.font < 0) return;
+  QWidget& w = *s.widget;
+  const QFont font = w.font();
+  d.font = fonts_.Add(font);
+  {
+    // Pinned again: what the program set may have left attributes to the parent.
+    ApplyingModel applying(*this);
+    w.setFont(Pinned(font));
+    PutOnParts(i, Pinned(font));
+  }
+  learning_ = s.control;
+  const host::ObjectRef model = host::MakeRef<host::Font>(FontDesignOf(font));
+  host::SetMember(s.control, host::Member::kFont, host::Value(model)).IgnoreError();
+  learning_ = nullptr;
+}
+
+void AdoptedView::LearnWindowFont() {
+  QWidget& w = *window();
+  const QFont font = w.font();
+  window_font_ = fonts_.Add(font);
+  {
+    ApplyingModel applying(*this);
+    w.setFont(Pinned(font));
+  }
+  learning_ = &form();
+  const host::ObjectRef model = host::MakeRef<host::Font>(FontDesignOf(font));
+  host::SetMember(&form(), host::Member::kFont, host::Value(model)).IgnoreError();
+  learning_ = nullptr;
+}
+
+void AdoptedView::WidgetDestroyed(QObject* o) {
+  const auto it = at_.find(o);
+  if (it == at_.end()) return;
+  const size_t i = it->second;
+  at_.erase(it);
+  host::Control& c = *shown(i).control;
+  Forget(i);
+  adopted_[i].followers.clear();
+  // The control keeps its place: no other control's recorded position moves.
+  c.ViewGone();
+}
+
+void AdoptedView::WindowDestroyed() {
+  // Qt tells of a widget's end before it destroys the widgets it holds: they go with it.
+  for (size_t i = 0; i < adopted_.size(); ++i) {
+    if (shown(i).widget) {
+      shown(i).control->ViewGone();
+      Forget(i);
+      adopted_[i].followers.clear();
+    }
+  }
+  at_.clear();
+  form_widgets_.clear();
+  WindowGone();
+  if (on_window_gone_) on_window_gone_();
+}
+
+void AdoptedView::Unloaded() {
+  FormView::Unloaded();
+  Release();
+}
+
+}  // namespace morvane::qt

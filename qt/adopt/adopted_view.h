@@ -1,0 +1,134 @@
+// A program's own window as the view of a model form: the widgets are the program's, the
+// geometry and the fonts are the model's.
+//
+// What the model changes of a control's place, size and font is put on its widget, each widget
+// once per pass (qt/form_view.h); a widget that a layout or its holder places keeps the place
+// they give it, and only its font follows. Nothing else of the model is put on the widgets: their
+// texts, states, signals, styles and palettes stay the program's. What the program does to a
+// widget (moves, resizes, shows, hides or re-fonts it) the model learns, as if the program had set
+// that member; a widget the program destroys leaves its control without a view. The window's own
+// resizes and changes of state, whoever made them, go to the model as the form's.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "morvane/host/form.h"
+#include "morvane/qt/adopt/follower.h"
+#include "morvane/qt/adopt/pinned_fonts.h"
+#include "morvane/qt/adopt/widget_tree.h"
+#include "morvane/qt/form_view.h"
+
+namespace morvane::qt {
+
+class AdoptedView final : public QObject, public FormView {
+ public:
+  // `window` is the form's window: a top-level widget, or a subwindow of an MDI area whose title
+  // bar and border are the form's frame (`subwindow`).
+  AdoptedView(host::Form& form, QWidget& window, bool subwindow);
+  ~AdoptedView() override;
+
+  // From now on `c` is shown on `a.widget`, whose font is pinned and whose followers are made.
+  void Show(host::Control& c, const AdoptedWidget& a);
+  // `w` is one of the form's own widgets, which no control shows: the window, or the widget that
+  // holds the form's controls (a main window's central widget, a subwindow's widget). What else
+  // follows of it follows the form.
+  void ShowForm(QWidget& w);
+  // The control that `w` shows, or null.
+  host::Control* ControlOf(const QWidget& w) const;
+  // The widget that shows `c`, or null (none, or gone).
+  QWidget* WidgetOf(const host::Control& c) const;
+
+  // The form's ResizeAll, from the window's property.
+  int32_t resize_all() const { return resize_all_; }
+  // The form's outer size when it was recorded, against which the followers of a control whose
+  // box had a side of 0 measure; 0 until then.
+  void set_recorded_size(int32_t width_px, int32_t height_px) {
+    recorded_w_ = width_px;
+    recorded_h_ = height_px;
+  }
+  // Called when the window has been shown and the model has been told (`first`: for the first
+  // time), inside the window's show: what the model does then is on the widgets before the user
+  // sees them.
+  void set_on_shown(std::function<void(bool first)> f) { on_shown_ = std::move(f); }
+  // Called when the window is destroyed, after the controls of its widgets lost their views.
+  void set_on_window_gone(std::function<void()> f) { on_window_gone_ = std::move(f); }
+
+  std::optional<host::WindowFrame> OwnFrame() const override;
+  QWidget* FramedWindow() const override { return showing_ ? nullptr : window(); }
+  void ApplyForm(host::Member m) override;
+  void ApplyControl(host::Control& c, host::Member m) override;
+  void Unloaded() override;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+  bool event(QEvent* e) override;
+  void Put(size_t i, uint8_t what) override;
+  void RepaintForm() override;
+  QSize ClientSize() const override;
+  void ResizeClient(QSize size) override;
+
+ private:
+  struct Adopted {
+    bool by_holder = false;
+    LineShape line = LineShape::kNone;
+    int thickness = 0;  // of a line, across it
+    int font = -1;      // among fonts_; -1 for a control without a font
+    int32_t width = 0;  // the box when the widget was adopted
+    int32_t height = 0;
+    double points = 0;  // the font's size then
+    std::vector<std::unique_ptr<Follower>> followers;
+    // Qt's parts of the widget that draw with its font (widget_tree.h's FontParts). Qt passes a
+    // widget's font on to them, but not when a style sheet is in force above it: they are given
+    // the widget's font whenever Qt did not pass it on.
+    std::vector<QPointer<QWidget>> parts;
+  };
+  struct FormWidget {
+    QPointer<QWidget> widget;
+    std::vector<std::unique_ptr<Follower>> followers;
+  };
+  QRect BoxOf(size_t i) const;
+  FollowRatios RatiosOf(size_t i) const;
+  // The form's client area and font now against when it was adopted.
+  FollowRatios FormRatios() const;
+  void FollowForm(bool before, bool after);
+  void WindowEvent(QEvent* e);
+  void WidgetEvent(size_t i, QEvent* e);
+  void WindowShown();
+  void LearnGeometry(size_t i);
+  void LearnFont(size_t i);
+  // Puts `font`, just given to the widget of shown control `i`, on its parts where Qt did not.
+  void PutOnParts(size_t i, const QFont& font);
+  void LearnWindowFont();
+  void WidgetDestroyed(QObject* o);
+  void WindowDestroyed();
+  void Release();
+
+  bool subwindow_;
+  std::vector<host::ControlRef> controls_;  // kept as long as the view may hear of them
+  std::vector<Adopted> adopted_;            // by place among the shown controls
+  std::unordered_map<const QObject*, size_t> at_;
+  std::vector<FormWidget> form_widgets_;
+  QSize client_;               // the form's client area when it was adopted
+  double form_points_ = 0;     // its font's size then
+  bool form_changed_ = false;  // its size or font, since its own widgets last followed
+  PinnedFonts fonts_;
+  int window_font_ = -1;
+  int32_t resize_all_ = -1;
+  int32_t recorded_w_ = 0;
+  int32_t recorded_h_ = 0;
+  // The member the model is learning from a widget now: its notice is no change to put back.
+  const host::Object* learning_ = nullptr;
+  bool showing_ = false;
+  bool shown_before_ = false;
+  std::function<void(bool)> on_shown_;
+  std::function<void()> on_window_gone_;
+};
+
+}  // namespace morvane::qt

@@ -1,0 +1,36 @@
+// What of an adopted widget follows the scaling besides its geometry and its font: a minimum or
+// maximum size, an icon size, lengths in a style sheet, a header's section sizes, a layout's
+// margins and spacing. Each follower records what it follows once, when
+// the widget is adopted, and sets it from that record times the ratios, never from the current
+// value, so that nothing drifts however often the window is resized.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+namespace morvane::qt {
+
+// How far one adopted control has been scaled: its box now against its box when it was adopted
+// (the form's own ratios for a side that was 0 then), and its font size now against then.
+struct FollowRatios {
+  double x = 1;
+  double y = 1;
+  double font = 1;
+};
+
+class Follower {
+ public:
+  virtual ~Follower() = default;
+  // Before the widget is given its new geometry: what Qt clamps a geometry to (minimum and
+  // maximum sizes) must already allow it.
+  virtual void BeforeGeometry(QWidget& /*w*/, const FollowRatios& /*r*/) {}
+  // After the widget has its new geometry and font.
+  virtual void AfterGeometry(QWidget& /*w*/, const FollowRatios& /*r*/) {}
+};
+
+// The followers that a widget needs, each having recorded what it follows of `w` as it is now.
+// Called once per widget at adoption.
+std::vector<std::unique_ptr<Follower>> MakeFollowers(QWidget& w);
+
+}  // namespace morvane::qt

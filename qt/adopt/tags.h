@@ -1,0 +1,19 @@
+// Tags and the ResizeAll flag of a program's own widgets, kept in dynamic properties: set in
+// Designer's property editor or from code.
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+
+#include "morvane/host/text.h"
+
+namespace morvane::qt {
+
+// A widget's Tag: its string property "morvaneTag", or empty text.
+host::Text TagOf(const QObject& o);
+
+// A window's ResizeAll: its integer property "morvaneResizeAll", or -1 (every control follows)
+// without one. A value that is no whole number counts as none, with a warning.
+int32_t ResizeAllOf(const QObject& o);
+
+}  // namespace morvane::qt

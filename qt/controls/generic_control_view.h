@@ -1,0 +1,25 @@
+// A control of a kind the runtime does not know itself, on a form built from design data: a
+// sunken panel in its box, which holds what is placed in it.
+#pragma once
+
+#include <QFrame>
+
+#include "morvane/host/controls/generic_control.h"
+#include "morvane/qt/control_view.h"
+
+namespace morvane::qt {
+
+class GenericControlView final : public WidgetView<QFrame> {
+ public:
+  GenericControlView(ControlViewHost& owner, host::GenericControl& control);
+  void ShowContent() override {}
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  ControlViewHost& owner_;
+  host::GenericControl& control_;
+};
+
+}  // namespace morvane::qt

@@ -1,0 +1,258 @@
+#include "morvane/qt/form_view.h"
+
+#include <utility>
+
+#include <QCoreApplication>
+
+#include "morvane/host/control.h"
+
+namespace morvane::qt {
+namespace {
+
+// Asks a view to put its kept changes on its widgets when the event loop next runs.
+const QEvent::Type kApplyPendingEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+}  // namespace
+
+FormView::FormView(host::Form& form, QWidget& window, QObject& receiver, bool gated)
+    : form_(&form), window_(&window), receiver_(receiver), gated_(gated) {
+  // A window system that does not answer in time gets no more waiting: what the window shows
+  // then is what the model hears.
+  await_timer_.setSingleShot(true);
+  await_timer_.setInterval(300);
+  QObject::connect(&await_timer_, &QTimer::timeout, &receiver, [this] {
+    awaited_.reset();
+    SyncFromWindow();
+  });
+}
+
+FormView::~FormView() = default;
+
+QRect FormView::ControlBox(const host::Control& c) {
+  return {c.box_px(host::Box::kLeft), c.box_px(host::Box::kTop), c.box_px(host::Box::kWidth),
+          c.box_px(host::Box::kHeight)};
+}
+
+size_t FormView::AddShown(host::Control& c, QWidget& w) {
+  const size_t i = shown_.size();
+  shown_at_[&c] = i;
+  shown_.push_back({&c, &w});
+  if (pending_.capacity() < shown_.size()) pending_.reserve(shown_.capacity());
+  return i;
+}
+
+void FormView::Forget(size_t i) {
+  Shown& s = shown_[i];
+  s.widget = nullptr;
+  s.pending = 0;
+}
+
+void FormView::Keep(size_t shown, Pending what) {
+  if (unloaded_) return;
+  if (shown == kTheForm) {
+    repaint_pending_ = true;
+  } else {
+    Shown& s = shown_[shown];
+    if (!s.widget) return;
+    if (s.pending == 0) pending_.push_back(shown);
+    s.pending |= what;
+  }
+  PostApply();
+}
+
+void FormView::KeepOwn() {
+  if (unloaded_) return;
+  own_pending_ = true;
+  if (!putting_) PostApply();
+}
+
+void FormView::PostApply() {
+  if (!std::exchange(apply_posted_, true)) {
+    QCoreApplication::postEvent(&receiver_, new QEvent(kApplyPendingEvent));
+  }
+}
+
+void FormView::ApplyPending() {
+  if (unloaded_ || (pending_.empty() && !repaint_pending_ && !own_pending_)) return;
+  ApplyingModel applying(*this);
+  // By index: whatever a widget does meanwhile, the list may grow but stays valid.
+  putting_ = true;
+  for (size_t k = 0; k < pending_.size(); ++k) {
+    const size_t i = pending_[k];
+    const uint8_t what = std::exchange(shown_[i].pending, 0);
+    if (what && shown_[i].widget) Put(i, what);
+  }
+  putting_ = false;
+  pending_.clear();
+  if (std::exchange(own_pending_, false)) PutOwn();
+  if (std::exchange(repaint_pending_, false)) RepaintForm();
+}
+
+void FormView::Unloaded() {
+  unloaded_ = true;
+  for (size_t i : pending_) shown_[i].pending = 0;
+  pending_.clear();
+  repaint_pending_ = false;
+  own_pending_ = false;
+  awaited_.reset();
+  await_timer_.stop();
+}
+
+bool FormView::ViewEvent(QEvent* e) {
+  if (e->type() == kApplyPendingEvent) {
+    apply_posted_ = false;
+    ApplyPending();
+    return true;
+  }
+  // The window paints what the model has now, never a pass half applied.
+  if (e->type() == QEvent::UpdateRequest) ApplyPending();
+  return false;
+}
+
+void FormView::ApplyForm(host::Member m) {
+  switch (m) {
+    case host::Member::kWidth:
+    case host::Member::kHeight:
+      ApplyWindowSize();
+      break;
+    case host::Member::kWindowState:
+      ApplyWindowState();
+      break;
+    default:
+      break;
+  }
+}
+
+QSize FormView::ClientSize() const {
+  return window_ ? window_->size() : QSize();
+}
+
+void FormView::ResizeClient(QSize size) {
+  if (window_) window_->resize(size);
+}
+
+void FormView::ApplyWindowSize() {
+  ApplySizeLimits();
+  if (!window_ || form_->window_state() != host::kNormal) return;
+  if (window_->windowState() & kStates) return;
+  const QSize want(form_->client_width_px(), form_->client_height_px());
+  if (ClientSize() == want) return;
+  ApplyingModel applying(*this);
+  ResizeClient(want);
+  if (ClientSize() != want) Await(window_->windowState(), want, QSize());
+}
+
+void FormView::ApplyWindowState() {
+  ApplySizeLimits();
+  if (!window_) return;
+  QWidget& w = *window_;
+  Qt::WindowStates want = w.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+  if (form_->window_state() == host::kMinimized) want |= Qt::WindowMinimized;
+  if (form_->window_state() == host::kMaximized) want |= Qt::WindowMaximized;
+  if (want == w.windowState()) return;
+  ApplyingModel applying(*this);
+  const QSize from = ClientSize();
+  w.setWindowState(want);
+  if (form_->window_state() == host::kNormal) {
+    ApplyWindowSize();
+    if (!awaited_ && (w.windowState() & kStates) != (want & kStates)) {
+      Await(want, QSize(), QSize());
+    }
+  } else if (form_->window_state() == host::kMaximized) {
+    // The window system chooses the maximised size; it has not answered while the size is the
+    // one from before.
+    if (ClientSize() == from) Await(want, QSize(), from);
+  } else if ((w.windowState() & kStates) != (want & kStates)) {
+    Await(want, QSize(), QSize());
+  }
+}
+
+void FormView::Await(Qt::WindowStates state, QSize size, QSize from) {
+  awaited_ = Awaited{state & kStates, size, from};
+  await_timer_.start();
+}
+
+bool FormView::Arrived() const {
+  if (!awaited_) return true;
+  if (!window_ || (window_->windowState() & kStates) != awaited_->state) return false;
+  if (awaited_->size.isValid()) return ClientSize() == awaited_->size;
+  if (awaited_->from.isValid()) return ClientSize() != awaited_->from;
+  return true;
+}
+
+void FormView::WindowStateChanged(Qt::WindowStates old) {
+  constexpr Qt::WindowStates kSized = Qt::WindowMaximized | Qt::WindowFullScreen;
+  if (window_ && applying_ == 0 && !awaited_ &&
+      ((old & kSized) != (window_->windowState() & kSized))) {
+    // Maximising or restoring changes the size too, and the window system may tell the two
+    // apart; the form hears of both at once, in one Resize.
+    Await(window_->windowState(), QSize(), ClientSize());
+  }
+  SyncFromWindow();
+}
+
+void FormView::SetBlocked(bool blocked) {
+  blocked_ = blocked;
+  ApplySizeLimits();
+  // Told when the modal one has gone, not while it goes.
+  if (!blocked_) {
+    QMetaObject::invokeMethod(
+        &receiver_, [this] { SyncFromWindow(); }, Qt::QueuedConnection);
+  }
+}
+
+void FormView::SyncFromWindow() {
+  if (applying_ > 0 || unloaded_ || !window_ || !window_->isVisible()) return;
+  if (awaited_) {
+    // What the window shows now is a step on the way to what was asked: not the user's doing.
+    if (!Arrived()) return;
+    awaited_.reset();
+    await_timer_.stop();
+  }
+  host::Form& f = *form_;
+  const Qt::WindowStates ws = window_->windowState();
+  const int16_t state = (ws & Qt::WindowMinimized)                            ? host::kMinimized
+                        : (ws & (Qt::WindowMaximized | Qt::WindowFullScreen)) ? host::kMaximized
+                                                                              : host::kNormal;
+  // A window under a modal one is minimised and restored by the window system together with
+  // that one. The form takes no input meanwhile and keeps its state; the window is left as the
+  // window system has it, and the form hears of it once it takes input again.
+  if (blocked_ && (state == host::kMinimized) != (f.window_state() == host::kMinimized)) return;
+  const QSize client = ClientSize();
+  auto take_state = [&](int32_t w, int32_t h) {
+    UserAction([&] {
+      if (gated_) {
+        f.UserSetWindowState(state, w, h);
+      } else {
+        f.TakeWindowState(state, w, h);
+      }
+    });
+  };
+  if (state == host::kMaximized) {
+    if (state != f.window_state() || client.width() != f.client_width_px() ||
+        client.height() != f.client_height_px()) {
+      take_state(client.width(), client.height());
+    }
+  } else if (state != f.window_state()) {
+    take_state(0, 0);
+  }
+  if (unloaded_ || !window_) return;  // a Resize handler may unload the form
+  const QSize now = ClientSize();
+  if (state == host::kNormal && f.window_state() == host::kNormal &&
+      (now.width() != f.client_width_px() || now.height() != f.client_height_px())) {
+    UserAction([&] {
+      if (gated_) {
+        f.UserResizeClient(now.width(), now.height());
+      } else {
+        f.TakeClientSize(now.width(), now.height());
+      }
+    });
+  }
+  if (unloaded_) return;
+  // The model may have refused (a modal form is above this one) or kept the size within its
+  // bounds: the window shows the model's answer.
+  ApplyWindowState();
+  ApplyWindowSize();
+}
+
+}  // namespace morvane::qt

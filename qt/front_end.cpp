@@ -1,0 +1,93 @@
+#include "morvane/qt/front_end.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "morvane/host/control.h"
+#include "morvane/qt/form_view.h"
+
+namespace morvane::qt {
+
+void ConfigureScreen() {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return;
+  if (!host::TheScreen().set_dpi(s->logicalDotsPerInch()))
+    qWarning("The screen reports no usable dots per inch; forms are measured at %g.",
+             host::TheScreen().dpi());
+}
+
+FrontEnd& FrontEnd::Get() {
+  static FrontEnd front_end;
+  return front_end;
+}
+
+FrontEnd::FrontEnd() : window_system_([this](const host::Form& f) { return view(f); }) {}
+
+FrontEnd::~FrontEnd() {
+  // The runtime was made first and goes last: it must not call a front end that is gone.
+  if (host::App().observer() == this) host::App().set_observer(nullptr);
+  if (&host::App().window_system() == &window_system_) host::App().set_window_system(nullptr);
+}
+
+void FrontEnd::Install() {
+  if (host::App().observer() == this && &host::App().window_system() == &window_system_) return;
+  ConfigureScreen();
+  host::App().set_window_system(&window_system_);
+  host::App().set_observer(this);
+}
+
+void FrontEnd::Register(const host::Form& f, FormView& v) {
+  views_[&f] = &v;
+}
+
+void FrontEnd::Unregister(const host::Form& f, const FormView& v) {
+  const auto it = views_.find(&f);
+  if (it != views_.end() && it->second == &v) views_.erase(it);
+}
+
+FormView* FrontEnd::view(const host::Form& f) const {
+  const auto it = views_.find(&f);
+  return it == views_.end() ? nullptr : it->second;
+}
+
+void FrontEnd::set_own_view(const host::Form& f, bool own) {
+  if (own) {
+    own_views_.insert(&f);
+  } else {
+    own_views_.erase(&f);
+  }
+}
+
+void FrontEnd::FormLoaded(host::Form& f) {
+  if (loader_ && !own_views_.contains(&f)) loader_->FormLoaded(f);
+}
+
+void FrontEnd::FormUnloaded(host::Form& f) {
+  FormView* v = view(f);
+  views_.erase(&f);
+  if (own_views_.contains(&f)) {
+    if (v) v->Unloaded();
+  } else if (loader_) {
+    loader_->FormUnloaded(f);
+  }
+}
+
+void FrontEnd::Changed(host::Object& o, host::Member m) {
+  if (host::Control* c = o.AsControl()) {
+    if (FormView* v = c->form() ? view(*c->form()) : nullptr) v->ApplyControl(*c, m);
+    return;
+  }
+  // Whatever else tells of a change is a form; a form without a view has none here.
+  const auto it = views_.find(&o);
+  if (it != views_.end()) it->second->ApplyForm(m);
+}
+
+void FrontEnd::Refreshed(host::Form& f) {
+  // A scaling pass ends so: the widgets take their new places all at once.
+  if (FormView* v = view(f)) {
+    v->ApplyPending();
+    if (QWidget* w = v->window()) w->update();
+  }
+}
+
+}  // namespace morvane::qt

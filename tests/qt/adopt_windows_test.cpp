@@ -1,0 +1,255 @@
+// Adopted main windows, MDI areas and their subwindows, windows opened larger, and the names and
+// limits of the scaler's record.
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "morvane/host/member_access.h"
+#include "morvane/scaler/modMorvane.h"
+#include "tests/qt/adopt_fixture.h"
+
+namespace morvane::qt::testing {
+namespace {
+
+TEST_F(AdoptTest, AMainWindowsBarsStayWithItsLayoutAndItsCentralWidgetIsTheClientArea) {
+  QMainWindow main;
+  main.setObjectName("Editor");
+  main.menuBar()->addMenu("File");
+  QToolBar* tools = main.addToolBar("Tools");
+  tools->setObjectName("tools");
+  tools->addAction("Open");
+  main.statusBar()->showMessage("Ready");
+  auto* central = new QWidget;
+  main.setCentralWidget(central);
+  QPushButton* go = Make<QPushButton>(central, "go", {20, 20, 100, 30});
+  main.resize(400, 300);
+  auto adopted = Adopt(main);
+  ASSERT_NE(adopted, nullptr);
+  EXPECT_EQ(go->parentWidget(), central);
+  EXPECT_EQ(adopted->form().control("go")->container(), nullptr);  // on the form itself
+  for (const char* kind : {"QMenuBar", "QStatusBar"}) {
+    bool found = false;
+    for (const host::ControlRef& c : adopted->form().controls().items()) {
+      found |= c->name().view().starts_with(kind);
+    }
+    EXPECT_TRUE(found) << kind;
+  }
+  ShowAndSettle(main);
+  main.resize(800, 600);
+  Settle();
+  EXPECT_EQ(go->geometry(), Ratios::Of({400, 300}, {800, 600})(QRect(20, 20, 100, 30)));
+  // The main window's layout places its bars, under a menu bar that its font made taller; their
+  // fonts follow.
+  EXPECT_EQ(tools->geometry(), QRect(0, main.menuBar()->geometry().bottom() + 1, main.width(),
+                                     tools->sizeHint().height()));
+  EXPECT_EQ(Pixels(tools->font()), adopted->form().control("tools")->font()->pixel_height());
+  EXPECT_GT(Pixels(tools->font()), Pixels(QFont()));
+  ExpectWidgetsShowModel(*adopted, {"tools"});
+}
+
+// A main window with an MDI area and two documents: a chart with a button, notes with a label.
+struct Studio {
+  QMainWindow main;
+  QMdiArea* area = new QMdiArea;
+  QMdiSubWindow* chart;
+  QMdiSubWindow* notes;
+  QPushButton* plot;
+  Studio() {
+    main.setObjectName("Studio");
+    main.setCentralWidget(area);
+    main.menuBar()->addMenu("Window");
+    auto* doc = new QWidget;
+    doc->setObjectName("ChartDocument");
+    plot = Make<QPushButton>(doc, "plot", {10, 10, 80, 30});
+    chart = area->addSubWindow(doc);
+    chart->setGeometry(0, 0, 300, 200);
+    auto* text = new QWidget;
+    text->setObjectName("NotesDocument");
+    Make<QLabel>(text, "hint", {10, 10, 120, 20})->setText("Notes");
+    notes = area->addSubWindow(text);
+    notes->setGeometry(310, 0, 300, 200);
+    main.resize(800, 600);
+  }
+};
+
+host::Form* FormNamed(std::string_view name) {
+  for (const host::FormRef& f : host::Forms().items()) {
+    if (f->name().view() == name) return f.get();
+  }
+  return nullptr;
+}
+
+TEST_F(AdoptTest, AnMdiAreaMakesTheMainWindowTheParentAndItsSubwindowsFollowInProportion) {
+  Studio s;
+  auto adopted = Adopt(s.main);
+  ASSERT_NE(adopted, nullptr);
+  EXPECT_EQ(adopted->form().kind(), host::FormKind::kMDIParent);
+  ShowAndSettle(s.main);
+  host::Form* chart = FormNamed("ChartDocument");
+  host::Form* notes = FormNamed("NotesDocument");
+  ASSERT_TRUE(chart && notes);
+  EXPECT_EQ(chart->kind(), host::FormKind::kMDIChild);
+  EXPECT_TRUE(modMorvane::IsRegistered("Studio"));
+  EXPECT_TRUE(modMorvane::IsRegistered("ChartDocument"));
+  // The subwindow's title bar and border are its form's frame.
+  EXPECT_EQ(chart->width_px(), 300);
+  EXPECT_EQ(chart->client_width_px(), s.chart->widget()->width());
+
+  s.main.resize(1200, 900);
+  Settle();
+  const double rx = (1200 + 8.0) / (800 + 8), ry = (900 + 31.0) / (600 + 31);
+  for (QMdiSubWindow* sub : {s.chart, s.notes}) {
+    EXPECT_EQ(sub->width(), std::nearbyint(300 * rx));
+    EXPECT_EQ(sub->height(), std::nearbyint(200 * ry));
+  }
+  // And each subwindow's own controls follow their subwindow.
+  const double cx = s.chart->width() / 300.0, cy = s.chart->height() / 200.0;
+  EXPECT_EQ(s.plot->geometry(), (Ratios{cx, cy}(QRect(10, 10, 80, 30))));
+
+  adopted->RestoreOriginalSize();
+  Settle();
+  EXPECT_EQ(s.main.size(), QSize(800, 600));
+  EXPECT_EQ(s.chart->size(), QSize(300, 200));
+  EXPECT_EQ(s.plot->geometry(), QRect(10, 10, 80, 30));
+}
+
+TEST_F(AdoptTest, WithResizeAllZeroOnlyTaggedSubwindowsFollowAndALaterOneIsAdoptedToo) {
+  Studio s;
+  SetResizeAll(s.main, 0);
+  SetTag(*s.notes->widget(), "AutoResize");
+  auto adopted = Adopt(s.main);
+  ShowAndSettle(s.main);
+  auto* later = new QWidget;
+  later->setObjectName("LaterDocument");
+  QMdiSubWindow* third = s.area->addSubWindow(later);
+  third->setGeometry(0, 210, 200, 150);
+  SetTag(*later, "AutoResize");
+  third->show();
+  Settle();
+  ASSERT_NE(FormNamed("LaterDocument"), nullptr);
+  s.main.resize(1200, 900);
+  Settle();
+  EXPECT_EQ(s.chart->size(), QSize(300, 200));
+  EXPECT_GT(s.notes->width(), 300);
+  EXPECT_GT(third->width(), 200);
+  // A subwindow closed takes its form with it.
+  delete third;
+  EXPECT_EQ(FormNamed("LaterDocument"), nullptr);
+  s.main.resize(800, 600);
+  Settle();
+  EXPECT_EQ(s.notes->size(), QSize(300, 200));
+}
+
+TEST_F(AdoptTest, AZoomOpensTheWindowLargerThroughThePassAndRestoreGoesBackToTheDesign) {
+  auto dialog = SampleDialog();
+  AdoptOptions options;
+  options.zoom = 1.25;
+  auto adopted = Adopt(*dialog, options);
+  QPushButton* ok = dialog->findChild<QPushButton*>("ok");
+  int shown_at_design = 0;
+  // What the window is given before it first appears is not seen: the geometry it shows with.
+  dialog->show();
+  shown_at_design += dialog->size() == QSize(400, 300);
+  Settle();
+  EXPECT_EQ(shown_at_design, 0);
+  // Recorded at the design size, opened at 1.25 times the outer size.
+  EXPECT_EQ(dialog->size(), QSize(std::nearbyint(408 * 1.25) - 8, std::nearbyint(331 * 1.25) - 31));
+  EXPECT_EQ(ok->geometry(), (Ratios{1.25, 1.25}(QRect(300, 262, 90, 30))));
+  adopted->RestoreOriginalSize();
+  Settle();
+  EXPECT_EQ(dialog->size(), QSize(400, 300));
+  EXPECT_EQ(ok->geometry(), QRect(300, 262, 90, 30));
+}
+
+TEST_F(AdoptTest, WindowNamesAreIdentifiersThatDifferAsTheWindowsDoAndInstancesShareTheirs) {
+  const struct {
+    const char* object_name;
+    const char* class_name;
+  } kWindows[] = {
+      {"settings", "QDialog"},
+      {"Settings", "QDialog"},
+      {"settings", "MyDialog"},
+      {"", "QDialog"},
+      {"", "app::Settings"},
+      {"my settings", "QDialog"},
+      {"my-settings", "QDialog"},
+      {"1st", "QWidget"},
+      {"_hidden", "QWidget"},
+      {"Réglages", "QDialog"},
+      {"ThisWindowHasAVeryLongObjectNameThatGoesOnAndOn", "QDialog"},
+      {"ThisWindowHasAVeryLongObjectNameThatGoesOnAndOnAgain", "QDialog"},
+  };
+  std::vector<std::string> names;
+  for (const auto& w : kWindows) {
+    const std::string name = WindowFormName(w.object_name, w.class_name);
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(host::IsFormName(name));
+    for (const std::string& other : names) EXPECT_FALSE(host::TextEqualsIgnoringCase(name, other));
+    names.push_back(name);
+    EXPECT_EQ(WindowFormName(w.object_name, w.class_name), name);  // the same window, again
+  }
+  EXPECT_EQ(names[0], "settings");
+  EXPECT_EQ(names[3], "QDialog");
+  EXPECT_EQ(names[4], "app_Settings");
+}
+
+TEST_F(AdoptTest, ASecondInstanceOfAWindowIsScaledFromTheFirstOnesRecord) {
+  auto first = SampleDialog("Twin");
+  auto adopted_first = Adopt(*first);
+  ShowAndSettle(*first);
+  first->hide();
+  auto second = SampleDialog("Twin");
+  second->resize(600, 450);  // opens larger than the first was recorded
+  auto adopted_second = Adopt(*second);
+  EXPECT_EQ(adopted_second->form().name(), adopted_first->form().name());
+  ShowAndSettle(*second);
+  EXPECT_EQ(adopted_second->status(), AdoptStatus::kFollowing);
+  // Already recorded: its first visible resize scales it from the first one's record.
+  EXPECT_EQ(second->findChild<QWidget*>("ok")->geometry(),
+            Ratios::Of({400, 300}, {600, 450})(QRect(300, 262, 90, 30)));
+}
+
+TEST_F(AdoptTest, AWindowThatCannotBeRecordedIsReportedOnceAndKeepsItsLayout) {
+  // Twelve other forms fill every slot.
+  std::vector<std::unique_ptr<QDialog>> others;
+  std::vector<std::unique_ptr<AdoptedForm>> adopted;
+  for (int i = 0; i < modMorvane::kMaxSlot; ++i) {
+    others.push_back(SampleDialog(("Other" + std::to_string(i)).c_str()));
+    adopted.push_back(Adopt(*others.back()));
+    ShowAndSettle(*others.back());
+    ASSERT_EQ(adopted.back()->status(), AdoptStatus::kFollowing);
+  }
+  static QStringList warnings;
+  warnings.clear();
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg) warnings << text;
+      });
+  auto dialog = SampleDialog("OneTooMany");
+  auto last = Adopt(*dialog);
+  ShowAndSettle(*dialog);
+  dialog->resize(800, 600);
+  Settle();
+  dialog->resize(700, 500);
+  Settle();
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(last->status(), AdoptStatus::kRegistryFull);
+  ASSERT_EQ(warnings.size(), 1);
+  EXPECT_TRUE(warnings[0].contains("OneTooMany"));
+  EXPECT_EQ(dialog->findChild<QWidget*>("ok")->geometry(), QRect(300, 262, 90, 30));
+  // With a slot more, the next resize records it and the one after scales it.
+  ASSERT_TRUE(modMorvane::SetFormSlots(modMorvane::kMaxSlot + 1));
+  dialog->resize(400, 300);
+  Settle();
+  EXPECT_EQ(last->status(), AdoptStatus::kFollowing);
+  dialog->resize(800, 600);
+  Settle();
+  EXPECT_EQ(dialog->findChild<QWidget*>("ok")->geometry(),
+            Ratios::Of({400, 300}, {800, 600})(QRect(300, 262, 90, 30)));
+}
+
+}  // namespace
+}  // namespace morvane::qt::testing

@@ -1,0 +1,398 @@
+// What follows an adopted widget besides its geometry and font, on real widgets: each follower
+// records the widget as it is, is given ratios as the scaler's passes give them, and puts the
+// record times the ratios on the widget, exactly back to the record at ratios of 1.
+#include <gtest/gtest.h>
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <functional>
+#include <memory>
+
+#include "morvane/qt/adopt/follower.h"
+#include "morvane/qt/adopt/follower_kinds.h"
+
+namespace morvane::qt {
+namespace {
+
+using Followers = std::vector<std::unique_ptr<Follower>>;
+
+QIcon SomeIcon() {
+  QPixmap p(32, 32);
+  p.fill(Qt::darkCyan);
+  return QIcon(p);
+}
+
+// What the adopted view does in one pass: the followers before the geometry, the geometry, the
+// followers after it.
+void Pass(const Followers& followers, QWidget& w, const FollowRatios& r, QRect geometry) {
+  for (const auto& f : followers) f->BeforeGeometry(w, r);
+  w.setGeometry(geometry);
+  for (const auto& f : followers) f->AfterGeometry(w, r);
+}
+void Pass(const Followers& followers, QWidget& w, const FollowRatios& r) {
+  Pass(followers, w, r, w.geometry());
+}
+
+// A window to put the widgets under test in, so that none of them is a window itself.
+class FollowersTest : public ::testing::Test {
+ protected:
+  QWidget window_;
+};
+
+TEST_F(FollowersTest, AWidgetGetsTheFollowersOfWhatItHasAndNoOthers) {
+  const struct {
+    const char* what;
+    std::function<QWidget*(QWidget*)> make;
+    size_t followers;
+  } cases[] = {
+      {"plain widget", [](QWidget* p) { return new QWidget(p); }, 0},
+      {"label", [](QWidget* p) { return new QLabel("Name", p); }, 0},
+      {"line edit", [](QWidget* p) { return new QLineEdit(p); }, 0},
+      {"button without an icon", [](QWidget* p) { return new QPushButton("OK", p); }, 0},
+      {"sheet without lengths",
+       [](QWidget* p) {
+         auto* w = new QLabel(p);
+         w->setStyleSheet("color: red; padding: 1em");
+         return w;
+       },
+       0},
+      {"button with an icon", [](QWidget* p) { return new QPushButton(SomeIcon(), "OK", p); }, 1},
+      {"minimum size",
+       [](QWidget* p) {
+         auto* w = new QLineEdit(p);
+         w->setMinimumWidth(40);
+         return w;
+       },
+       1},
+      {"sheet with a length",
+       [](QWidget* p) {
+         auto* w = new QLabel(p);
+         w->setStyleSheet("padding: 2px");
+         return w;
+       },
+       1},
+      {"layout",
+       [](QWidget* p) {
+         auto* w = new QWidget(p);
+         new QVBoxLayout(w);
+         return w;
+       },
+       1},
+      {"table: icons, headers", [](QWidget* p) { return new QTableWidget(3, 3, p); }, 2},
+      {"tree: icons, header, indentation", [](QWidget* p) { return new QTreeWidget(p); }, 3},
+      {"list: icons", [](QWidget* p) { return new QListWidget(p); }, 1},
+      {"tool button of a tool bar",
+       [](QWidget* p) {
+         auto* bar = new QToolBar(p);
+         auto* button = new QToolButton(bar);
+         button->setIcon(SomeIcon());
+         return button;
+       },
+       0},
+  };
+  for (const auto& c : cases) {
+    QWidget* w = c.make(&window_);
+    EXPECT_EQ(MakeFollowers(*w).size(), c.followers) << c.what;
+  }
+  // The window's own size limits are the window system's.
+  window_.setMinimumSize(200, 100);
+  EXPECT_EQ(MakeFollowers(window_).size(), 0u);
+}
+
+TEST_F(FollowersTest, MinimumAndMaximumSizesFollowTheBoxSoAGeometryBelowTheDesignIsTaken) {
+  auto* w = new QLineEdit(&window_);
+  w->setGeometry(10, 10, 150, 40);
+  w->setMinimumSize(100, 30);  // as Designer sets them
+  w->setMaximumSize(200, 60);
+  const Followers followers = MakeFollowers(*w);
+  // Without the follower Qt clamps the box to the design's minimum and widgets overlap.
+  const QRect half(5, 5, 75, 20);
+
+  const struct {
+    FollowRatios r;
+    QSize min, max;
+  } cases[] = {
+      {{0.5, 0.5, 0.5}, {50, 15}, {100, 30}},
+      {{2, 3, 2}, {200, 90}, {400, 180}},
+      // A minimum rounds down and a maximum up, so the box that was scaled to nearest fits.
+      {{0.333, 0.7, 0.333}, {33, 21}, {67, 42}},
+      {{0.001, 0.001, 0.001}, {0, 0}, {1, 1}},
+      {{1, 1, 1}, {100, 30}, {200, 60}},
+  };
+  for (const auto& c : cases) {
+    const QRect box(10, 10, qRound(150 * c.r.x), qRound(40 * c.r.y));
+    Pass(followers, *w, c.r, box);
+    EXPECT_EQ(w->minimumSize(), c.min) << c.r.x;
+    EXPECT_EQ(w->maximumSize(), c.max) << c.r.x;
+    EXPECT_EQ(w->geometry(), box) << c.r.x;
+  }
+  Pass(followers, *w, {0.5, 0.5, 0.5}, half);
+  EXPECT_EQ(w->geometry(), half);
+
+  // A side left at Qt's default stays so, and a fixed size moves as one.
+  auto* fixed = new QPushButton("OK", &window_);
+  fixed->setFixedWidth(80);
+  const Followers fixed_followers = MakeFollowers(*fixed);
+  Pass(fixed_followers, *fixed, {1.5, 2, 1.5}, QRect(0, 0, 120, 60));
+  EXPECT_EQ(fixed->minimumSize(), QSize(120, 0));
+  EXPECT_EQ(fixed->maximumSize(), QSize(120, QWIDGETSIZE_MAX));
+  EXPECT_EQ(fixed->size(), QSize(120, 60));
+}
+
+TEST_F(FollowersTest, IconSizesFollowTheSmallerBoxRatio) {
+  auto* button = new QPushButton(SomeIcon(), "OK", &window_);
+  button->setIconSize(QSize(16, 16));
+  auto* list = new QListWidget(&window_);
+  list->setIconSize(QSize(24, 20));
+  auto* tabs = new QTabWidget(&window_);
+  tabs->addTab(new QWidget, SomeIcon(), "Page");
+  tabs->setIconSize(QSize(16, 16));
+  auto* combo = new QComboBox(&window_);
+  combo->addItem(SomeIcon(), "Item");
+  combo->setIconSize(QSize(16, 16));
+  auto* tools = new QToolBar(&window_);
+  tools->setIconSize(QSize(24, 24));
+  QAction* action = tools->addAction(SomeIcon(), "Act");
+  auto* tool_button = qobject_cast<QToolButton*>(tools->widgetForAction(action));
+  ASSERT_NE(tool_button, nullptr);
+  // A view without an icon size of its own draws at its style's, and gets that back at 1.
+  auto* icons = new QListWidget(&window_);
+  icons->setViewMode(QListView::IconMode);
+  ASSERT_FALSE(icons->iconSize().isValid());
+  const int style_icon = icons->style()->pixelMetric(QStyle::PM_IconViewIconSize);
+
+  const struct {
+    QWidget* w;
+    std::function<QSize()> icon;
+    QSize recorded;
+  } widgets[] = {
+      {button, [=] { return button->iconSize(); }, {16, 16}},
+      {list, [=] { return list->iconSize(); }, {24, 20}},
+      {tabs, [=] { return tabs->tabBar()->iconSize(); }, {16, 16}},
+      {combo, [=] { return combo->iconSize(); }, {16, 16}},
+      {tools, [=] { return tool_button->iconSize(); }, {24, 24}},
+      {icons,
+       [=] { return icons->iconSize().isValid() ? icons->iconSize() : QSize(-5, -5); },
+       {style_icon, style_icon}},
+  };
+  const struct {
+    FollowRatios r;
+    double factor;
+  } cases[] = {{{2, 1, 2}, 1}, {{2, 3, 2}, 2}, {{0.5, 0.75, 0.5}, 0.5}, {{1, 1, 1}, 1}};
+  for (const auto& w : widgets) {
+    const Followers followers = MakeFollowers(*w.w);
+    ASSERT_EQ(followers.size(), 1u) << w.w->metaObject()->className();
+    for (const auto& c : cases) {
+      Pass(followers, *w.w, c.r);
+      const bool as_recorded = c.factor == 1 && w.w == icons;
+      EXPECT_EQ(w.icon(), as_recorded ? QSize(-5, -5) : w.recorded * c.factor)
+          << w.w->metaObject()->className() << c.r.y;
+    }
+  }
+}
+
+TEST_F(FollowersTest, AStyleSheetIsScaledFromItsRecordAndGivenBackAsItWas) {
+  const QString sheet =
+      "QPushButton { min-width: 60px; padding: 2px 6px; border: 1px solid gray; "
+      "font-size: 10px }";
+  auto* button = new QPushButton("OK", &window_);
+  button->setStyleSheet(sheet);
+  button->ensurePolished();
+  button->setGeometry(0, 0, 100, 30);
+  const Followers followers = MakeFollowers(*button);
+
+  // The sheet's minimum width would keep the button wider than its scaled box.
+  Pass(followers, *button, {0.5, 0.5, 0.5}, QRect(0, 0, 50, 15));
+  EXPECT_EQ(button->styleSheet(),
+            "QPushButton { min-width: 30px; padding: 1px 3px; border: 1px solid gray; "
+            "font-size: 5px }");
+  EXPECT_EQ(button->geometry(), QRect(0, 0, 50, 15));
+  EXPECT_EQ(button->font().pixelSize(), 5);
+
+  Pass(followers, *button, {2, 2, 2}, QRect(0, 0, 200, 60));
+  EXPECT_EQ(button->font().pixelSize(), 20);
+  Pass(followers, *button, {1, 1, 1}, QRect(0, 0, 100, 30));
+  EXPECT_EQ(button->styleSheet(), sheet);
+
+  // Ratios that change nothing in the sheet do not put it again: that would polish the widget
+  // and all its children again.
+  struct StyleChanges : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      n += e->type() == QEvent::StyleChange;
+      return false;
+    }
+  } changes;
+  button->installEventFilter(&changes);
+  Pass(followers, *button, {1, 1, 1});
+  EXPECT_EQ(changes.n, 0);
+  Pass(followers, *button, {1.5, 1.5, 1.5});
+  const int once = changes.n;
+  EXPECT_GT(once, 0);
+  Pass(followers, *button, {1.5, 1.5, 1.5});
+  // nor does a change of the one ratio that no length of this sheet follows
+  button->setStyleSheet("QPushButton { padding-left: 2px }");
+  Pass(followers, *button, {2, 2, 2});
+  const int left = changes.n;
+  Pass(followers, *button, {2, 5, 9});
+  EXPECT_EQ(changes.n, left);
+  EXPECT_EQ(button->styleSheet(), "QPushButton { padding-left: 4px }");
+  button->removeEventFilter(&changes);
+
+  // A program's own sheet is its design from the next change of ratios on.
+  button->setStyleSheet("border: 2px solid red");
+  Pass(followers, *button, {2, 2, 2});
+  EXPECT_EQ(button->styleSheet(), "border: 4px solid red");
+  Pass(followers, *button, {1, 1, 1});
+  EXPECT_EQ(button->styleSheet(), "border: 2px solid red");
+}
+
+TEST_F(FollowersTest, HeaderSectionsFollowTheirDirectionAndKeepAUsersChange) {
+  auto* table = new QTableWidget(4, 3, &window_);
+  table->setGeometry(0, 0, 400, 200);
+  QHeaderView* across = table->horizontalHeader();
+  QHeaderView* down = table->verticalHeader();
+  across->setMinimumSectionSize(20);
+  across->setDefaultSectionSize(100);
+  across->resizeSection(0, 50);
+  across->resizeSection(1, 80);
+  down->setMinimumSectionSize(10);
+  down->setDefaultSectionSize(30);
+  down->resizeSection(1, 40);
+  const Followers followers = MakeFollowers(*table);
+  const auto columns = [&] {
+    return std::vector<int>{across->sectionSize(0), across->sectionSize(1), across->sectionSize(2)};
+  };
+  const auto rows = [&] {
+    return std::vector<int>{down->sectionSize(0), down->sectionSize(1), down->sectionSize(2),
+                            down->sectionSize(3)};
+  };
+
+  const struct {
+    FollowRatios r;
+    std::vector<int> columns, rows;
+  } cases[] = {
+      {{2, 0.5, 2}, {100, 160, 200}, {15, 20, 15, 15}},
+      {{0.5, 1.5, 0.5}, {25, 40, 50}, {45, 60, 45, 45}},
+      {{1, 1, 1}, {50, 80, 100}, {30, 40, 30, 30}},
+  };
+  for (const auto& c : cases) {
+    Pass(followers, *table, c.r);
+    EXPECT_EQ(columns(), c.columns) << c.r.x;
+    EXPECT_EQ(rows(), c.rows) << c.r.x;
+  }
+  // The minimum lets the sections shrink with the table.
+  Pass(followers, *table, {0.25, 0.25, 0.25});
+  EXPECT_EQ(columns(), (std::vector<int>{13, 20, 25}));
+  EXPECT_EQ(across->minimumSectionSize(), 5);
+
+  // A column the user drags at twice the design keeps its share; so does a row.
+  Pass(followers, *table, {2, 2, 2});
+  across->resizeSection(2, 150);
+  down->resizeSection(0, 100);
+  Pass(followers, *table, {1, 1, 1});
+  EXPECT_EQ(columns(), (std::vector<int>{50, 80, 75}));
+  EXPECT_EQ(rows(), (std::vector<int>{50, 40, 30, 30}));
+
+  // A section that the header sizes itself is left to it.
+  auto* tree = new QTreeWidget(&window_);
+  tree->setColumnCount(3);
+  tree->header()->setStretchLastSection(true);
+  tree->header()->resizeSection(0, 60);
+  tree->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  tree->setGeometry(0, 0, 300, 200);
+  const Followers tree_followers = MakeFollowers(*tree);
+  const int contents = tree->header()->sectionSize(1);
+  const int length = tree->header()->length();
+  Pass(tree_followers, *tree, {2, 1, 2});
+  EXPECT_EQ(tree->header()->sectionSize(0), 120);
+  EXPECT_EQ(tree->header()->sectionSize(1), contents);
+  EXPECT_EQ(tree->header()->length(), length) << "the last section fills the view";
+}
+
+TEST_F(FollowersTest, LayoutMarginsSpacingAndFixedSpacersFollowTheBox) {
+  auto* holder = new QWidget(&window_);
+  auto* grid = new QGridLayout(holder);
+  grid->setContentsMargins(9, 8, 7, 6);
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(4);
+  grid->addWidget(new QLabel("Name"), 0, 0);
+  auto* row = new QHBoxLayout;  // spacing from the style
+  row->addWidget(new QLineEdit);
+  row->addSpacing(10);
+  row->addWidget(new QPushButton("..."));
+  grid->addLayout(row, 0, 1);
+  auto* column = new QVBoxLayout;
+  column->setSpacing(5);
+  grid->addLayout(column, 1, 1);
+  auto* form = new QFormLayout;
+  form->setHorizontalSpacing(3);
+  form->setVerticalSpacing(2);
+  form->addRow("A", new QLineEdit);
+  grid->addLayout(form, 2, 1);
+  // The row inherits no spacing from a grid whose two spacings differ: its gap is the style's.
+  ASSERT_EQ(row->spacing(), -1);
+  const int style_spacing = holder->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+  const Followers followers = MakeFollowers(*holder);
+  ASSERT_EQ(followers.size(), 1u);
+  auto* spacer = row->itemAt(1)->spacerItem();
+  ASSERT_NE(spacer, nullptr);
+
+  const auto look = [&] {
+    return std::vector<int>{grid->contentsMargins().left(),
+                            grid->contentsMargins().top(),
+                            grid->contentsMargins().right(),
+                            grid->contentsMargins().bottom(),
+                            grid->horizontalSpacing(),
+                            grid->verticalSpacing(),
+                            row->spacing(),
+                            spacer->sizeHint().width(),
+                            column->spacing(),
+                            form->horizontalSpacing(),
+                            form->verticalSpacing()};
+  };
+  Pass(followers, *holder, {2, 3, 2});
+  EXPECT_EQ(look(), (std::vector<int>{18, 24, 14, 18, 12, 12, 2 * style_spacing, 20, 15, 6, 6}));
+  Pass(followers, *holder, {1, 1, 1});
+  EXPECT_EQ(look(), (std::vector<int>{9, 8, 7, 6, 6, 4, style_spacing, 10, 5, 3, 2}));
+}
+
+TEST_F(FollowersTest, ATreesIndentationAndAListsGridFollowTheBox) {
+  auto* tree = new QTreeWidget(&window_);
+  tree->setIndentation(20);
+  auto* list = new QListWidget(&window_);
+  list->setViewMode(QListView::IconMode);
+  list->setGridSize(QSize(64, 48));
+  list->setSpacing(4);
+  const Followers tree_followers = MakeFollowers(*tree);
+  const Followers list_followers = MakeFollowers(*list);
+
+  Pass(tree_followers, *tree, {1.5, 3, 1.5});
+  Pass(list_followers, *list, {1.5, 3, 1.5});
+  EXPECT_EQ(tree->indentation(), 30);
+  EXPECT_EQ(list->gridSize(), QSize(96, 72));
+  EXPECT_EQ(list->spacing(), 6);
+  Pass(tree_followers, *tree, {1, 1, 1});
+  Pass(list_followers, *list, {1, 1, 1});
+  EXPECT_EQ(tree->indentation(), 20);
+  EXPECT_EQ(list->gridSize(), QSize(64, 48));
+  EXPECT_EQ(list->spacing(), 4);
+}
+
+}  // namespace
+}  // namespace morvane::qt

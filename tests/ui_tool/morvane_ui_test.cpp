@@ -1,0 +1,168 @@
+// morvane-ui as a user runs it: what it says and its status for bad input, and the pictures it
+// makes at the sizes asked for.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace morvane::app {
+namespace {
+
+struct UiRun {
+  int status = -1;
+  QStringList out, err;  // lines
+};
+
+UiRun RunUi(const QStringList& args) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  // Without --picture the program opens a window: on no display at all, should it get that far.
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  p.setProcessEnvironment(env);
+  p.start(MORVANE_UI, args);
+  EXPECT_TRUE(p.waitForFinished(60000)) << args.join(' ').toStdString();
+  UiRun r;
+  r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.out = QString::fromLocal8Bit(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  r.err = QString::fromLocal8Bit(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+  return r;
+}
+
+QString Sample(const char* name) {
+  return QDir(MORVANE_FORMS_DIR).filePath(name);
+}
+
+class MorvaneUiTest : public ::testing::Test {
+ protected:
+  QString Write(const QString& name, const QByteArray& contents) {
+    const QString path = dir_.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(contents) == contents.size());
+    return path;
+  }
+  QTemporaryDir dir_;
+};
+
+// A file that gives no form, a scale that leaves no client area, or a picture that cannot be
+// written: one line that says why, and status 1. A bad command line: what is wrong, the usage, and
+// status 2. Nothing on standard output either way.
+TEST_F(MorvaneUiTest, BadInputGetsOneClearMessageAndAFailingStatus) {
+  const QString text = Write("text.ui", "hello");
+  const QString none = Write("none.ui", "<?xml version=\"1.0\"?><ui version=\"4.0\"></ui>");
+  const QString form = Sample("settings_dialog.ui");
+  struct Case {
+    QStringList args;
+    int status;
+    const char* first_line;  // what standard error's first line holds
+  };
+  const Case cases[] = {
+      {{dir_.filePath("missing.ui")}, 1, "missing.ui: no such file"},
+      {{dir_.path()}, 1, "is a folder, not a Designer file"},
+      {{text, "--picture", dir_.filePath("t.png")}, 1, "text.ui is not a Designer file"},
+      {{none}, 1, "none.ui has no top-level widget that Qt can make"},
+      {{form, "--picture", dir_.filePath("no/such/folder.png")}, 1, "cannot write"},
+      {{form, "--scale", "0.01,0.01", "--picture", dir_.filePath("s.png")},
+       1,
+       "makes a client area of"},
+      {{}, 2, "no Designer file given"},
+      {{form, "--size", "800"}, 2, "--size takes WIDTHxHEIGHT"},
+      {{form, "--scale", "1.5"}, 2, "--scale takes X,Y"},
+      {{form, "--zoom", "-1"}, 2, "--zoom takes a number"},
+      {{form, "--bogus"}, 2, "Unknown option 'bogus'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const UiRun r = RunUi(c.args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.join('\n').toStdString();
+    ASSERT_FALSE(r.err.isEmpty());
+    EXPECT_TRUE(r.err[0].startsWith("morvane-ui: ")) << r.err[0].toStdString();
+    EXPECT_TRUE(r.err[0].contains(c.first_line)) << r.err[0].toStdString();
+    if (c.status == 1) {
+      EXPECT_EQ(r.err.size(), 1) << r.err.join('\n').toStdString();
+    } else {
+      ASSERT_GE(r.err.size(), 2);
+      EXPECT_TRUE(r.err[1].startsWith("usage: morvane-ui FILE.ui")) << r.err[1].toStdString();
+    }
+  }
+  const UiRun help = RunUi({"--help"});
+  EXPECT_EQ(help.status, 0);
+  ASSERT_FALSE(help.out.isEmpty());
+  EXPECT_TRUE(help.out[0].startsWith("usage: morvane-ui FILE.ui"));
+  EXPECT_TRUE(help.err.isEmpty());
+}
+
+// A custom widget that Qt cannot make is shown as the class it extends, with one note.
+TEST_F(MorvaneUiTest, ACustomClassIsShownAsTheClassItExtendsWithOneNote) {
+  const QString file = Write("custom.ui", R"(<?xml version="1.0" encoding="UTF-8"?>
+    <ui version="4.0">
+     <widget class="QWidget" name="Form">
+      <property name="geometry"><rect><x>0</x><y>0</y><width>200</width><height>120</height></rect></property>
+      <widget class="FancyDial" name="dial">
+       <property name="geometry"><rect><x>10</x><y>10</y><width>80</width><height>80</height></rect></property>
+      </widget>
+     </widget>
+     <customwidgets>
+      <customwidget><class>FancyDial</class><extends>QDial</extends><header>fancydial.h</header></customwidget>
+     </customwidgets>
+    </ui>)");
+  const QString picture = dir_.filePath("custom.png");
+  const UiRun r = RunUi({file, "--picture", picture});
+  EXPECT_EQ(r.status, 0);
+  ASSERT_EQ(r.err.size(), 1) << r.err.join('\n').toStdString();
+  EXPECT_TRUE(r.err[0].contains("custom class FancyDial")) << r.err[0].toStdString();
+  EXPECT_EQ(QImage(picture).size(), QSize(200, 120));
+}
+
+// The picture is the client area: at the design size, at the size asked for, at the multiples
+// of the recorded outer size (which is the client area and the window's frame; the offscreen
+// platform has no frames, so the form's is the headless window system's: 4 pixels on every side
+// and a caption of 23), and larger when opened larger.
+TEST_F(MorvaneUiTest, PicturesHaveTheSizesAskedFor) {
+  struct Case {
+    QStringList options;
+    QSize size;
+  };
+  constexpr int kFrameW = 8, kFrameH = 4 + 23 + 4;
+  const QSize design(520, 380);  // settings_dialog.ui
+  const Case cases[] = {
+      {{}, design},
+      {{"--size", "800x600"}, {800, 600}},
+      {{"--size=333x222"}, {333, 222}},
+      {{"--scale", "1.5,1.2"},
+       {qRound(1.5 * (design.width() + kFrameW)) - kFrameW,
+        qRound(1.2 * (design.height() + kFrameH)) - kFrameH}},
+      {{"--scale", "0.6,0.6"},
+       {qRound(0.6 * (design.width() + kFrameW)) - kFrameW,
+        qRound(0.6 * (design.height() + kFrameH)) - kFrameH}},
+      // Opened larger, then resized: the size asked for is what the user gave it.
+      {{"--zoom", "1.25", "--size", "640x480"}, {640, 480}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options.join(' ').toStdString());
+    const QString picture = dir_.filePath("p.png");
+    QFile::remove(picture);
+    const UiRun r =
+        RunUi(QStringList{Sample("settings_dialog.ui"), "--picture", picture} + c.options);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.join('\n').toStdString();
+    EXPECT_EQ(QImage(picture).size(), c.size);
+  }
+  // An MDI parent's record is its own, not a slot's.
+  const QString mdi = dir_.filePath("mdi.png");
+  ASSERT_EQ(RunUi({Sample("orders_mdi.ui"), "--scale", "1.5,1.2", "--picture", mdi}).status, 0);
+  EXPECT_EQ(QImage(mdi).size(), QSize(qRound(1.5 * (800 + kFrameW)) - kFrameW,
+                                      qRound(1.2 * (440 + kFrameH)) - kFrameH));
+
+  const QString zoomed = dir_.filePath("zoomed.png");
+  ASSERT_EQ(RunUi({Sample("settings_dialog.ui"), "--zoom", "1.25", "--picture", zoomed}).status, 0);
+  const QSize z = QImage(zoomed).size();
+  EXPECT_NEAR(z.width(), 1.25 * design.width(), 0.25 * kFrameW + 1);
+  EXPECT_NEAR(z.height(), 1.25 * design.height(), 0.25 * kFrameH + 1);
+}
+
+}  // namespace
+}  // namespace morvane::app
