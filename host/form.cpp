@@ -175,9 +175,8 @@ Status Form::Load() {
 void Form::Place(Control& c, Control* holder, OptionGroups* groups) {
   Object* parent = holder ? static_cast<Object*>(holder) : this;
   c.set_parent(parent);
-  if (holder && holder->kind() == ControlKind::kTabDialog) {
-    static_cast<TabDialog*>(holder)->AddControl(c);
-  }
+  // By its class, not its kind: a program's own control may resemble a tabbed dialog.
+  if (auto* tabs = dynamic_cast<TabDialog*>(holder)) tabs->AddControl(c);
   if (c.kind() != ControlKind::kOptionButton) return;
   // The buttons of one container are one group.
   std::shared_ptr<OptionButton::Group> group;
