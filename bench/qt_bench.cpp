@@ -15,9 +15,9 @@
 
 #include "app/forms.h"
 #include "bench/pass_counter.h"
+#include "bench/plain_form1.h"
 #include "morvane/host/application.h"
 #include "morvane/host/controls/line.h"
-#include "bench/plain_form1.h"
 #include "morvane/qt/qt_fonts.h"
 #include "morvane/qt/qt_view.h"
 #include "morvane/scaler/modMorvane.h"

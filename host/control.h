@@ -9,9 +9,9 @@
 #include "morvane/host/member_table.h"
 #include "morvane/host/notices.h"
 #include "morvane/host/object.h"
+#include "morvane/host/rounding.h"
 #include "morvane/host/screen.h"
 #include "morvane/host_export.h"
-#include "morvane/host/rounding.h"
 
 namespace morvane::host {
 

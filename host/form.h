@@ -149,8 +149,8 @@ class MORVANE_HOST_EXPORT Form : public Object, public FontOwner {
   void RaiseResize();
   void Changed(Member m);
   void DestroyControls();
-  // Gives `c` its container, `holder` (or the form when null), and an option button its group: the one of `groups` for that container when given, else the group
-  // of the container's other buttons.
+  // Gives `c` its container, `holder` (or the form when null), and an option button its group: the
+  // one of `groups` for that container when given, else the group of the container's other buttons.
   using OptionGroups =
       std::unordered_map<const Object*, std::shared_ptr<std::vector<OptionButton*>>>;
   void Place(Control& c, Control* holder, OptionGroups* groups = nullptr);

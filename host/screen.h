@@ -10,9 +10,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "morvane/host/result.h"
 #include "morvane/host/rounding.h"
 #include "morvane/host_export.h"
-#include "morvane/host/result.h"
 
 namespace morvane::host {
 

@@ -1,8 +1,8 @@
 #include "tests/stress/actions.h"
 
+#include <limits>
 #include "morvane/host/application.h"
 #include "morvane/host/member_access.h"
-#include <limits>
 #include "morvane/host/screen.h"
 #include "morvane/host/value.h"
 #include "morvane/scaler/modMorvane.h"
