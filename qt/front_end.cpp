@@ -21,10 +21,14 @@ FrontEnd& FrontEnd::Get() {
   return front_end;
 }
 
-FrontEnd::FrontEnd() : window_system_([this](const host::Form& f) { return view(f); }) {}
+FrontEnd::FrontEnd() : window_system_([this](const host::Form& f) { return view(f); }) {
+  // Statics go in the reverse order of their making: the runtime, made here if no one asked for
+  // it before, outlives the front end, whose destructor still talks to it.
+  host::App();
+}
 
 FrontEnd::~FrontEnd() {
-  // The runtime was made first and goes last: it must not call a front end that is gone.
+  // The runtime must not call a front end that is gone.
   if (host::App().observer() == this) host::App().set_observer(nullptr);
   if (&host::App().window_system() == &window_system_) host::App().set_window_system(nullptr);
 }

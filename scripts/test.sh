@@ -18,8 +18,8 @@ bash scripts/check-package.sh
 
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, in a build of its own;
 # any report fails the run, a leak included.
-configure build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_SANITIZE=ON \
-  -DMORVANE_WITH_QT=OFF -DMORVANE_WITH_BENCH=OFF
+configure build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_SANITIZE=ON -DMORVANE_WITH_QT=ON \
+  -DMORVANE_WITH_BENCH=OFF
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
