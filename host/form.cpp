@@ -207,8 +207,6 @@ void Form::Place(Control& c, Control* holder, OptionGroups* groups) {
 Result<ControlRef> Form::AddControl(const ControlDesign& d) {
   if (!loaded_) return ErrNo::kObjectUnloaded;
   if (control(d.name.view(), d.index)) return ErrNo::kInvalidPropertyValue;
-  FormRef keep(this);
-  ControlRef c = CreateControl(*this, d, font_->design());
   // The first control of the container's name, as a load finds it.
   Control* holder = nullptr;
   if (!d.container.empty()) {
@@ -219,6 +217,11 @@ Result<ControlRef> Form::AddControl(const ControlDesign& d) {
       }
     }
   }
+  // Refused as the same design in a form's design data is: a position the scaler could not
+  // record, or one that a tabbed dialog would move past that (and past what a pixel can hold).
+  if (Status s = CheckCoordinates(d, dynamic_cast<TabDialog*>(holder) != nullptr); !s) return s;
+  FormRef keep(this);
+  ControlRef c = CreateControl(*this, d, font_->design());
   controls_->items_.push_back(c);
   Place(*c, holder);
   return c;

@@ -164,6 +164,7 @@ TEST_F(DesignCheckTest, APositionPastWhatTheScalerCanRecordIsRefusedWithOverflow
       {"Check1", "Left", -2147480000, ErrNo::kOverflow, ErrNo::kOverflow},
       {"Check1", "Left", 2147480000, ErrNo::kOverflow, ErrNo::kOverflow},
       {"Check1", "Left", -2147000000, ErrNo::kNone, ErrNo::kNone},
+      {"Check1", "Left", -3e10, ErrNo::kOverflow, ErrNo::kOverflow},
       {"Label1", "Left", -2147480000, ErrNo::kNone, ErrNo::kNone},
   };
   auto design = [](const std::string& control, const std::string& member, double twips) {
@@ -195,6 +196,26 @@ TEST_F(DesignCheckTest, APositionPastWhatTheScalerCanRecordIsRefusedWithOverflow
         EXPECT_EQ(Num(ctl, c.member), before) << what;
       }
       EXPECT_TRUE(ToLong(*GetByName(ctl, c.member)).ok()) << what;
+      ASSERT_TRUE(f->Unload().ok());
+    }
+    {
+      // The same value in a control that the program adds while it runs, as its design is.
+      FormRef f = NewForm("Form1", design("", "", 0));
+      ASSERT_TRUE(f->Load().ok());
+      for (ControlDesign d : design(c.control, c.member, c.twips)) {
+        if (d.name.view() != c.control) continue;
+        d.name = Text(std::string(c.control) + "Added");
+        const auto added = f->AddControl(d);
+        EXPECT_EQ(added.error(), c.design) << what << " (added)";
+        if (added) {
+          EXPECT_TRUE(ToLong(*GetByName(added->get(), c.member)).ok()) << what;
+        }
+        EXPECT_EQ(f->controls().count(), c.design == ErrNo::kNone ? 5 : 4) << what;
+      }
+      if (SetByName(f->control("SSTab1"), "Tab", Value(int16_t{1})).ok() &&
+          f->controls().count() > 4) {
+        EXPECT_TRUE(ToLong(*GetByName(f->controls().at(4), c.member)).ok()) << what;
+      }
       ASSERT_TRUE(f->Unload().ok());
     }
     FormRef f = NewForm("Form1", design(c.control, c.member, c.twips));
