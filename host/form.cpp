@@ -161,7 +161,15 @@ Status Form::Load() {
   ControlDesign d;
   for (size_t i = 0; i < design_.controls.size(); ++i) {
     design_.controls.Get(i, d);
-    items.push_back(CreateControl(*this, d, font));
+    Result<ControlRef> c = CreateControl(*this, d, font);
+    if (!c) {
+      // Nothing made is kept, and what a program's constructor kept belongs to no form: the form
+      // is as unloaded as before.
+      for (const ControlRef& made : items) made->Detach();
+      loaded_ = false;
+      return c.status();
+    }
+    items.push_back(std::move(*c));
   }
   controls_ = controls;
   OptionGroups groups;
@@ -221,7 +229,9 @@ Result<ControlRef> Form::AddControl(const ControlDesign& d) {
   // record, or one that a tabbed dialog would move past that (and past what a pixel can hold).
   if (Status s = CheckCoordinates(d, dynamic_cast<TabDialog*>(holder) != nullptr); !s) return s;
   FormRef keep(this);
-  ControlRef c = CreateControl(*this, d, font_->design());
+  Result<ControlRef> made = CreateControl(*this, d, font_->design());
+  if (!made) return made.error();
+  ControlRef c = std::move(*made);
   controls_->items_.push_back(c);
   Place(*c, holder);
   return c;

@@ -233,6 +233,21 @@ TEST_F(DesignCheckTest, APositionPastWhatTheScalerCanRecordIsRefusedWithOverflow
   }
 }
 
+// A design's own constructor that makes no control is refused as a design (380), naming the
+// control, instead of leaving a form with a hole among its Controls; a control added so is too.
+TEST_F(DesignCheckTest, AnOwnConstructorThatMakesNoControlIsRefused) {
+  ControlDesign none = Ctl(ControlKind::kLabel, "Nothing", 120, 120);
+  none.index = 2;
+  none.create = [](Form&, const ControlDesign&) -> ControlRef { return nullptr; };
+  FormRef f = NewForm("Form1", {Ctl(ControlKind::kLabel, "Label1"), none});
+  const std::string words = Refused(*f, ErrNo::kInvalidPropertyValue);
+  EXPECT_NE(words.find("\"Nothing(2)\""), std::string::npos) << words;
+  FormRef g = NewForm("Form2", {Ctl(ControlKind::kLabel, "Label1")});
+  ASSERT_TRUE(g->Load().ok());
+  EXPECT_EQ(g->AddControl(none).error(), ErrNo::kInvalidPropertyValue);
+  EXPECT_EQ(g->controls().count(), 1);
+}
+
 // A control at the edge of what it can hold stays recordable while its dialog moves it.
 TEST_F(DesignCheckTest, TheTabbedDialogMovesNoControlPastWhatItCanRecord) {
   ControlDesign tabs = Ctl(ControlKind::kTabDialog, "SSTab1");
