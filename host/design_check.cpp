@@ -99,34 +99,44 @@ std::string Number(double v) {
   return buf;
 }
 
-Status CheckCoordinates(const StoredControls& controls, const std::vector<int32_t>& holders) {
+// The coordinates of one control, named `name` (as ControlName gives it, made only when it is
+// refused): the four that its kind uses, as its design gives them.
+template <class Name>
+Status CheckPlace(const Name& name, bool line, const double (&c)[4], bool on_tabs) {
   const Screen& screen = TheScreen();
+  for (int k = 0; k < 4; ++k) {
+    const int32_t margin = !line && k == 0 && on_tabs ? TabDialog::HiddenTabOffsetPx() : 0;
+    bool held = true;
+    if (line) {
+      float twips = 0;
+      held = std::isnan(c[k]) || Line::HoldsTwips(c[k], twips);
+    } else {
+      int32_t px = screen.DesignPixels(c[k]);
+      if (k >= 2) px = std::max(0, px);  // a negative size is taken as none
+      held = screen.HoldsPx(px, margin);
+    }
+    if (held) continue;
+    const Member m = static_cast<Member>(static_cast<int>(line ? Member::kX1 : Member::kLeft) + k);
+    return Refuse(ErrNo::kOverflow,
+                  "Overflow: the control " + name() + " has " + std::string(MemberName(m)) + " " +
+                      Number(c[k]) +
+                      " twips, outside the range of a position (a 32-bit whole number of "
+                      "twips" +
+                      (margin > 0 ? ", also once its tabbed dialog moves it aside" : "") + ")");
+  }
+  return kOk;
+}
+
+Status CheckCoordinates(const StoredControls& controls, const std::vector<int32_t>& holders) {
   for (size_t i = 0; i < controls.size(); ++i) {
-    const bool line = controls.kind(i) == ControlKind::kLine;
     const int32_t holder = holders[i];
     const bool on_tabs =
         holder >= 0 && controls.kind(static_cast<size_t>(holder)) == ControlKind::kTabDialog;
-    const double(&c)[4] = controls.coordinates(i);
-    for (int k = 0; k < 4; ++k) {
-      const int32_t margin = !line && k == 0 && on_tabs ? TabDialog::HiddenTabOffsetPx() : 0;
-      bool held = true;
-      if (line) {
-        float twips = 0;
-        held = std::isnan(c[k]) || Line::HoldsTwips(c[k], twips);
-      } else {
-        int32_t px = screen.DesignPixels(c[k]);
-        if (k >= 2) px = std::max(0, px);  // a negative size is taken as none
-        held = screen.HoldsPx(px, margin);
-      }
-      if (held) continue;
-      const Member m =
-          static_cast<Member>(static_cast<int>(line ? Member::kX1 : Member::kLeft) + k);
-      return Refuse(ErrNo::kOverflow,
-                    "Overflow: the control " + ControlName(controls, i) + " has " +
-                        std::string(MemberName(m)) + " " + Number(c[k]) +
-                        " twips, outside the range of a position (a 32-bit whole number of "
-                        "twips" +
-                        (margin > 0 ? ", also once its tabbed dialog moves it aside" : "") + ")");
+    if (Status s =
+            CheckPlace([&] { return ControlName(controls, i); },
+                       controls.kind(i) == ControlKind::kLine, controls.coordinates(i), on_tabs);
+        !s) {
+      return s;
     }
   }
   return kOk;
@@ -137,6 +147,19 @@ Status CheckCoordinates(const StoredControls& controls, const std::vector<int32_
 Status CheckDesign(const StoredControls& controls, std::vector<int32_t>& holders) {
   if (Status s = ResolveContainers(controls, holders); !s) return s;
   return CheckCoordinates(controls, holders);
+}
+
+Status CheckCoordinates(const ControlDesign& d, bool on_tabs) {
+  const bool line = d.kind == ControlKind::kLine;
+  const double c[4] = {line ? d.x1 : d.left, line ? d.y1 : d.top, line ? d.x2 : d.width,
+                       line ? d.y2 : d.height};
+  return CheckPlace(
+      [&] {
+        std::string name(d.name.view());
+        if (d.index >= 0) name += "(" + std::to_string(d.index) + ")";
+        return QuotedText(name);
+      },
+      line, c, on_tabs);
 }
 
 }  // namespace morvane::host

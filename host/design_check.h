@@ -25,4 +25,8 @@ namespace morvane::host {
 MORVANE_HOST_EXPORT Status CheckDesign(const StoredControls& controls,
                                        std::vector<int32_t>& holders);
 
+// The same check of positions and sizes for one control that a program adds to a loaded form:
+// `on_tabs` when a tabbed dialog holds it. kOverflow, with words that name it, as above.
+MORVANE_HOST_EXPORT Status CheckCoordinates(const ControlDesign& d, bool on_tabs);
+
 }  // namespace morvane::host

@@ -29,6 +29,12 @@ std::string HandlerKey(std::string_view name, int16_t index) {
   return key;
 }
 
+// The option button that a control is, by its class: a program's own control of that kind is not
+// one. The kind first, so that the other controls of a large form cost no cast when it loads.
+OptionButton* AsOptionButton(Control* c) {
+  return c->kind() == ControlKind::kOptionButton ? dynamic_cast<OptionButton*>(c) : nullptr;
+}
+
 // Where a window system puts a new window when the program leaves the choice to it: a little
 // further down and to the right for each window already open.
 constexpr int32_t kCascadeStep = 26;
@@ -155,7 +161,15 @@ Status Form::Load() {
   ControlDesign d;
   for (size_t i = 0; i < design_.controls.size(); ++i) {
     design_.controls.Get(i, d);
-    items.push_back(CreateControl(*this, d, font));
+    Result<ControlRef> c = CreateControl(*this, d, font);
+    if (!c) {
+      // Nothing made is kept, and what a program's constructor kept belongs to no form: the form
+      // is as unloaded as before.
+      for (const ControlRef& made : items) made->Detach();
+      loaded_ = false;
+      return c.status();
+    }
+    items.push_back(std::move(*c));
   }
   controls_ = controls;
   OptionGroups groups;
@@ -177,30 +191,30 @@ void Form::Place(Control& c, Control* holder, OptionGroups* groups) {
   c.set_parent(parent);
   // By its class, not its kind: a program's own control may resemble a tabbed dialog.
   if (auto* tabs = dynamic_cast<TabDialog*>(holder)) tabs->AddControl(c);
-  if (c.kind() != ControlKind::kOptionButton) return;
+  // By its class too: a program's own control that resembles an option button is none.
+  auto* button = AsOptionButton(&c);
+  if (!button) return;
   // The buttons of one container are one group.
   std::shared_ptr<OptionButton::Group> group;
   if (groups) {
     group = (*groups)[parent];
   } else {
     for (const ControlRef& other : controls_->items()) {
-      if (other.get() != &c && other->kind() == ControlKind::kOptionButton &&
-          other->container() == c.container() && !other->view_gone()) {
-        group = static_cast<OptionButton&>(*other).group();
+      const OptionButton* peer = AsOptionButton(other.get());
+      if (peer && peer != button && other->container() == c.container() && !other->view_gone()) {
+        group = peer->group();
         if (group) break;
       }
     }
   }
   if (!group) group = std::make_shared<OptionButton::Group>();
   if (groups) (*groups)[parent] = group;
-  static_cast<OptionButton&>(c).Join(std::move(group));
+  button->Join(std::move(group));
 }
 
 Result<ControlRef> Form::AddControl(const ControlDesign& d) {
   if (!loaded_) return ErrNo::kObjectUnloaded;
   if (control(d.name.view(), d.index)) return ErrNo::kInvalidPropertyValue;
-  FormRef keep(this);
-  ControlRef c = CreateControl(*this, d, font_->design());
   // The first control of the container's name, as a load finds it.
   Control* holder = nullptr;
   if (!d.container.empty()) {
@@ -211,6 +225,13 @@ Result<ControlRef> Form::AddControl(const ControlDesign& d) {
       }
     }
   }
+  // Refused as the same design in a form's design data is: a position the scaler could not
+  // record, or one that a tabbed dialog would move past that (and past what a pixel can hold).
+  if (Status s = CheckCoordinates(d, dynamic_cast<TabDialog*>(holder) != nullptr); !s) return s;
+  FormRef keep(this);
+  Result<ControlRef> made = CreateControl(*this, d, font_->design());
+  if (!made) return made.error();
+  ControlRef c = std::move(*made);
   controls_->items_.push_back(c);
   Place(*c, holder);
   return c;
@@ -392,16 +413,19 @@ bool Form::TakeWindowState(int16_t state, int32_t max_client_width_px,
 
 bool Form::UserClick(Control& c) {
   if (!TakesInputAt(c)) return false;
-  if (c.kind() == ControlKind::kCheckBox) static_cast<CheckBox&>(c).Toggle();
-  if (c.kind() == ControlKind::kOptionButton) static_cast<OptionButton&>(c).Choose();
+  // By class: a program's own control of a kind that resembles these does its own clicking.
+  if (c.kind() == ControlKind::kCheckBox) {
+    if (auto* box = dynamic_cast<CheckBox*>(&c)) box->Toggle();
+  }
+  if (OptionButton* button = AsOptionButton(&c)) button->Choose();
   RaiseClick(c);
   return true;
 }
 
 bool Form::UserSelectTab(Control& tab_dialog, int16_t tab) {
   if (!accepts_input() || tab_dialog.form() != this) return false;
-  if (tab_dialog.kind() != ControlKind::kTabDialog) return false;
-  return static_cast<TabDialog&>(tab_dialog).SetTab(tab).ok();
+  auto* tabs = dynamic_cast<TabDialog*>(&tab_dialog);
+  return tabs && tabs->SetTab(tab).ok();
 }
 
 bool Form::UserSetText(Control& c, const Text& text) {

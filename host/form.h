@@ -77,7 +77,8 @@ class MORVANE_HOST_EXPORT Form : public Object, public FontOwner {
   // Adds a control to the loaded form while the program runs, as code that makes a control does:
   // made from `d` (its container named as in a design), at the next position of Controls. It is
   // not part of the design, so the next load does not have it. kObjectUnloaded when the form is
-  // not loaded, kInvalidPropertyValue when it has a control of that name and index already.
+  // not loaded, kInvalidPropertyValue when it has a control of that name and index already,
+  // kOverflow for a position or size that a form refuses in its design data (design_check.h).
   Result<ControlRef> AddControl(const ControlDesign& d);
 
   // The runtime's statements on a form.

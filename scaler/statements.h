@@ -195,12 +195,14 @@ inline Result<PlaceOnTabs> OnTabs(Object* ctl) {
 
 // The Left of a control on a tabbed dialog, from its recorded cell: its place on its page (a
 // control recorded while its page was hidden stood the offset left of it) times the ratio, and
-// the offset left of that while its page is hidden now.
+// the offset left of that while its page is hidden now. A control may stand a little left of its
+// page while the page is shown, so a negative cell is a parked one only nearer the parked place
+// than the page: past half the offset to the left.
 inline Result<double> LeftOnTabs(const Result<int32_t>& cell, const PlaceOnTabs& tabs,
                                  double ratio) {
   if (!cell) return cell.error();
   double place = *cell;
-  if (place < 0) place += tabs.offset;
+  if (place < -tabs.offset / 2) place += tabs.offset;
   return Checked(place * ratio - (tabs.hidden ? tabs.offset : 0.0));
 }
 

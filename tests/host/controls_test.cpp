@@ -393,6 +393,36 @@ TEST_F(ControlsTest, OptionButtonsOfOneContainerAreOneGroupOfOneChoice) {
   EXPECT_EQ(static_cast<OptionButton&>(*kept).group(), nullptr);
 }
 
+// A program's own control only resembles the kind its design names: the form treats it as a
+// control of its own class. Placed, clicked or given a tab, one that resembles an option button,
+// a check box or a tabbed dialog is none of them, and an option button beside it keeps its group.
+TEST_F(ControlsTest, AProgramsOwnControlIsNotTakenForTheKindItResembles) {
+  auto own = [](ControlKind kind, const char* name) {
+    ControlDesign d = Ctl(kind, name);
+    d.create = [](Form& f, const ControlDesign& cd) -> ControlRef {
+      return MakeRef<Control>(f, cd);
+    };
+    return d;
+  };
+  FormRef f = testing::ShownForm(
+      "Form1",
+      {own(ControlKind::kOptionButton, "OwnOption"), Ctl(ControlKind::kOptionButton, "Option1"),
+       own(ControlKind::kCheckBox, "OwnCheck"), own(ControlKind::kTabDialog, "OwnTabs"),
+       Ctl(ControlKind::kOptionButton, "Option2")});
+  EXPECT_TRUE(f->UserClick(*f->control("OwnOption")));
+  EXPECT_TRUE(f->UserClick(*f->control("OwnCheck")));
+  EXPECT_FALSE(f->UserSelectTab(*f->control("OwnTabs"), 1));
+  auto added = f->AddControl(own(ControlKind::kOptionButton, "OwnOption2"));
+  ASSERT_TRUE(added.ok());
+  EXPECT_TRUE(f->UserClick(**added));
+  auto value = [&](const char* name) { return GetByName(f->control(name), "Value")->boolean(); };
+  ASSERT_TRUE(f->UserClick(*f->control("Option1")));
+  ASSERT_TRUE(f->UserClick(*f->control("Option2")));
+  EXPECT_FALSE(value("Option1"));
+  EXPECT_TRUE(value("Option2"));
+  EXPECT_EQ(static_cast<OptionButton&>(*f->control("Option1")).group()->size(), 2u);
+}
+
 TEST_F(ControlsTest, GenericControlsAndPagesHaveABoxAndAFontAndPagesHoldControls) {
   ControlDesign page = Ctl(ControlKind::kPage, "Page1", 0, 0, 3000, 2000);
   page.container = "Custom1";

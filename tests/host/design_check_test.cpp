@@ -164,6 +164,7 @@ TEST_F(DesignCheckTest, APositionPastWhatTheScalerCanRecordIsRefusedWithOverflow
       {"Check1", "Left", -2147480000, ErrNo::kOverflow, ErrNo::kOverflow},
       {"Check1", "Left", 2147480000, ErrNo::kOverflow, ErrNo::kOverflow},
       {"Check1", "Left", -2147000000, ErrNo::kNone, ErrNo::kNone},
+      {"Check1", "Left", -3e10, ErrNo::kOverflow, ErrNo::kOverflow},
       {"Label1", "Left", -2147480000, ErrNo::kNone, ErrNo::kNone},
   };
   auto design = [](const std::string& control, const std::string& member, double twips) {
@@ -197,6 +198,26 @@ TEST_F(DesignCheckTest, APositionPastWhatTheScalerCanRecordIsRefusedWithOverflow
       EXPECT_TRUE(ToLong(*GetByName(ctl, c.member)).ok()) << what;
       ASSERT_TRUE(f->Unload().ok());
     }
+    {
+      // The same value in a control that the program adds while it runs, as its design is.
+      FormRef f = NewForm("Form1", design("", "", 0));
+      ASSERT_TRUE(f->Load().ok());
+      for (ControlDesign d : design(c.control, c.member, c.twips)) {
+        if (d.name.view() != c.control) continue;
+        d.name = Text(std::string(c.control) + "Added");
+        const auto added = f->AddControl(d);
+        EXPECT_EQ(added.error(), c.design) << what << " (added)";
+        if (added) {
+          EXPECT_TRUE(ToLong(*GetByName(added->get(), c.member)).ok()) << what;
+        }
+        EXPECT_EQ(f->controls().count(), c.design == ErrNo::kNone ? 5 : 4) << what;
+      }
+      if (SetByName(f->control("SSTab1"), "Tab", Value(int16_t{1})).ok() &&
+          f->controls().count() > 4) {
+        EXPECT_TRUE(ToLong(*GetByName(f->controls().at(4), c.member)).ok()) << what;
+      }
+      ASSERT_TRUE(f->Unload().ok());
+    }
     FormRef f = NewForm("Form1", design(c.control, c.member, c.twips));
     if (c.design == ErrNo::kNone) {
       ASSERT_TRUE(f->Load().ok()) << what;
@@ -210,6 +231,21 @@ TEST_F(DesignCheckTest, APositionPastWhatTheScalerCanRecordIsRefusedWithOverflow
               std::string::npos)
         << what << ": " << words;
   }
+}
+
+// A design's own constructor that makes no control is refused as a design (380), naming the
+// control, instead of leaving a form with a hole among its Controls; a control added so is too.
+TEST_F(DesignCheckTest, AnOwnConstructorThatMakesNoControlIsRefused) {
+  ControlDesign none = Ctl(ControlKind::kLabel, "Nothing", 120, 120);
+  none.index = 2;
+  none.create = [](Form&, const ControlDesign&) -> ControlRef { return nullptr; };
+  FormRef f = NewForm("Form1", {Ctl(ControlKind::kLabel, "Label1"), none});
+  const std::string words = Refused(*f, ErrNo::kInvalidPropertyValue);
+  EXPECT_NE(words.find("\"Nothing(2)\""), std::string::npos) << words;
+  FormRef g = NewForm("Form2", {Ctl(ControlKind::kLabel, "Label1")});
+  ASSERT_TRUE(g->Load().ok());
+  EXPECT_EQ(g->AddControl(none).error(), ErrNo::kInvalidPropertyValue);
+  EXPECT_EQ(g->controls().count(), 1);
 }
 
 // A control at the edge of what it can hold stays recordable while its dialog moves it.

@@ -197,6 +197,32 @@ TEST_F(ScaleFormTest, AControlOnATabbedDialogStandsAtItsPlaceOnItsPageTimesTheRa
   EXPECT_EQ(BoxOf(f->control("B")), (Box{180 - kOff, 600, 900, 300}));
 }
 
+// A control may stand partly left of its page: its Left is negative while its page is shown, and
+// only a little. That is its place on the page, not a place parked for a hidden page, whichever
+// page is shown when it is recorded; it follows the ratio from there and comes back exactly.
+TEST_F(ScaleFormTest, AControlPartlyLeftOfItsShownPageIsScaledFromThatPlace) {
+  constexpr double kOff = 75000;
+  ControlDesign tabs = Ctl(ControlKind::kTabDialog, "SSTab1", 120, 120, 4800, 3000);
+  tabs.current_tab = 0;
+  auto on_page = [](ControlDesign d, int16_t page) {
+    d.container = "SSTab1";
+    d.tab = page;
+    return d;
+  };
+  auto f = ShownAndResized(Design("Form1", kW, kH,
+                                  {tabs, on_page(Ctl(ControlKind::kTextBox, "A", -120, 600), 0),
+                                   on_page(Ctl(ControlKind::kTextBox, "B", -240 - kOff, 600), 1)}),
+                           -1, 2, 1.5);
+  EXPECT_EQ(BoxOf(f->control("A")).left, -240);
+  EXPECT_EQ(BoxOf(f->control("B")).left, -480 - kOff);
+  EXPECT_TRUE(f->UserSelectTab(*f->control("SSTab1"), 1));
+  EXPECT_EQ(BoxOf(f->control("A")).left, -240 - kOff);
+  EXPECT_EQ(BoxOf(f->control("B")).left, -480);
+  RestoreOriginalSize(*f);
+  EXPECT_EQ(BoxOf(f->control("A")).left, -120 - kOff);
+  EXPECT_EQ(BoxOf(f->control("B")).left, -240);
+}
+
 // Anywhere but on a tabbed dialog that says its offset, a control at a negative Left keeps it:
 // on the form, in a frame, on a dialog of a program's own kind that has no HiddenOffset, or when
 // the control cannot say its page. Height, Width and Top are scaled all the same.

@@ -418,8 +418,9 @@ void Oracle::CheckControl(host::Object* c, int32_t slot, int32_t i, double rx, d
   const std::optional<int32_t> was = before ? before->members[0] : std::nullopt;
   if (const auto tabs = OnTabsOf(c)) {
     // On a tabbed dialog: at its place on its page times the ratio (recorded while its page was
-    // hidden, its place is the offset right of its Left), parked again while its page is hidden.
-    const double place = left < 0 ? left + tabs->offset : left;
+    // hidden, its place is the offset right of its Left; a Left less than half the offset to the
+    // left is a place a little left of a shown page), parked again while its page is hidden.
+    const double place = left < -tabs->offset / 2 ? left + tabs->offset : left;
     ExpectHolds(c, Member::kLeft, Value(place * rx - (tabs->hidden ? tabs->offset : 0.0)), where,
                 when);
   } else if (was && *was < 0) {
