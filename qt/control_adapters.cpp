@@ -17,40 +17,54 @@ namespace morvane::qt {
 
 ControlView* MakeControlView(ControlViewHost& owner, host::Control& c) {
   using host::ControlKind;
-  // Every kind has a case: the compiler names a kind added without its adapter.
+  // By the kind, and then by the class: a program's own control may say it is of a kind without
+  // being of that kind's class, and is shown as a plain panel in its box.
   switch (c.kind()) {
     case ControlKind::kCommandButton:
-      return new CommandButtonView(owner, static_cast<host::CaptionControl&>(c));
+      if (auto* x = dynamic_cast<host::CaptionControl*>(&c))
+        return new CommandButtonView(owner, *x);
+      break;
     case ControlKind::kCheckBox:
-      return new CheckBoxView(owner, static_cast<host::CheckBox&>(c));
-    case ControlKind::kTextBox: {
-      auto& box = static_cast<host::TextBox&>(c);
-      if (box.multi_line()) return new MultiLineTextBoxView(owner, box);
-      return new TextBoxView(owner, box);
-    }
+      if (auto* x = dynamic_cast<host::CheckBox*>(&c)) return new CheckBoxView(owner, *x);
+      break;
+    case ControlKind::kTextBox:
+      if (auto* x = dynamic_cast<host::TextBox*>(&c)) {
+        if (x->multi_line()) return new MultiLineTextBoxView(owner, *x);
+        return new TextBoxView(owner, *x);
+      }
+      break;
     case ControlKind::kListBox:
     case ControlKind::kFileListBox:
-      return new ListBoxView(owner, static_cast<host::ListBox&>(c));
+      if (auto* x = dynamic_cast<host::ListBox*>(&c)) return new ListBoxView(owner, *x);
+      break;
     case ControlKind::kComboBox:
-      return new ComboBoxView(owner, static_cast<host::ComboBox&>(c));
+      if (auto* x = dynamic_cast<host::ComboBox*>(&c)) return new ComboBoxView(owner, *x);
+      break;
     case ControlKind::kFrame:
-      return new FrameView(owner, static_cast<host::CaptionControl&>(c));
+      if (auto* x = dynamic_cast<host::CaptionControl*>(&c)) return new FrameView(owner, *x);
+      break;
     case ControlKind::kLabel:
-      return new LabelView(static_cast<host::CaptionControl&>(c));
+      if (auto* x = dynamic_cast<host::CaptionControl*>(&c)) return new LabelView(*x);
+      break;
     case ControlKind::kImage:
-      return new ImageView(static_cast<host::Image&>(c));
+      if (auto* x = dynamic_cast<host::Image*>(&c)) return new ImageView(*x);
+      break;
     case ControlKind::kTabDialog:
-      return new TabDialogView(owner, static_cast<host::TabDialog&>(c));
+      if (auto* x = dynamic_cast<host::TabDialog*>(&c)) return new TabDialogView(owner, *x);
+      break;
     case ControlKind::kOptionButton:
-      return new OptionButtonView(owner, static_cast<host::OptionButton&>(c));
-    case ControlKind::kGeneric:
-      return new GenericControlView(owner, static_cast<host::GenericControl&>(c));
+      if (auto* x = dynamic_cast<host::OptionButton*>(&c)) return new OptionButtonView(owner, *x);
+      break;
     case ControlKind::kPage:
-      return new PageView(owner, static_cast<host::Page&>(c));
+      if (auto* x = dynamic_cast<host::Page*>(&c)) return new PageView(owner, *x);
+      break;
+    case ControlKind::kGeneric:
+      break;
     case ControlKind::kLine:
-      return nullptr;  // drawn by its container
+      // Drawn by its container; one that is no line is drawn by no one.
+      return nullptr;
   }
-  return nullptr;
+  return new GenericControlView(owner, c);
 }
 
 }  // namespace morvane::qt

@@ -24,6 +24,13 @@ namespace {
 // The form itself, as what holds a widget.
 constexpr size_t kOnForm = WidgetPlacement::kTheForm;
 
+// The tabbed dialog that a control is, by its class as well as its kind: a program's own control
+// of that kind is none.
+const host::TabDialog* AsTabDialog(const host::Control* c) {
+  return c && c->kind() == host::ControlKind::kTabDialog ? dynamic_cast<const host::TabDialog*>(c)
+                                                         : nullptr;
+}
+
 }  // namespace
 
 FormWindow::FormWindow(host::Form& form) : FormView(form, *this, *this, /*gated=*/true) {
@@ -68,8 +75,9 @@ void FormWindow::CreateWidgets() {
   // Each container paints its own lines, and a form may have many containers: each finds its
   // lines without a look at every control.
   for (const host::ControlRef& c : controls_) {
-    if (c->kind() == host::ControlKind::kLine) {
-      lines_in_[c->container()].push_back(static_cast<const host::Line*>(c.get()));
+    if (c->kind() != host::ControlKind::kLine) continue;
+    if (const auto* line = dynamic_cast<const host::Line*>(c.get())) {
+      lines_in_[c->container()].push_back(line);
     }
   }
   const size_t n = placed_.size();
@@ -81,9 +89,7 @@ void FormWindow::CreateWidgets() {
       if (const size_t at = ShownAt(*box); at != kNone) container[i] = at;
     }
     windowless[i] = c.kind() == host::ControlKind::kLabel || c.kind() == host::ControlKind::kImage;
-    if (c.kind() == host::ControlKind::kTabDialog) {
-      tab_shown_[&c] = static_cast<const host::TabDialog&>(c).current_tab();
-    }
+    if (const host::TabDialog* tabs = AsTabDialog(&c)) tab_shown_[&c] = tabs->current_tab();
   }
   const WidgetPlacement placed = PlaceWidgets(container, windowless);
   holder_ = placed.holder;
@@ -168,9 +174,9 @@ void FormWindow::ApplyContent(host::Control& c) {
   ControlView& v = *placed_[i].view;
   v.ShowContent();
   ApplyShown(i);
-  if (c.kind() == host::ControlKind::kTabDialog) {
+  if (const host::TabDialog* tabs = AsTabDialog(&c)) {
     // Another tab is shown now: the controls of the tab hidden are hidden too.
-    const int16_t tab = static_cast<const host::TabDialog&>(c).current_tab();
+    const int16_t tab = tabs->current_tab();
     if (int16_t& was = tab_shown_[&c]; was != tab) {
       was = tab;
       for (size_t k = 0; k < placed_.size(); ++k) {
@@ -184,9 +190,9 @@ void FormWindow::ApplyContent(host::Control& c) {
 bool FormWindow::OwnShown(const host::Control& c) {
   // A control on a tab that is not shown stands far to the left, out of sight; it is hidden as
   // well, so that neither the focus nor a click can reach it.
-  if (const host::Control* box = c.container();
-      c.visible() && box && box->kind() == host::ControlKind::kTabDialog && c.tab() >= 0) {
-    return c.tab() == static_cast<const host::TabDialog*>(box)->current_tab();
+  if (const host::TabDialog* tabs = AsTabDialog(c.container());
+      c.visible() && tabs && c.tab() >= 0) {
+    return c.tab() == tabs->current_tab();
   }
   return c.visible();
 }

@@ -4,7 +4,7 @@
 
 namespace morvane::qt {
 
-GenericControlView::GenericControlView(ControlViewHost& owner, host::GenericControl& control)
+GenericControlView::GenericControlView(ControlViewHost& owner, host::Control& control)
     : owner_(owner), control_(control) {
   setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   setFocusPolicy(Qt::NoFocus);

@@ -1,17 +1,18 @@
-// A control of a kind the runtime does not know itself, on a form built from design data: a
-// sunken panel in its box, which holds what is placed in it.
+// A control of a kind the runtime does not know itself, or a program's own control of a class
+// that no other view knows, on a form built from design data: a sunken panel in its box, which
+// holds what is placed in it.
 #pragma once
 
 #include <QFrame>
 
-#include "morvane/host/controls/generic_control.h"
+#include "morvane/host/control.h"
 #include "morvane/qt/control_view.h"
 
 namespace morvane::qt {
 
 class GenericControlView final : public WidgetView<QFrame> {
  public:
-  GenericControlView(ControlViewHost& owner, host::GenericControl& control);
+  GenericControlView(ControlViewHost& owner, host::Control& control);
   void ShowContent() override {}
 
  protected:
@@ -19,7 +20,7 @@ class GenericControlView final : public WidgetView<QFrame> {
 
  private:
   ControlViewHost& owner_;
-  host::GenericControl& control_;
+  host::Control& control_;
 };
 
 }  // namespace morvane::qt

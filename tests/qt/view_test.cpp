@@ -269,5 +269,55 @@ TEST_F(PlainFormTest, LinesAreDrawnOnTheirContainerWithTheirWidth) {
   EXPECT_LT(pixel(110, 200), 64);
 }
 
+// A program's own control says its kind without being of that kind's class: the window shows it
+// as a plain panel in its box, draws no line for one that says it is a line, and parks nothing
+// on one that says it is a tabbed dialog.
+TEST_F(ViewTest, AProgramsOwnControlIsShownAsAPanelWhateverKindItSays) {
+  host::FormDesign d = PlainForm();
+  d.controls.clear();
+  const host::ControlKind kinds[] = {
+      host::ControlKind::kCheckBox,     host::ControlKind::kTextBox, host::ControlKind::kTabDialog,
+      host::ControlKind::kOptionButton, host::ControlKind::kImage,   host::ControlKind::kLine};
+  int i = 0;
+  for (const host::ControlKind kind : kinds) {
+    host::ControlDesign c;
+    c.kind = kind;
+    c.name = host::Text("Own" + std::to_string(i));
+    c.left = 150 + 900 * i++;
+    c.top = 150;
+    c.width = 600;
+    c.height = 300;
+    c.create = [](host::Form& f, const host::ControlDesign& cd) -> host::ControlRef {
+      return host::MakeRef<host::Control>(f, cd);
+    };
+    d.controls.push_back(c);
+  }
+  host::ControlDesign on_tabs;
+  on_tabs.kind = host::ControlKind::kCommandButton;
+  on_tabs.name = "OnOwnTabs";
+  on_tabs.container = "Own2";
+  on_tabs.tab = 1;
+  on_tabs.left = 60;
+  on_tabs.top = 60;
+  on_tabs.width = 300;
+  on_tabs.height = 150;
+  d.controls.push_back(on_tabs);
+  host::FormRef form = host::MakeRef<host::Form>(std::move(d));
+  ASSERT_TRUE(form->Show().ok());
+  Settle();
+  FormWindow& w = window(*form);
+  for (int k = 0; k < 5; ++k) {
+    QWidget* shown = w.widget(*form->control("Own" + std::to_string(k)));
+    ASSERT_NE(shown, nullptr) << k;
+    EXPECT_EQ(shown->geometry(), QRect(10 + 60 * k, 10, 40, 20)) << k;
+    EXPECT_TRUE(shown->isVisible()) << k;
+  }
+  EXPECT_EQ(w.widget(*form->control("Own5")), nullptr);
+  EXPECT_TRUE(w.widget(*form->control("OnOwnTabs"))->isVisible());
+  EXPECT_TRUE(form->UserClick(*form->control("Own0")));
+  EXPECT_TRUE(form->UserResizeClient(2 * form->client_width_px(), form->client_height_px()));
+  w.repaint();
+}
+
 }  // namespace
 }  // namespace morvane::qt::testing
