@@ -99,7 +99,9 @@ int main(int argc, char** argv) {
   }
   // An option it does not know is not a folder to fill with pictures (write ./-x for that one).
   if (argc != 2 || arg.empty() || arg.front() == '-') {
-    if (argc == 2) std::fprintf(stderr, "morvane-pictures: no such option: %s\n", argv[1]);
+    if (argc == 2 && arg.empty())
+      std::fputs("morvane-pictures: the folder's name is empty\n", stderr);
+    if (!arg.empty()) std::fprintf(stderr, "morvane-pictures: no such option: %s\n", argv[1]);
     std::fputs(kUsage, stderr);
     return 2;
   }
