@@ -78,7 +78,9 @@ set(CPACK_DEBIAN_TOOLS_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_TOOLS_PACKAGE_RECOMMENDS "fonts-liberation, fonts-dejavu-core, fonts-dejavu-extra")
 set(CPACK_DEBIAN_TOOLS_DESCRIPTION "Proportional layout scaler for desktop forms: programs
 morvane-demo shows the scaler on two sample forms, and morvane-pictures renders them, at several
-sizes, to PNG files.")
+sizes, to PNG files. morvane-ui opens the form of a Qt Designer file on a window that follows
+its size, or renders a picture of it; morvane-bigform shows a generated form of any number of
+controls.")
 if(BUILD_SHARED_LIBS)
   set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS runtime)
   set(CPACK_COMPONENT_TOOLS_DEPENDS runtime)

@@ -173,7 +173,7 @@ for file in usr/include/morvane/scaler/modMorvane.h usr/lib/libmorvane_scaler.a 
   grep -q " \./$file\$" <<<"$dev_files" || fail "$dev lacks /$file"
 done
 for file in usr/bin/morvane-demo usr/bin/morvane-pictures usr/bin/morvane-ui \
-  usr/share/doc/morvane-tools/copyright; do
+  usr/bin/morvane-bigform usr/share/doc/morvane-tools/copyright; do
   grep -q " \./$file\$" <<<"$tools_files" || fail "$tools lacks /$file"
 done
 echo "package (Debian): $(basename "$dev") and $(basename "$tools")"

@@ -3,10 +3,13 @@
 // design size, maximised, and after "Restore Original Size".
 //
 //   morvane-pictures OUTDIR
+//
+// Status: 0 when every picture was written; 1 when one was not; 2 for a bad command line.
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include <QApplication>
 #include <QDir>
@@ -86,8 +89,20 @@ class Pictures {
 
 int main(int argc, char** argv) {
   using namespace morvane;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+  constexpr char kUsage[] =
+      "usage: morvane-pictures OUTDIR\n"
+      "Renders the demonstration's forms, at several sizes, to PNG files in OUTDIR.\n";
+  const std::string_view arg = argc == 2 ? argv[1] : "";
+  if (arg == "--help" || arg == "-h") {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  // An option it does not know is not a folder to fill with pictures (write ./-x for that one).
+  if (argc != 2 || arg.empty() || arg.front() == '-') {
+    if (argc == 2 && arg.empty())
+      std::fputs("morvane-pictures: the folder's name is empty\n", stderr);
+    if (!arg.empty()) std::fprintf(stderr, "morvane-pictures: no such option: %s\n", argv[1]);
+    std::fputs(kUsage, stderr);
     return 2;
   }
   QTemporaryFile screen;

@@ -10,8 +10,8 @@
 // has it.
 //
 // Status: 0 when the window was shown (and the picture written); 1 when the file gives no form,
-// --scale gives this form a size out of bounds, or the picture cannot be written; 2 for a bad
-// command line.
+// --zoom or --scale gives this form a size out of bounds, or the picture cannot be written; 2 for
+// a bad command line.
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -129,6 +129,12 @@ class UiTool {
                      &qt::AdoptedForm::RestoreOriginalSize);
     menu_ = std::make_unique<RestoreMenu>(*window_, *restore_);
 
+    // Refused before the window is shown: painting a window of that size takes gigabytes.
+    if (options_.zoom != 1 &&
+        !WithinBounds(QString("--zoom %1").arg(options_.zoom),
+                      Multiplied(window_->size(), {options_.zoom, options_.zoom}))) {
+      return 1;
+    }
     window_->show();
     // A window for the user alone is left to the event loop; a size or a picture needs the
     // window recorded first.
@@ -163,18 +169,10 @@ class UiTool {
         return 1;
       }
       const host::WindowFrame& frame = adopted_->form().frame();
-      client = QSize(
-          static_cast<int>(std::lround(options_.scale->width() * outer->width())) - frame.width(),
-          static_cast<int>(std::lround(options_.scale->height() * outer->height())) -
-              frame.height());
-      if (client.width() < 1 || client.height() < 1 || client.width() > app::kUiMaxSide ||
-          client.height() > app::kUiMaxSide) {
-        Say(QString("--scale %1,%2 makes a client area of %3x%4 pixels, outside 1 to %5")
-                .arg(options_.scale->width())
-                .arg(options_.scale->height())
-                .arg(client.width())
-                .arg(client.height())
-                .arg(app::kUiMaxSide));
+      client = Multiplied(*outer - QSize(frame.width(), frame.height()), *options_.scale);
+      if (!WithinBounds(
+              QString("--scale %1,%2").arg(options_.scale->width()).arg(options_.scale->height()),
+              client)) {
         return 1;
       }
     } else {
@@ -194,6 +192,30 @@ class UiTool {
               .arg(client.height()));
     }
     return 0;
+  }
+
+  // The client area of a window whose outer size, the client area `client` and the window's
+  // frame, is multiplied by `factors`: what the scaler's ratios give it.
+  QSize Multiplied(QSize client, QSizeF factors) const {
+    const host::WindowFrame& frame = adopted_->form().frame();
+    return {static_cast<int>(std::lround(factors.width() * (client.width() + frame.width()))) -
+                frame.width(),
+            static_cast<int>(std::lround(factors.height() * (client.height() + frame.height()))) -
+                frame.height()};
+  }
+
+  // Whether `client` is a client area the options may give the window; says why not.
+  static bool WithinBounds(const QString& option, QSize client) {
+    if (client.width() >= 1 && client.height() >= 1 && client.width() <= app::kUiMaxSide &&
+        client.height() <= app::kUiMaxSide) {
+      return true;
+    }
+    Say(QString("%1 makes a client area of %2x%3 pixels, outside 1 to %4")
+            .arg(option)
+            .arg(client.width())
+            .arg(client.height())
+            .arg(app::kUiMaxSide));
+    return false;
   }
 
   int WritePicture() {

@@ -46,13 +46,18 @@ class MorvaneUiTest : public ::testing::Test {
   QTemporaryDir dir_;
 };
 
-// A file that gives no form, a scale that leaves no client area, or a picture that cannot be
-// written: one line that says why, and status 1. A bad command line: what is wrong, the usage, and
-// status 2. Nothing on standard output either way.
+// A file that gives no form, a scale or zoom that leaves no client area or one too large, or a
+// picture that cannot be written: one line that says why, and status 1. A bad command line: what is
+// wrong, the usage, and status 2. Nothing on standard output either way.
 TEST_F(MorvaneUiTest, BadInputGetsOneClearMessageAndAFailingStatus) {
   const QString text = Write("text.ui", "hello");
   const QString none = Write("none.ui", "<?xml version=\"1.0\"?><ui version=\"4.0\"></ui>");
   const QString form = Sample("settings_dialog.ui");
+  // Ten times this one would be a window of gigabytes: refused before it is painted.
+  const QString large = Write("large.ui", R"(<?xml version="1.0"?><ui version="4.0">
+    <widget class="QWidget" name="Large">
+     <property name="geometry"><rect><x>0</x><y>0</y><width>2000</width><height>1500</height></rect></property>
+    </widget></ui>)");
   struct Case {
     QStringList args;
     int status;
@@ -67,6 +72,10 @@ TEST_F(MorvaneUiTest, BadInputGetsOneClearMessageAndAFailingStatus) {
       {{form, "--scale", "0.01,0.01", "--picture", dir_.filePath("s.png")},
        1,
        "makes a client area of"},
+      {{large, "--zoom", "10", "--picture", dir_.filePath("l.png")},
+       1,
+       "--zoom 10 makes a client area of 20072x15279 pixels"},
+      {{large, "--zoom", "10"}, 1, "--zoom 10 makes a client area of"},
       {{}, 2, "no Designer file given"},
       {{form, "--size", "800"}, 2, "--size takes WIDTHxHEIGHT"},
       {{form, "--scale", "1.5"}, 2, "--scale takes X,Y"},
