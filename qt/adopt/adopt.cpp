@@ -182,6 +182,7 @@ void AdoptedForm::State::Build(QWidget& window, bool subwindow) {
   }
   // Adopted while shown: the window is recorded as it is now.
   if (window.isVisible()) {
+    view_->set_shown_before();
     view_->UserAction([&] { form_->Show(0).IgnoreError(); });
     if (form_->visible()) Shown(true);
   }

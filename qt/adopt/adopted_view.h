@@ -57,6 +57,9 @@ class AdoptedView final : public QObject, public FormView {
   // time), inside the window's show: what the model does then is on the widgets before the user
   // sees them.
   void set_on_shown(std::function<void(bool first)> f) { on_shown_ = std::move(f); }
+  // The window was adopted while shown: the model was told of its first show then, and a later
+  // show is no first one.
+  void set_shown_before() { shown_before_ = true; }
   // Called when the window is destroyed, after the controls of its widgets lost their views.
   void set_on_window_gone(std::function<void()> f) { on_window_gone_ = std::move(f); }
 

@@ -164,6 +164,26 @@ TEST_F(AdoptTest, AZoomOpensTheWindowLargerThroughThePassAndRestoreGoesBackToThe
   EXPECT_EQ(ok->geometry(), QRect(300, 262, 90, 30));
 }
 
+TEST_F(AdoptTest, AZoomOpensAWindowAdoptedWhileShownLargerOnceNotAtEveryShow) {
+  auto dialog = SampleDialog();
+  ShowAndSettle(*dialog);
+  AdoptOptions options;
+  options.zoom = 1.25;
+  auto adopted = Adopt(*dialog, options);
+  Settle();
+  const QSize zoomed(std::nearbyint(408 * 1.25) - 8, std::nearbyint(331 * 1.25) - 31);
+  EXPECT_EQ(dialog->size(), zoomed);
+  for (int i = 0; i < 2; ++i) {
+    dialog->hide();
+    Settle();
+    ShowAndSettle(*dialog);
+    EXPECT_EQ(dialog->size(), zoomed);
+  }
+  adopted->RestoreOriginalSize();
+  Settle();
+  EXPECT_EQ(dialog->size(), QSize(400, 300));
+}
+
 TEST_F(AdoptTest, WindowNamesAreIdentifiersThatDifferAsTheWindowsDoAndInstancesShareTheirs) {
   const struct {
     const char* object_name;
