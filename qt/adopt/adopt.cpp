@@ -9,6 +9,7 @@
 #include <QtGlobal>
 #include <cmath>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "morvane/host/application.h"
@@ -75,7 +76,9 @@ struct AdoptedForm::State : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override;
 
   QPointer<QWidget> window_;
-  const QWidget* key_;  // the window, as AdoptedWindows holds it, also once it is gone
+  // The window, as AdoptedWindows holds it, until the window is gone: a new window may then be
+  // made at the same address and adopted by another handle.
+  const QWidget* key_;
   host::FormRef form_;
   std::unique_ptr<AdoptedView> view_;
   ControlNames names_;
@@ -101,7 +104,7 @@ AdoptedForm::State::~State() {
     FrontEnd::Get().set_own_view(*form_, false);
   }
   view_.reset();
-  AdoptedWindows().erase(key_);
+  if (key_) AdoptedWindows().erase(key_);
 }
 
 void AdoptedForm::State::Build(QWidget& window, bool subwindow) {
@@ -277,7 +280,7 @@ bool AdoptedForm::State::eventFilter(QObject* o, QEvent* e) {
 
 void AdoptedForm::State::WindowGone() {
   // The program deleted the window: the form goes from the model; the handle stays safe.
-  AdoptedWindows().erase(key_);
+  AdoptedWindows().erase(std::exchange(key_, nullptr));
   if (form_ && form_->loaded()) {
     form_->set_on_resize(nullptr);
     form_->Unload().IgnoreError();

@@ -581,6 +581,22 @@ TEST_F(AdoptTest, TheWindowDeletedFirstLeavesTheHandleSafe) {
   Settle();
 }
 
+TEST_F(AdoptTest, AHandleThatOutlivesItsWindowLeavesANewWindowInItsPlaceAdopted) {
+  // A window deleted and a new one made at the same address, as an allocator often gives it.
+  alignas(QDialog) unsigned char storage[sizeof(QDialog)];
+  auto* first = new (storage) QDialog;
+  auto old = Adopt(*first);
+  ASSERT_NE(old, nullptr);
+  first->~QDialog();
+  auto* second = new (storage) QDialog;
+  auto adopted = Adopt(*second);
+  ASSERT_NE(adopted, nullptr);
+  old.reset();
+  EXPECT_EQ(Adopt(*second), nullptr);  // adopted still, by the new handle
+  adopted.reset();
+  second->~QDialog();
+}
+
 TEST_F(AdoptTest, OnlyAWindowNotYetAdoptedIsAdopted) {
   auto dialog = SampleDialog();
   EXPECT_EQ(Adopt(dialog->findChild<QWidget*>("ok")), nullptr);
