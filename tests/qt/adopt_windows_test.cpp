@@ -116,6 +116,33 @@ TEST_F(AdoptTest, AnMdiAreaMakesTheMainWindowTheParentAndItsSubwindowsFollowInPr
   EXPECT_EQ(s.plot->geometry(), QRect(10, 10, 80, 30));
 }
 
+TEST_F(AdoptTest, AMaximisedSubwindowStaysMaximisedInItsFormWhenTheMainWindowGrows) {
+  Studio s;
+  auto adopted = Adopt(s.main);
+  ShowAndSettle(s.main);
+  host::Form* chart = FormNamed("ChartDocument");
+  ASSERT_NE(chart, nullptr);
+  s.chart->showMaximized();
+  Settle();
+  ASSERT_EQ(chart->window_state(), host::kMaximized);
+  // The area gives the subwindow the new size of its viewport; the form is still maximised, at
+  // that size, and its controls are scaled for what the subwindow shows.
+  s.main.resize(1000, 700);
+  Settle();
+  EXPECT_TRUE(s.chart->isMaximized());
+  EXPECT_EQ(chart->window_state(), host::kMaximized);
+  EXPECT_EQ(QSize(chart->client_width_px(), chart->client_height_px()), s.chart->widget()->size());
+  EXPECT_EQ(s.plot->geometry(), ModelBox(*chart->control("plot")));
+  const double rx = (s.chart->widget()->width() + 8.0) / 300,
+               ry = (s.chart->widget()->height() + 28.0) / 200;
+  EXPECT_EQ(s.plot->geometry(), (Ratios{rx, ry}(QRect(10, 10, 80, 30))));
+  s.chart->showNormal();
+  Settle();
+  EXPECT_EQ(chart->window_state(), host::kNormal);
+  EXPECT_EQ(s.chart->size(), QSize(300, 200));
+  EXPECT_EQ(s.plot->geometry(), QRect(10, 10, 80, 30));
+}
+
 TEST_F(AdoptTest, WithResizeAllZeroOnlyTaggedSubwindowsFollowAndALaterOneIsAdoptedToo) {
   Studio s;
   SetResizeAll(s.main, 0);
