@@ -38,7 +38,7 @@ double Twips(int px) {
 
 // The widget whose objectName, class and properties stand for a window: the window itself, or
 // for a subwindow that the program did not name, the widget it shows.
-const QWidget& Identity(QWidget& window) {
+QWidget& Identity(QWidget& window) {
   if (auto* sub = qobject_cast<QMdiSubWindow*>(&window)) {
     if (sub->objectName().isEmpty() && sub->widget()) return *sub->widget();
   }
@@ -117,7 +117,7 @@ void AdoptedForm::State::Build(QWidget& window, bool subwindow) {
   if (client) ActivateLayouts(*client);
   area_ = subwindow ? nullptr : MdiAreaOf(window);
 
-  const QWidget& identity = Identity(window);
+  QWidget& identity = Identity(window);
   host::FormDesign d;
   d.name = host::Text(
       WindowFormName(identity.objectName().toStdString(), identity.metaObject()->className()));
@@ -161,7 +161,7 @@ void AdoptedForm::State::Build(QWidget& window, bool subwindow) {
              form_->name().str().c_str(), static_cast<int>(s.error()));
     return;
   }
-  view_ = std::make_unique<AdoptedView>(*form_, window, subwindow);
+  view_ = std::make_unique<AdoptedView>(*form_, window, identity, subwindow);
   view_->ShowForm(window);
   QWidget* holder = qobject_cast<QMainWindow*>(&window)
                         ? static_cast<QMainWindow&>(window).centralWidget()

@@ -170,6 +170,30 @@ TEST_F(AdoptTest, WithResizeAllZeroOnlyTaggedSubwindowsFollowAndALaterOneIsAdopt
   EXPECT_EQ(s.notes->size(), QSize(300, 200));
 }
 
+TEST_F(AdoptTest, ASubwindowsFormTakesItsPropertiesFromTheWidgetItShowsAsTheyChange) {
+  // Designer puts the properties of an MDI area's page on the page's widget: the subwindow that
+  // shows it is Qt's, and unnamed.
+  Studio s;
+  SetResizeAll(s.main, 0);
+  QWidget& notes = *s.notes->widget();
+  SetTag(notes, "AutoResize");
+  SetResizeAll(notes, 0);  // the notes follow the main window, their untagged label does not
+  QLabel* hint = notes.findChild<QLabel*>("hint");
+  auto adopted = Adopt(s.main);
+  ShowAndSettle(s.main);
+  host::Form* chart = FormNamed("ChartDocument");
+  ASSERT_NE(chart, nullptr);
+  // Tagged after adoption, the chart follows the main window from its next resize.
+  SetTag(*s.chart->widget(), "AutoResize");
+  EXPECT_EQ(chart->tag().view(), "AutoResize");
+  s.main.resize(1200, 900);
+  Settle();
+  EXPECT_GT(s.chart->width(), 300);
+  EXPECT_GT(s.plot->width(), 80);
+  EXPECT_GT(s.notes->width(), 300);
+  EXPECT_EQ(hint->geometry(), QRect(10, 10, 120, 20));
+}
+
 TEST_F(AdoptTest, AZoomOpensTheWindowLargerThroughThePassAndRestoreGoesBackToTheDesign) {
   auto dialog = SampleDialog();
   AdoptOptions options;
