@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QtGlobal>
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 #include <utility>
@@ -233,20 +234,27 @@ bool AdoptedForm::State::AdoptChild(QWidget& child) {
     AdoptSubwindow(*sub);
     return true;
   }
-  // Its parent must be the form's client area or a control's widget.
+  // Its holder is the form's client area or a control's widget: the nearest of them above it,
+  // which must hold it as it holds what it had at adoption (a page of tabs, say, stands in the
+  // tab widget's own stack, not in the tab widget).
   QWidget* parent = child.parentWidget();
   if (!parent || child.isWindow()) return false;
-  host::Text container;
-  if (const host::Control* holder = view_->ControlOf(*parent)) {
-    container = holder->name();
-  } else {
-    auto* main = qobject_cast<QMainWindow*>(window_.data());
-    QWidget* client = main ? main->centralWidget() : window_.data();
-    if (parent != client) return false;
+  auto* main = qobject_cast<QMainWindow*>(window_.data());
+  QWidget* client = main ? main->centralWidget() : window_.data();
+  QWidget* holder = parent;
+  const host::Control* control = nullptr;
+  while (holder && holder != client && !(control = view_->ControlOf(*holder))) {
+    holder = holder == window_ ? nullptr : holder->parentWidget();
   }
+  if (!holder) return false;
+  const std::vector<ChildWidget> held = AdoptedChildren(*holder);
+  const auto it = std::find_if(held.begin(), held.end(),
+                               [&](const ChildWidget& c) { return c.widget == &child; });
+  if (it == held.end()) return false;
+  const host::Text container = control ? control->name() : host::Text();
   ActivateLayouts(*parent);
   std::vector<AdoptedWidget> widgets;
-  CollectWidget(child, false, PlacedByLayout(child), container, names_, widgets);
+  CollectWidget(child, it->page, it->by_holder, container, names_, widgets);
   for (const AdoptedWidget& a : widgets) {
     host::Result<host::ControlRef> c = form_->AddControl(a.design);
     if (!c) continue;

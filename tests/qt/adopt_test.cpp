@@ -546,6 +546,26 @@ TEST_F(AdoptTest, AWidgetAdoptedLaterTakesTheNextPositionAndKeepsItsGeometry) {
   EXPECT_FALSE(adopted->AdoptWidget(stray));
 }
 
+TEST_F(AdoptTest, APageAddedLaterToTabsIsAdoptedAsAPageOfThem) {
+  auto dialog = SampleDialog();
+  auto adopted = Adopt(*dialog);
+  ShowAndSettle(*dialog);
+  auto* page = new QWidget;
+  page->setObjectName("extra");
+  Make<QLineEdit>(page, "extraEdit", {10, 10, 100, 24});
+  dialog->findChild<QTabWidget*>("tabs")->addTab(page, "Extra");
+  ASSERT_TRUE(adopted->AdoptWidget(*page));
+  const host::Control* extra = ControlNamed(*adopted, "extra");
+  ASSERT_NE(extra, nullptr);
+  EXPECT_EQ(extra->TypeName(), "Page");
+  ASSERT_NE(extra->container(), nullptr);
+  EXPECT_EQ(extra->container()->name().view(), "tabs");
+  const host::Control* edit = ControlNamed(*adopted, "extraEdit");
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->container(), extra);
+  EXPECT_FALSE(adopted->AdoptWidget(*page));  // once
+}
+
 TEST_F(AdoptTest, ReleasingTheFormGivesTheWidgetsBackAsTheyStand) {
   auto dialog = SampleDialog();
   auto adopted = Adopt(*dialog);
