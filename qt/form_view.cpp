@@ -182,10 +182,13 @@ bool FormView::Arrived() const {
 
 void FormView::WindowStateChanged(Qt::WindowStates old) {
   constexpr Qt::WindowStates kSized = Qt::WindowMaximized | Qt::WindowFullScreen;
-  if (window_ && applying_ == 0 && !awaited_ &&
+  if (window_ && applying_ == 0 && !awaited_ && !OwnFrame() &&
       ((old & kSized) != (window_->windowState() & kSized))) {
     // Maximising or restoring changes the size too, and the window system may tell the two
-    // apart; the form hears of both at once, in one Resize.
+    // apart; the form hears of both at once, in one Resize. A window that the view frames itself
+    // (a subwindow, which its MDI area places) has no window system to wait for: its area gives it
+    // its size in the same call, and a maximised one that the area resizes comes back to the
+    // maximised state only after its new size, which a wait would never see arrive.
     Await(window_->windowState(), QSize(), ClientSize());
   }
   SyncFromWindow();

@@ -7,8 +7,10 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QtGlobal>
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "morvane/host/application.h"
@@ -37,7 +39,7 @@ double Twips(int px) {
 
 // The widget whose objectName, class and properties stand for a window: the window itself, or
 // for a subwindow that the program did not name, the widget it shows.
-const QWidget& Identity(QWidget& window) {
+QWidget& Identity(QWidget& window) {
   if (auto* sub = qobject_cast<QMdiSubWindow*>(&window)) {
     if (sub->objectName().isEmpty() && sub->widget()) return *sub->widget();
   }
@@ -75,7 +77,9 @@ struct AdoptedForm::State : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override;
 
   QPointer<QWidget> window_;
-  const QWidget* key_;  // the window, as AdoptedWindows holds it, also once it is gone
+  // The window, as AdoptedWindows holds it, until the window is gone: a new window may then be
+  // made at the same address and adopted by another handle.
+  const QWidget* key_;
   host::FormRef form_;
   std::unique_ptr<AdoptedView> view_;
   ControlNames names_;
@@ -101,7 +105,7 @@ AdoptedForm::State::~State() {
     FrontEnd::Get().set_own_view(*form_, false);
   }
   view_.reset();
-  AdoptedWindows().erase(key_);
+  if (key_) AdoptedWindows().erase(key_);
 }
 
 void AdoptedForm::State::Build(QWidget& window, bool subwindow) {
@@ -114,7 +118,7 @@ void AdoptedForm::State::Build(QWidget& window, bool subwindow) {
   if (client) ActivateLayouts(*client);
   area_ = subwindow ? nullptr : MdiAreaOf(window);
 
-  const QWidget& identity = Identity(window);
+  QWidget& identity = Identity(window);
   host::FormDesign d;
   d.name = host::Text(
       WindowFormName(identity.objectName().toStdString(), identity.metaObject()->className()));
@@ -158,7 +162,7 @@ void AdoptedForm::State::Build(QWidget& window, bool subwindow) {
              form_->name().str().c_str(), static_cast<int>(s.error()));
     return;
   }
-  view_ = std::make_unique<AdoptedView>(*form_, window, subwindow);
+  view_ = std::make_unique<AdoptedView>(*form_, window, identity, subwindow);
   view_->ShowForm(window);
   QWidget* holder = qobject_cast<QMainWindow*>(&window)
                         ? static_cast<QMainWindow&>(window).centralWidget()
@@ -182,6 +186,7 @@ void AdoptedForm::State::Build(QWidget& window, bool subwindow) {
   }
   // Adopted while shown: the window is recorded as it is now.
   if (window.isVisible()) {
+    view_->set_shown_before();
     view_->UserAction([&] { form_->Show(0).IgnoreError(); });
     if (form_->visible()) Shown(true);
   }
@@ -229,20 +234,27 @@ bool AdoptedForm::State::AdoptChild(QWidget& child) {
     AdoptSubwindow(*sub);
     return true;
   }
-  // Its parent must be the form's client area or a control's widget.
+  // Its holder is the form's client area or a control's widget: the nearest of them above it,
+  // which must hold it as it holds what it had at adoption (a page of tabs, say, stands in the
+  // tab widget's own stack, not in the tab widget).
   QWidget* parent = child.parentWidget();
   if (!parent || child.isWindow()) return false;
-  host::Text container;
-  if (const host::Control* holder = view_->ControlOf(*parent)) {
-    container = holder->name();
-  } else {
-    auto* main = qobject_cast<QMainWindow*>(window_.data());
-    QWidget* client = main ? main->centralWidget() : window_.data();
-    if (parent != client) return false;
+  auto* main = qobject_cast<QMainWindow*>(window_.data());
+  QWidget* client = main ? main->centralWidget() : window_.data();
+  QWidget* holder = parent;
+  const host::Control* control = nullptr;
+  while (holder && holder != client && !(control = view_->ControlOf(*holder))) {
+    holder = holder == window_ ? nullptr : holder->parentWidget();
   }
+  if (!holder) return false;
+  const std::vector<ChildWidget> held = AdoptedChildren(*holder);
+  const auto it = std::find_if(held.begin(), held.end(),
+                               [&](const ChildWidget& c) { return c.widget == &child; });
+  if (it == held.end()) return false;
+  const host::Text container = control ? control->name() : host::Text();
   ActivateLayouts(*parent);
   std::vector<AdoptedWidget> widgets;
-  CollectWidget(child, false, PlacedByLayout(child), container, names_, widgets);
+  CollectWidget(child, it->page, it->by_holder, container, names_, widgets);
   for (const AdoptedWidget& a : widgets) {
     host::Result<host::ControlRef> c = form_->AddControl(a.design);
     if (!c) continue;
@@ -276,7 +288,7 @@ bool AdoptedForm::State::eventFilter(QObject* o, QEvent* e) {
 
 void AdoptedForm::State::WindowGone() {
   // The program deleted the window: the form goes from the model; the handle stays safe.
-  AdoptedWindows().erase(key_);
+  AdoptedWindows().erase(std::exchange(key_, nullptr));
   if (form_ && form_->loaded()) {
     form_->set_on_resize(nullptr);
     form_->Unload().IgnoreError();

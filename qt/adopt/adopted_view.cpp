@@ -15,11 +15,12 @@
 
 namespace morvane::qt {
 
-AdoptedView::AdoptedView(host::Form& form, QWidget& window, bool subwindow)
-    : FormView(form, window, *this, /*gated=*/false), subwindow_(subwindow) {
+AdoptedView::AdoptedView(host::Form& form, QWidget& window, QWidget& identity, bool subwindow)
+    : FormView(form, window, *this, /*gated=*/false), subwindow_(subwindow), identity_(&identity) {
   FrontEnd& front_end = FrontEnd::Get();
   front_end.Register(form, *this);
-  resize_all_ = ResizeAllOf(window);
+  resize_all_ = ResizeAllOf(identity);
+  if (&identity != &window) identity.installEventFilter(this);
   {
     ApplyingModel applying(*this);
     window_font_ = fonts_.Add(window.font());
@@ -68,6 +69,7 @@ AdoptedView::~AdoptedView() {
 void AdoptedView::Release() {
   // What the program's widgets do from now on is theirs alone.
   if (QWidget* w = window()) w->removeEventFilter(this);
+  if (identity_) identity_->removeEventFilter(this);
   for (size_t i = 0; i < adopted_.size(); ++i) {
     if (QWidget* w = shown(i).widget) {
       w->removeEventFilter(this);
@@ -249,6 +251,12 @@ bool AdoptedView::eventFilter(QObject* o, QEvent* e) {
     WindowEvent(e);
     return false;
   }
+  if (o == identity_) {
+    if (e->type() == QEvent::DynamicPropertyChange) {
+      FormPropertyChanged(static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName());
+    }
+    return false;
+  }
   switch (e->type()) {
     case QEvent::Move:
     case QEvent::Resize:
@@ -289,18 +297,22 @@ void AdoptedView::WindowEvent(QEvent* e) {
     case QEvent::FontChange:
       if (!applying()) LearnWindowFont();
       break;
-    case QEvent::DynamicPropertyChange: {
-      const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName();
-      if (name == kResizeAllProperty) resize_all_ = ResizeAllOf(*window());
-      if (name == kTagProperty) {
-        UserAction([&] {
-          host::SetMember(&form(), host::Member::kTag, host::Value(TagOf(*window()))).IgnoreError();
-        });
+    case QEvent::DynamicPropertyChange:
+      if (identity_ == window()) {
+        FormPropertyChanged(static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName());
       }
       break;
-    }
     default:
       break;
+  }
+}
+
+void AdoptedView::FormPropertyChanged(const QByteArray& name) {
+  if (name == kResizeAllProperty) resize_all_ = ResizeAllOf(*identity_);
+  if (name == kTagProperty) {
+    UserAction([&] {
+      host::SetMember(&form(), host::Member::kTag, host::Value(TagOf(*identity_))).IgnoreError();
+    });
   }
 }
 

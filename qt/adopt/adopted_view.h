@@ -30,8 +30,10 @@ namespace morvane::qt {
 class AdoptedView final : public QObject, public FormView {
  public:
   // `window` is the form's window: a top-level widget, or a subwindow of an MDI area whose title
-  // bar and border are the form's frame (`subwindow`).
-  AdoptedView(host::Form& form, QWidget& window, bool subwindow);
+  // bar and border are the form's frame (`subwindow`). `identity` is the widget whose properties
+  // stand for the form (its Tag, its ResizeAll): the window, or the widget that a subwindow which
+  // the program did not name shows.
+  AdoptedView(host::Form& form, QWidget& window, QWidget& identity, bool subwindow);
   ~AdoptedView() override;
 
   // From now on `c` is shown on `a.widget`, whose font is pinned and whose followers are made.
@@ -57,6 +59,9 @@ class AdoptedView final : public QObject, public FormView {
   // time), inside the window's show: what the model does then is on the widgets before the user
   // sees them.
   void set_on_shown(std::function<void(bool first)> f) { on_shown_ = std::move(f); }
+  // The window was adopted while shown: the model was told of its first show then, and a later
+  // show is no first one.
+  void set_shown_before() { shown_before_ = true; }
   // Called when the window is destroyed, after the controls of its widgets lost their views.
   void set_on_window_gone(std::function<void()> f) { on_window_gone_ = std::move(f); }
 
@@ -106,11 +111,14 @@ class AdoptedView final : public QObject, public FormView {
   // Puts `font`, just given to the widget of shown control `i`, on its parts where Qt did not.
   void PutOnParts(size_t i, const QFont& font);
   void LearnWindowFont();
+  // A dynamic property of the form's identity changed.
+  void FormPropertyChanged(const QByteArray& name);
   void WidgetDestroyed(QObject* o);
   void WindowDestroyed();
   void Release();
 
   bool subwindow_;
+  QPointer<QWidget> identity_;
   std::vector<host::ControlRef> controls_;  // kept as long as the view may hear of them
   std::vector<Adopted> adopted_;            // by place among the shown controls
   std::unordered_map<const QObject*, size_t> at_;

@@ -546,6 +546,26 @@ TEST_F(AdoptTest, AWidgetAdoptedLaterTakesTheNextPositionAndKeepsItsGeometry) {
   EXPECT_FALSE(adopted->AdoptWidget(stray));
 }
 
+TEST_F(AdoptTest, APageAddedLaterToTabsIsAdoptedAsAPageOfThem) {
+  auto dialog = SampleDialog();
+  auto adopted = Adopt(*dialog);
+  ShowAndSettle(*dialog);
+  auto* page = new QWidget;
+  page->setObjectName("extra");
+  Make<QLineEdit>(page, "extraEdit", {10, 10, 100, 24});
+  dialog->findChild<QTabWidget*>("tabs")->addTab(page, "Extra");
+  ASSERT_TRUE(adopted->AdoptWidget(*page));
+  const host::Control* extra = ControlNamed(*adopted, "extra");
+  ASSERT_NE(extra, nullptr);
+  EXPECT_EQ(extra->TypeName(), "Page");
+  ASSERT_NE(extra->container(), nullptr);
+  EXPECT_EQ(extra->container()->name().view(), "tabs");
+  const host::Control* edit = ControlNamed(*adopted, "extraEdit");
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->container(), extra);
+  EXPECT_FALSE(adopted->AdoptWidget(*page));  // once
+}
+
 TEST_F(AdoptTest, ReleasingTheFormGivesTheWidgetsBackAsTheyStand) {
   auto dialog = SampleDialog();
   auto adopted = Adopt(*dialog);
@@ -579,6 +599,22 @@ TEST_F(AdoptTest, TheWindowDeletedFirstLeavesTheHandleSafe) {
   EXPECT_FALSE(adopted->AdoptWidget(elsewhere));
   adopted.reset();
   Settle();
+}
+
+TEST_F(AdoptTest, AHandleThatOutlivesItsWindowLeavesANewWindowInItsPlaceAdopted) {
+  // A window deleted and a new one made at the same address, as an allocator often gives it.
+  alignas(QDialog) unsigned char storage[sizeof(QDialog)];
+  auto* first = new (storage) QDialog;
+  auto old = Adopt(*first);
+  ASSERT_NE(old, nullptr);
+  first->~QDialog();
+  auto* second = new (storage) QDialog;
+  auto adopted = Adopt(*second);
+  ASSERT_NE(adopted, nullptr);
+  old.reset();
+  EXPECT_EQ(Adopt(*second), nullptr);  // adopted still, by the new handle
+  adopted.reset();
+  second->~QDialog();
 }
 
 TEST_F(AdoptTest, OnlyAWindowNotYetAdoptedIsAdopted) {

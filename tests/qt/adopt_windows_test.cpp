@@ -116,6 +116,33 @@ TEST_F(AdoptTest, AnMdiAreaMakesTheMainWindowTheParentAndItsSubwindowsFollowInPr
   EXPECT_EQ(s.plot->geometry(), QRect(10, 10, 80, 30));
 }
 
+TEST_F(AdoptTest, AMaximisedSubwindowStaysMaximisedInItsFormWhenTheMainWindowGrows) {
+  Studio s;
+  auto adopted = Adopt(s.main);
+  ShowAndSettle(s.main);
+  host::Form* chart = FormNamed("ChartDocument");
+  ASSERT_NE(chart, nullptr);
+  s.chart->showMaximized();
+  Settle();
+  ASSERT_EQ(chart->window_state(), host::kMaximized);
+  // The area gives the subwindow the new size of its viewport; the form is still maximised, at
+  // that size, and its controls are scaled for what the subwindow shows.
+  s.main.resize(1000, 700);
+  Settle();
+  EXPECT_TRUE(s.chart->isMaximized());
+  EXPECT_EQ(chart->window_state(), host::kMaximized);
+  EXPECT_EQ(QSize(chart->client_width_px(), chart->client_height_px()), s.chart->widget()->size());
+  EXPECT_EQ(s.plot->geometry(), ModelBox(*chart->control("plot")));
+  const double rx = (s.chart->widget()->width() + 8.0) / 300,
+               ry = (s.chart->widget()->height() + 28.0) / 200;
+  EXPECT_EQ(s.plot->geometry(), (Ratios{rx, ry}(QRect(10, 10, 80, 30))));
+  s.chart->showNormal();
+  Settle();
+  EXPECT_EQ(chart->window_state(), host::kNormal);
+  EXPECT_EQ(s.chart->size(), QSize(300, 200));
+  EXPECT_EQ(s.plot->geometry(), QRect(10, 10, 80, 30));
+}
+
 TEST_F(AdoptTest, WithResizeAllZeroOnlyTaggedSubwindowsFollowAndALaterOneIsAdoptedToo) {
   Studio s;
   SetResizeAll(s.main, 0);
@@ -143,6 +170,30 @@ TEST_F(AdoptTest, WithResizeAllZeroOnlyTaggedSubwindowsFollowAndALaterOneIsAdopt
   EXPECT_EQ(s.notes->size(), QSize(300, 200));
 }
 
+TEST_F(AdoptTest, ASubwindowsFormTakesItsPropertiesFromTheWidgetItShowsAsTheyChange) {
+  // Designer puts the properties of an MDI area's page on the page's widget: the subwindow that
+  // shows it is Qt's, and unnamed.
+  Studio s;
+  SetResizeAll(s.main, 0);
+  QWidget& notes = *s.notes->widget();
+  SetTag(notes, "AutoResize");
+  SetResizeAll(notes, 0);  // the notes follow the main window, their untagged label does not
+  QLabel* hint = notes.findChild<QLabel*>("hint");
+  auto adopted = Adopt(s.main);
+  ShowAndSettle(s.main);
+  host::Form* chart = FormNamed("ChartDocument");
+  ASSERT_NE(chart, nullptr);
+  // Tagged after adoption, the chart follows the main window from its next resize.
+  SetTag(*s.chart->widget(), "AutoResize");
+  EXPECT_EQ(chart->tag().view(), "AutoResize");
+  s.main.resize(1200, 900);
+  Settle();
+  EXPECT_GT(s.chart->width(), 300);
+  EXPECT_GT(s.plot->width(), 80);
+  EXPECT_GT(s.notes->width(), 300);
+  EXPECT_EQ(hint->geometry(), QRect(10, 10, 120, 20));
+}
+
 TEST_F(AdoptTest, AZoomOpensTheWindowLargerThroughThePassAndRestoreGoesBackToTheDesign) {
   auto dialog = SampleDialog();
   AdoptOptions options;
@@ -162,6 +213,26 @@ TEST_F(AdoptTest, AZoomOpensTheWindowLargerThroughThePassAndRestoreGoesBackToThe
   Settle();
   EXPECT_EQ(dialog->size(), QSize(400, 300));
   EXPECT_EQ(ok->geometry(), QRect(300, 262, 90, 30));
+}
+
+TEST_F(AdoptTest, AZoomOpensAWindowAdoptedWhileShownLargerOnceNotAtEveryShow) {
+  auto dialog = SampleDialog();
+  ShowAndSettle(*dialog);
+  AdoptOptions options;
+  options.zoom = 1.25;
+  auto adopted = Adopt(*dialog, options);
+  Settle();
+  const QSize zoomed(std::nearbyint(408 * 1.25) - 8, std::nearbyint(331 * 1.25) - 31);
+  EXPECT_EQ(dialog->size(), zoomed);
+  for (int i = 0; i < 2; ++i) {
+    dialog->hide();
+    Settle();
+    ShowAndSettle(*dialog);
+    EXPECT_EQ(dialog->size(), zoomed);
+  }
+  adopted->RestoreOriginalSize();
+  Settle();
+  EXPECT_EQ(dialog->size(), QSize(400, 300));
 }
 
 TEST_F(AdoptTest, WindowNamesAreIdentifiersThatDifferAsTheWindowsDoAndInstancesShareTheirs) {
