@@ -19,6 +19,8 @@
 #include <QTimer>
 
 #include "app/forms.h"
+#include "app/runtime_dir.h"
+#include "app/tools/offscreen_messages.h"
 #include "morvane/host/application.h"
 #include "morvane/qt/qt_fonts.h"
 #include "morvane/qt/qt_view.h"
@@ -111,6 +113,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
+  app::QuietOffscreenChatter();
+  app::ProvideRuntimeDir();
   QApplication qapp(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   qt::InstallFontSubstitutes();

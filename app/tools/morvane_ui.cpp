@@ -30,6 +30,7 @@
 #include <optional>
 
 #include "app/runtime_dir.h"
+#include "app/tools/offscreen_messages.h"
 #include "app/tools/ui_command_line.h"
 #include "app/tools/ui_file.h"
 #include "morvane/qt/adopt.h"
@@ -46,15 +47,6 @@ constexpr char kPictureScreen[] = R"({"screens": [{"name": "morvane-ui", "x": 0,
 // How long the window may take to be shown and recorded, and to take a size: a window manager
 // answers in milliseconds, a busy machine in more.
 constexpr int kWaitMs = 10000;
-
-QtMessageHandler g_qt_messages = nullptr;
-
-// Qt's offscreen platform says of every window with a layout that it cannot pass the layout's
-// size hints on to a window system it does not have.
-void DropOffscreenChatter(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
-  if (msg.contains("propagateSizeHints")) return;
-  if (g_qt_messages) g_qt_messages(type, context, msg);
-}
 
 void Say(const QString& line) {
   std::fprintf(stderr, "morvane-ui: %s\n", qPrintable(line));
@@ -133,6 +125,12 @@ class UiTool {
     if (options_.zoom != 1 &&
         !WithinBounds(QString("--zoom %1").arg(options_.zoom),
                       Multiplied(window_->size(), {options_.zoom, options_.zoom}))) {
+      return 1;
+    }
+    // A picture at the design size is bounded as one at a size asked for.
+    if (!options_.picture.isEmpty() && !options_.size && !options_.scale && options_.zoom == 1 &&
+        !WithinBounds(QFileInfo(options_.file).fileName() + " at its design size",
+                      window_->size())) {
       return 1;
     }
     window_->show();
@@ -270,7 +268,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
-    g_qt_messages = qInstallMessageHandler(DropOffscreenChatter);
+    app::QuietOffscreenChatter();
   }
   app::ProvideRuntimeDir();
   QApplication qapp(argc, argv);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # morvane-pictures' command line: --help prints the usage and makes nothing; an option it does not
-# know, no folder or two get the usage on standard error and status 2, and no folder is made.
+# know, no folder or two get the usage on standard error and status 2, and no folder is made. A
+# folder gets its pictures, each named on standard output, and nothing on standard error.
 #   pictures_command_line_test.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -34,4 +35,14 @@ expect 2 pictures more
 expect 2 --out
 expect 2 -x
 expect 2 ""
+
+rc=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen \
+  "$program" pictures >"$tmp/.out" 2>"$tmp/.err" || rc=$?
+made=$(ls pictures 2>/dev/null | grep -c '\.png$' || true)
+if [ $rc -ne 0 ] || [ "$made" -ne 10 ] || [ "$(wc -l <"$tmp/.out")" -ne 10 ] || [ -s "$tmp/.err" ]; then
+  echo "FAIL: morvane-pictures pictures gave status $rc and $made pictures; output, error:"
+  cat "$tmp/.out" "$tmp/.err"
+  status=1
+fi
 exit $status

@@ -58,6 +58,17 @@ TEST_F(MorvaneUiTest, BadInputGetsOneClearMessageAndAFailingStatus) {
     <widget class="QWidget" name="Large">
      <property name="geometry"><rect><x>0</x><y>0</y><width>2000</width><height>1500</height></rect></property>
     </widget></ui>)");
+  auto sized = [&](const QString& name, int w, int h) {
+    return Write(name, QString(R"(<?xml version="1.0"?><ui version="4.0">
+      <widget class="QWidget" name="Sized">
+       <property name="geometry"><rect><x>0</x><y>0</y><width>%1</width><height>%2</height></rect></property>
+      </widget></ui>)")
+                           .arg(w)
+                           .arg(h)
+                           .toUtf8());
+  };
+  const QString huge = sized("huge.ui", 12000, 900);
+  const QString empty = sized("empty.ui", 0, 0);
   struct Case {
     QStringList args;
     int status;
@@ -76,6 +87,12 @@ TEST_F(MorvaneUiTest, BadInputGetsOneClearMessageAndAFailingStatus) {
        1,
        "--zoom 10 makes a client area of 20072x15279 pixels"},
       {{large, "--zoom", "10"}, 1, "--zoom 10 makes a client area of"},
+      {{huge, "--picture", dir_.filePath("h.png")},
+       1,
+       "huge.ui at its design size makes a client area of 12000x900 pixels"},
+      {{empty, "--picture", dir_.filePath("e.png")},
+       1,
+       "empty.ui at its design size makes a client area of 0x0 pixels"},
       {{}, 2, "no Designer file given"},
       {{form, "--size", "800"}, 2, "--size takes WIDTHxHEIGHT"},
       {{form, "--scale", "1.5"}, 2, "--scale takes X,Y"},
