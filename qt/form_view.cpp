@@ -147,7 +147,11 @@ void FormView::ApplyWindowState() {
   if (!window_) return;
   QWidget& w = *window_;
   Qt::WindowStates want = w.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
-  if (form_->window_state() == host::kMinimized) want |= Qt::WindowMinimized;
+  // A maximised window that is minimised stays maximised beneath, so that the window system
+  // brings it back maximised; dropping the flag would restore it to its normal size instead.
+  if (form_->window_state() == host::kMinimized) {
+    want |= Qt::WindowMinimized | (w.windowState() & Qt::WindowMaximized);
+  }
   if (form_->window_state() == host::kMaximized) want |= Qt::WindowMaximized;
   if (want == w.windowState()) return;
   ApplyingModel applying(*this);

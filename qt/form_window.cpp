@@ -165,6 +165,17 @@ void FormWindow::ApplyTabOrder() {
   for (size_t i = 1; i < order.size(); ++i) {
     QWidget::setTabOrder(widget(*order[i - 1]), widget(*order[i]));
   }
+  // Shown, the window gives the focus to the first control in tab order that can take it. Left
+  // to itself, Qt would give it to the one that comes first in its focus chain, which is where
+  // the first control created stood: on Form2 the button, not the file list.
+  if (focusWidget()) return;
+  for (const host::Control* c : order) {
+    QWidget* w = widget(*c);
+    if (w->isEnabled() && w->isVisibleTo(this)) {
+      w->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
 }
 
 void FormWindow::ApplyContent(host::Control& c) {

@@ -461,6 +461,25 @@ TEST_F(DemoLayoutTest, TabGoesThroughTheControlsThatCanTakeTheFocusAndChangesNot
   EXPECT_EQ(static_cast<host::ListBox*>(f.control("List1"))->list_index(), 0);
 }
 
+// A window shown gives the focus to the first control in tab order that can take it, whatever
+// the order in which the controls were created: on Form1 the text box after the label, on Form2
+// the file list, created after the button and the text box.
+TEST_F(DemoLayoutTest, AWindowShownFocusesItsFirstControlInTabOrder) {
+  form1().activateWindow();
+  Settle();
+  EXPECT_EQ(Focused(form1()), "Text1");
+  std::vector<std::string> seen;
+  WithForm2([&](FormWindow& w) {
+    Settle();
+    seen.push_back(Focused(w));
+    for (int k = 0; k < 3; ++k) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      seen.push_back(Focused(w));
+    }
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"File1", "Text1", "Command2", "File1"}));
+}
+
 TEST_F(DemoLayoutTest, Form2BelongsToForm1sWindowAndBothAreMinimisedTogether) {
   WithForm2([&](FormWindow& w) {
     // To the window system only: the model's Form2 has no owner.

@@ -123,6 +123,33 @@ TEST_F(PlainFormTest, MaximisingAndRestoringGoThroughTheModel) {
   EXPECT_EQ(form_->client_width_px(), w.width());
 }
 
+// A maximised window that is minimised comes back maximised, as the window system keeps it:
+// minimising by the window manager or by code leaves the window its maximised state.
+TEST_F(PlainFormTest, AMaximisedWindowMinimisedComesBackMaximised) {
+  FormWindow& w = window(*form_);
+  for (const bool by_code : {false, true}) {
+    SCOPED_TRACE(by_code ? "minimised by code" : "minimised by the window manager");
+    w.showMaximized();
+    Settle();
+    ASSERT_EQ(form_->window_state(), host::kMaximized);
+    if (by_code) {
+      ASSERT_TRUE(form_->SetWindowState(host::kMinimized).ok());
+    } else {
+      w.setWindowState(w.windowState() | Qt::WindowMinimized);
+    }
+    Settle();
+    EXPECT_EQ(form_->window_state(), host::kMinimized);
+    EXPECT_EQ(w.windowState(), Qt::WindowMinimized | Qt::WindowMaximized);
+    // The window manager restores it.
+    w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
+    Settle();
+    EXPECT_EQ(form_->window_state(), host::kMaximized);
+    EXPECT_EQ(form_->client_width_px(), w.width());
+    w.showNormal();
+    Settle();
+  }
+}
+
 TEST_F(PlainFormTest, ControlsChangedByCodeAreOnTheirWidgetsWhenTheCodeIsDone) {
   host::Control* button = form_->control("Command1");
   QWidget* w = window(*form_).widget(*button);
