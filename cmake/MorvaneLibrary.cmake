@@ -1,11 +1,13 @@
 # The libraries that a program links: morvane_host, morvane_scaler and morvane_qt, which a user
 # knows as Morvane::host, Morvane::scaler and Morvane::qt (aliases of those names exist in this
-# tree too).
+# tree too, and so in a program's build that adds this tree with add_subdirectory or FetchContent).
 #
 # Their headers are included as "morvane/host/...", "morvane/scaler/..." and "morvane/qt/...",
 # here as in an installed copy. The build folder's include/morvane/ holds a link to each source
 # folder beside the headers that the build generates (the export macros, the version), so that
-# one include folder serves both kinds of header.
+# one include folder serves both kinds of header. The folder is this project's own binary folder,
+# which inside a program's build is the one that the program gives it. The libraries hand on no
+# include folder in the source tree, whose other folders (app/, tests/) could hide a program's own.
 #
 # A library is static unless BUILD_SHARED_LIBS is on. Its symbols are hidden but for those that
 # its public headers mark with MORVANE_HOST_EXPORT, MORVANE_SCALER_EXPORT or MORVANE_QT_EXPORT

@@ -4,10 +4,11 @@
 # (find_package(Morvane)) and run once on Qt's offscreen platform, and every installed header is
 # compiled on its own (tests/package/). Three builds: the static one in build/ (which must be
 # built already; scripts/test.sh does that), a shared one in build-shared/ and one without Qt in
-# build-noqt/. Besides: an example built with pkg-config instead of CMake; requests that the
-# package cannot meet (a version not installed, the front end of a package without one) fail
-# with a message that says why; a shared library exports its public API alone; and the Debian
-# packages of build/ are made and hold what they should.
+# build-noqt/. Besides: the source tree built inside a program's own build, with add_subdirectory
+# and with FetchContent (tests/package/from_source/); an example built with pkg-config instead of
+# CMake; requests that the package cannot meet (a version not installed, the front end of a
+# package without one) fail with a message that says why; a shared library exports its public
+# API alone; and the Debian packages of build/ are made and hold what they should.
 #   scripts/check-package.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -109,6 +110,53 @@ logged "$pc_out/qt_window.log" "$pc_out/qt_window" ||
 refused wrong_version "$prefix" \
   "Could not find a configuration file for package \"Morvane\" that is compatible with requested version \"2.0\""
 echo "package (static): built with pkg-config; a version not installed is refused"
+
+# --- From the source, inside a program's own build (tests/package/from_source/) ---
+# The program pulls the tree in and builds Morvane's libraries alone, with its own settings and
+# no GoogleTest or Google Benchmark to find; two of the examples link them and run as its tests.
+# Once with add_subdirectory, static, without a build type and without installing Morvane; once
+# with FetchContent, shared, installing Morvane with the program's own files.
+#   from_source <how> <what the installation holds beside bin/> <CMake arguments>...
+from_source() {
+  local how=$1 installed=$2 dir="$work/from-source-$1"
+  shift 2
+  logged "$dir.log" cmake -S tests/package/from_source -B "$dir" -G Ninja -DHOW="$how" \
+    -DMORVANE_SOURCE="$PWD" -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror" \
+    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON "$@" ||
+    fail "configuring a program that builds Morvane with $how failed"
+  logged "$dir.build.log" cmake --build "$dir" -j"$jobs" ||
+    fail "building a program that builds Morvane with $how failed"
+  logged "$dir.test.log" ctest --test-dir "$dir" --output-on-failure ||
+    fail "the examples built with Morvane from $how failed"
+  grep -q 'tests passed, 0 tests failed out of 2$' "$dir.test.log" ||
+    fail "the program that builds Morvane with $how has tests that are not its own"
+  logged "$dir.install.log" cmake --install "$dir" --prefix "$dir-prefix" ||
+    fail "installing the program that builds Morvane with $how failed"
+  local files
+  files=$(cd "$dir-prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)
+  for file in bin/adopt_setgeometry bin/host_form $installed; do
+    grep -qx "$file" <<<"$files" ||
+      fail "installing the program that builds Morvane with $how gave no $file"
+  done
+  if [ -z "$installed" ]; then
+    [ "$(wc -l <<<"$files")" -eq 2 ] ||
+      fail "the program that builds Morvane with $how installs Morvane unasked: $files"
+  else
+    # The package installed so is found as any other: the examples configure against it, the
+    # Qt ones included.
+    logged "$dir-examples.log" cmake -S examples -B "$dir-examples" -G Ninja \
+      -DCMAKE_PREFIX_PATH="$dir-prefix" ||
+      fail "the Morvane package installed by the program that builds it with $how is not found"
+    [ -d "$dir-examples/adopt_setgeometry" ] ||
+      fail "the Morvane package installed by the program that builds it with $how has no Morvane::qt"
+  fi
+}
+from_source add_subdirectory "" -DCMAKE_BUILD_TYPE=
+from_source FetchContent "include/morvane/qt/adopt.h include/morvane/qt_export.h \
+  lib/libmorvane_qt.so.1 lib/cmake/Morvane/MorvaneConfig.cmake lib/pkgconfig/morvane-qt.pc" \
+  -DCMAKE_BUILD_TYPE= -DBUILD_SHARED_LIBS=ON -DMORVANE_INSTALL=ON
+echo "package (from the source): built in a program's own build with add_subdirectory and with" \
+  "FetchContent, the examples run, nothing of Morvane's own build in the program's"
 
 # --- A shared build (build-shared/): the programs and the examples run with the .so files ---
 configure build-shared -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_SHARED_LIBS=ON
