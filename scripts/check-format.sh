@@ -3,7 +3,9 @@
 # says. scripts/check-format.sh --fix lays them out instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-sources() { git ls-files -z '*.cpp' '*.h'; }
+# A checkout made by another user (a CI job that clones as one and builds as another) is one that
+# git refuses to read unless told it is safe; the scripts build and run it anyway.
+sources() { git -c safe.directory="$PWD" ls-files -z '*.cpp' '*.h'; }
 if [ "${1:-}" = --fix ]; then
   sources | xargs -0 -P"$(nproc)" -n 16 clang-format -i
   exit 0

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/resources.h"
@@ -27,6 +28,28 @@ std::vector<uint8_t> ReadFile(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// A word for the shell that stays one word whatever the path holds (a space, a quote).
+std::string ShellWord(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+// A folder of the test's own, removed at the end: another run of the test on the same machine
+// (another build, another checkout) has one of its own.
+struct TempDir {
+  TempDir() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "morvane-resources-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path = pattern;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+  std::filesystem::path path;
+};
 
 TEST(ResourcesTest, ThePictureIsA64By32BitmapIn16ColoursWithTheCoreHeader) {
   const auto b = app::PictureBitmap();
@@ -72,9 +95,10 @@ TEST(ResourcesTest, TheIconHasItsThreeImages) {
 }
 
 TEST(ResourcesTest, TheCommittedFilesAreWhatTheGeneratorMakesAndWhatIsCompiledIn) {
-  const auto dir = std::filesystem::temp_directory_path() / "morvane-resources-test";
-  std::filesystem::create_directories(dir);
-  const std::string command = std::string(MORVANE_MAKE_RESOURCES) + " " + dir.string();
+  const TempDir temp;
+  ASSERT_FALSE(temp.path.empty()) << "no temporary folder";
+  const std::filesystem::path& dir = temp.path;
+  const std::string command = ShellWord(MORVANE_MAKE_RESOURCES) + " " + ShellWord(dir.string());
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   const std::filesystem::path committed(MORVANE_RESOURCES_DIR);
   for (const char* name : {"picture.bmp", "morvane.ico"}) {
@@ -85,7 +109,6 @@ TEST(ResourcesTest, TheCommittedFilesAreWhatTheGeneratorMakesAndWhatIsCompiledIn
   EXPECT_EQ(ReadFile(committed / "picture.bmp"),
             std::vector<uint8_t>(picture.begin(), picture.end()));
   EXPECT_EQ(ReadFile(committed / "morvane.ico"), std::vector<uint8_t>(icon.begin(), icon.end()));
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -21,6 +21,11 @@ UiRun RunUi(const QStringList& args) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   // Without --picture the program opens a window: on no display at all, should it get that far.
   env.insert("QT_QPA_PLATFORM", "offscreen");
+  // No runtime folder of the machine's: one named with loose rights, as some sessions have, makes
+  // Qt warn on standard error. The program makes its own private one under a folder of the test.
+  static const QTemporaryDir tmp;
+  env.remove("XDG_RUNTIME_DIR");
+  env.insert("TMPDIR", tmp.path());
   p.setProcessEnvironment(env);
   p.start(MORVANE_UI, args);
   EXPECT_TRUE(p.waitForFinished(60000)) << args.join(' ').toStdString();

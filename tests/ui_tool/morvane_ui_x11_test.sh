@@ -38,7 +38,9 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>/dev/n
 xvfb_pid=$!
 wait_for test -s "$tmp/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$tmp/display")"
-openbox --startup "touch $tmp/wm-ready" >/dev/null 2>&1 &
+# Openbox splits its start-up command into words itself, so the folder's path (which TMPDIR may
+# give a space) reaches the command through the environment, not in its text.
+WM_READY="$tmp/wm-ready" openbox --startup 'sh -c "touch \"$WM_READY\""' >/dev/null 2>&1 &
 wm_pid=$!
 wait_for test -e "$tmp/wm-ready" || fail "Openbox did not start"
 
