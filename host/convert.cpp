@@ -1,5 +1,6 @@
 #include "morvane/host/convert.h"
 
+#include <locale.h>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -27,8 +28,10 @@ std::optional<double> ParseNumber(std::string_view s) {
   if (end != s.data() + s.size()) return std::nullopt;
   if (ec == std::errc::result_out_of_range) {
     // A number all the same: too small reads as (nearly) 0, too large as infinity, which the
-    // conversions then refuse as an overflow. strtod tells the two apart.
-    return std::strtod(std::string(s).c_str(), nullptr);
+    // conversions then refuse as an overflow. strtod tells the two apart, in the C locale: the
+    // program's own may write the decimal point as a comma.
+    static const locale_t c_numbers = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
+    return strtod_l(std::string(s).c_str(), nullptr, c_numbers);
   }
   if (ec != std::errc()) return std::nullopt;
   if (!std::isfinite(d)) return std::nullopt;  // "inf" and "nan" are no numbers to the runtime
@@ -152,12 +155,16 @@ Result<Text> ToText(const Value& v) {
       return Text(std::to_string(v.integer()));
     case VarType::kLong:
       return Text(std::to_string(v.long_value()));
+    // to_chars, not printf: a program's locale (which a Qt application takes from the user's
+    // environment) may write the decimal point as a comma, which no conversion reads back.
     case VarType::kSingle:
-      std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v.single()));
-      return Text(std::string_view(buf));
+      return Text(std::string_view(
+          buf, std::to_chars(buf, buf + sizeof buf, static_cast<double>(v.single()),
+                             std::chars_format::general, 7)
+                   .ptr));
     case VarType::kDouble:
-      std::snprintf(buf, sizeof buf, "%.15g", v.dbl());
-      return Text(std::string_view(buf));
+      return Text(std::string_view(
+          buf, std::to_chars(buf, buf + sizeof buf, v.dbl(), std::chars_format::general, 15).ptr));
     case VarType::kCurrency: {
       // From the ticks themselves: a double has too few digits for the largest amounts.
       const int64_t t = v.currency().ticks;

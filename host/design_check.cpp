@@ -1,7 +1,7 @@
 #include "morvane/host/design_check.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -95,8 +95,8 @@ Status ResolveContainers(const StoredControls& controls, std::vector<int32_t>& h
 
 std::string Number(double v) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.10g", v);
-  return buf;
+  // Not printf, which writes the decimal point of the program's locale.
+  return {buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 10).ptr};
 }
 
 // The coordinates of one control, named `name` (as ControlName gives it, made only when it is

@@ -10,12 +10,13 @@ install_deps() {
   local build=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
                qt6-tools-dev fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation)
   # clang and its runtime: the fuzz target. clang-format: the check that every source is laid
-  # out as .clang-format says. pkgconf, dpkg-dev, file and binutils: the check of
+  # out as .clang-format says. locales: the sources of a locale that writes the decimal point as
+  # a comma, which a test makes for itself. pkgconf, dpkg-dev, file and binutils: the check of
   # the installed package builds with pkg-config, makes the Debian packages (dpkg-shlibdeps,
   # file) and reads the shared libraries' symbols. xvfb, openbox, xdotool and imagemagick:
   # morvane-ui tried on a virtual X server with a window manager.
-  local test_extra=(clang libclang-rt-14-dev clang-format pkgconf dpkg-dev file binutils xvfb openbox xdotool
-                    imagemagick)
+  local test_extra=(clang libclang-rt-14-dev clang-format locales pkgconf dpkg-dev file binutils
+                    xvfb openbox xdotool imagemagick)
   local demo_extra=()
   # A virtual X server, for measuring the demonstration where there is no display.
   local display_extra=(xvfb)
@@ -54,6 +55,7 @@ install_deps() {
     [fonts-liberation]=/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf
     [clang]=/usr/bin/clang++
     [clang-format]=/usr/bin/clang-format
+    [locales]=/usr/share/i18n/locales/de_DE
     [libclang-rt-14-dev]='/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a'
     [pkgconf]=/usr/bin/pkg-config
     [dpkg-dev]=/usr/bin/dpkg-shlibdeps

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <string>
 
@@ -170,6 +174,43 @@ TEST(ToTextTest, NumbersReadAsTheRuntimeWritesThem) {
     EXPECT_EQ(got->str(), c.want);
   }
   EXPECT_EQ(ToText(Value::Null()).error(), ErrNo::kInvalidUseOfNull);
+}
+
+// A Qt application takes its locale from the user's environment, and many write the decimal point
+// as a comma. Numbers are written and read with a point all the same, so that what is written
+// reads back. The locale is made for the test in a folder of its own (no system locale needed).
+TEST(ConversionLocaleTest, NumbersAreWrittenAndReadWithAPointWhateverTheProgramsLocale) {
+  char folder[] = "/tmp/morvane-locale-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string dir = folder;
+  const std::string made = "localedef -c -i de_DE -f UTF-8 '" + dir + "/de_DE.UTF-8' 2>/dev/null";
+  std::system(made.c_str());
+  struct Restore {
+    std::string dir;
+    ~Restore() {
+      std::setlocale(LC_NUMERIC, "C");
+      unsetenv("LOCPATH");
+      std::filesystem::remove_all(dir);
+    }
+  } restore{dir};
+  setenv("LOCPATH", dir.c_str(), 1);
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+    GTEST_SKIP() << "no comma locale could be made (Debian: locales)";
+  }
+  char printed[16];
+  std::snprintf(printed, sizeof printed, "%.2f", 1.5);
+  ASSERT_STREQ(printed, "1,50") << "the locale writes its decimal point as a comma";
+
+  EXPECT_EQ(ToText(Value(1.5))->str(), "1.5");
+  EXPECT_EQ(ToText(Value(8.25f))->str(), "8.25");
+  EXPECT_EQ(ToText(Value(-1e-7))->str(), "-1e-07");
+  EXPECT_EQ(ParseNumber("1.5"), 1.5);
+  EXPECT_EQ(ParseNumber("1,5"), std::nullopt);
+  EXPECT_EQ(ParseNumber("1.5e999"), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(ParseNumber("-2.5e-999"), 0.0);
+  for (const double x : {0.1, 1234.5678, -3.25e100}) {
+    EXPECT_EQ(*ToDouble(Value(*ToText(Value(x)))), x) << x;
+  }
 }
 
 TEST(InStrTest, TextModeIgnoresCaseAndGivesTheOneBasedPosition) {
