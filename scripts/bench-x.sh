@@ -31,7 +31,8 @@ Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$tmp/display" 2>/dev
 xvfb_pid=$!
 until [ -s "$tmp/display" ]; do sleep 0.05; done
 export DISPLAY=":$(cat "$tmp/display")"
-openbox --startup "touch $tmp/wm-ready" >/dev/null 2>&1 &
+# Openbox splits its start-up command into words itself: the path goes through the environment.
+WM_READY="$tmp/wm-ready" openbox --startup 'sh -c "touch \"$WM_READY\""' >/dev/null 2>&1 &
 wm_pid=$!
 until [ -e "$tmp/wm-ready" ]; do sleep 0.05; done
 

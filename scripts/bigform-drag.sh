@@ -46,7 +46,8 @@ xvfb_pid=$!
 until [ -s "$tmp/display" ]; do sleep 0.05; done
 display=$(cat "$tmp/display")
 export DISPLAY=":$display"
-openbox --startup "touch $tmp/wm-ready" >/dev/null 2>&1 &
+# Openbox splits its start-up command into words itself: the path goes through the environment.
+WM_READY="$tmp/wm-ready" openbox --startup 'sh -c "touch \"$WM_READY\""' >/dev/null 2>&1 &
 wm_pid=$!
 until [ -e "$tmp/wm-ready" ]; do sleep 0.05; done
 
