@@ -661,7 +661,11 @@ TEST_F(DemoLayoutTest, AnErrorLeavingAHandlerIsReportedAndTheProgramGoesOn) {
 
 TEST_F(DemoLayoutTest, ClosingForm1EndsTheProgram) {
   QTimer::singleShot(0, [&] { form1().close(); });
-  QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // a program that does not end
+  // A program that does not end; stopped once it has, so that it cannot end a later test's loop.
+  QTimer give_up;
+  give_up.setSingleShot(true);
+  QObject::connect(&give_up, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  give_up.start(5000);
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_FALSE(demo_->form1().loaded());
 }
