@@ -2,6 +2,8 @@
 
 #include <limits>
 #include "morvane/host/application.h"
+#include "morvane/host/controls/option_button.h"
+#include "morvane/host/controls/tab_dialog.h"
 #include "morvane/host/member_access.h"
 #include "morvane/host/screen.h"
 #include "morvane/host/value.h"
@@ -216,6 +218,46 @@ void Actions::Attack(host::Form& f) {
                           "'" + f.name().str() + "' " + c->name().str());
 }
 
+void Actions::Click(host::Form& f) {
+  const int32_t n = f.controls().count();
+  if (n == 0) return;
+  host::ControlRef c(f.controls().at(static_cast<int32_t>(e_.Below(static_cast<uint64_t>(n)))));
+  const std::string where = "'" + f.name().str() + "' " + c->name().str();
+  auto* button = dynamic_cast<host::OptionButton*>(c.get());
+  if (c->kind() == host::ControlKind::kTabDialog && e_.Percent(50)) {
+    const auto tab = static_cast<int16_t>(e_.Between(-1, 5));
+    if (f.UserSelectTab(*c, tab) && !dynamic_cast<host::TabDialog*>(c.get())) {
+      journal_.Fail(where + ", a program's own control, took a tab chosen as a tabbed dialog");
+    }
+  } else if (e_.Percent(30)) {
+    const bool chosen = e_.Percent(70);
+    host::SetMember(c.get(), Member::kValue, Value(chosen)).IgnoreError();
+    if (button && button->value() != chosen) {
+      journal_.Fail(where + ": an option button given Value " + (chosen ? "True" : "False") +
+                    " holds the other");
+    }
+  } else if (f.UserClick(*c) && button && c->form() == &f && !button->value()) {
+    journal_.Fail(where + ": an option button clicked is not chosen");
+  }
+  oracle_.CheckOptionGroups(f);
+}
+
+void Actions::AddAtRunTime(host::Form& f, size_t plan) {
+  bool no_control = false, past = false;
+  const host::ControlDesign d =
+      generator_.AddedControl(plans_[plan].design, ++added_, no_control, past);
+  const bool loaded = f.loaded();
+  const bool taken = loaded && f.control(d.name.view(), d.index) != nullptr;
+  const int32_t before = f.controls().count();
+  const host::Result<host::ControlRef> made = f.AddControl(d);
+  oracle_.CheckAdded(f, d, made, before,
+                     !loaded      ? ErrNo::kObjectUnloaded
+                     : taken      ? ErrNo::kInvalidPropertyValue
+                     : past       ? ErrNo::kOverflow
+                     : no_control ? ErrNo::kInvalidPropertyValue
+                                  : ErrNo::kNone);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Steps.
 
@@ -224,7 +266,7 @@ void Actions::Step() {
   if (!in) return;
   host::FormRef f = in->form;
   const bool modal_above = !host::App().modal_stack().empty();
-  switch (e_.Below(20)) {
+  switch (e_.Below(22)) {
     case 0:
     case 1:
     case 2:
@@ -309,6 +351,12 @@ void Actions::Step() {
         host::App().Post([f] { f->Hide().IgnoreError(); });
         f->Show(1).IgnoreError();
       }
+      break;
+    case 19:
+      Click(*f);
+      break;
+    case 20:
+      AddAtRunTime(*f, in->plan);
       break;
     default:
       f->SetWindowState(static_cast<int32_t>(e_.Below(3))).IgnoreError();

@@ -60,6 +60,11 @@ class Actions {
   // What a program may try that the runtime must refuse: a screen setting that no real screen
   // has, or a position or size past what can be recorded on a control of `f`.
   void Attack(host::Form& f);
+  // A user's click on a control of `f`, a tab chosen on a tabbed dialog, or code that sets an
+  // option button's Value: what the control's class does, never what its kind resembles.
+  void Click(host::Form& f);
+  // A control that code adds to `f` while it runs, designed as the controls of `plan` are.
+  void AddAtRunTime(host::Form& f, size_t plan);
 
   Entropy& e_;
   FormGenerator& generator_;
@@ -68,7 +73,8 @@ class Actions {
   Oracle& oracle_;
   Figures& figures_;
   std::vector<Instance> instances_;
-  int depth_ = 0;  // how deep in nested Resize handlers
+  int depth_ = 0;     // how deep in nested Resize handlers
+  size_t added_ = 0;  // controls added at run time, which names them apart
 };
 
 }  // namespace morvane::stress

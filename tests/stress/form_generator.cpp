@@ -72,17 +72,50 @@ host::FontDesign FormGenerator::RandomFont() {
   return f;
 }
 
+host::ControlRef FormGenerator::PlainControl(host::Form& f, const host::ControlDesign& d) {
+  return host::MakeRef<host::Control>(f, d);
+}
+
+host::ControlRef FormGenerator::NoControl(host::Form&, const host::ControlDesign&) {
+  return {};
+}
+
+void FormGenerator::PutPast(host::ControlDesign& c) {
+  static const double kPast[] = {3e9,
+                                 -3e9,
+                                 2147483647,
+                                 -1e12,
+                                 1e308,
+                                 std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity()};
+  double v = kPast[e_.Below(std::size(kPast))];
+  const auto k = static_cast<size_t>(e_.Below(4));
+  if (c.kind == host::ControlKind::kLine) {
+    *std::array{&c.x1, &c.y1, &c.x2, &c.y2}[k] = v;
+  } else {
+    if (k >= 2) v = std::fabs(v);  // a negative size is taken as none
+    *std::array{&c.left, &c.top, &c.width, &c.height}[k] = v;
+  }
+}
+
 host::ControlDesign FormGenerator::DesignControl(const host::FormDesign& form, size_t i) {
   using host::ControlKind;
   // Weights: the common kinds often, the file list box (which reads a directory) rarely.
   static const ControlKind kKinds[] = {
-      ControlKind::kCommandButton, ControlKind::kTextBox,      ControlKind::kCheckBox,
-      ControlKind::kListBox,       ControlKind::kComboBox,     ControlKind::kFrame,
-      ControlKind::kLabel,         ControlKind::kLine,         ControlKind::kLine,
-      ControlKind::kImage,         ControlKind::kTabDialog,    ControlKind::kLabel,
-      ControlKind::kTextBox,       ControlKind::kCommandButton};
+      ControlKind::kCommandButton, ControlKind::kTextBox,       ControlKind::kCheckBox,
+      ControlKind::kListBox,       ControlKind::kComboBox,      ControlKind::kFrame,
+      ControlKind::kLabel,         ControlKind::kLine,          ControlKind::kLine,
+      ControlKind::kImage,         ControlKind::kTabDialog,     ControlKind::kLabel,
+      ControlKind::kTextBox,       ControlKind::kCommandButton, ControlKind::kOptionButton,
+      ControlKind::kOptionButton,  ControlKind::kGeneric,       ControlKind::kPage};
   host::ControlDesign c;
   c.kind = e_.Percent(1) ? ControlKind::kFileListBox : kKinds[e_.Below(std::size(kKinds))];
+  // A page is a page of a generic control: without one on the form, the generic control itself.
+  std::vector<const host::ControlDesign*> generics;
+  for (const host::ControlDesign& d : form.controls) {
+    if (d.kind == ControlKind::kGeneric && !d.create) generics.push_back(&d);
+  }
+  if (c.kind == ControlKind::kPage && generics.empty()) c.kind = ControlKind::kGeneric;
   const host::ControlDesign* prev = form.controls.empty() ? nullptr : &form.controls.back();
   if (prev && prev->kind == c.kind && e_.Percent(30)) {
     // An element of a control array, as Line1(0), Line1(1), ...
@@ -109,13 +142,19 @@ host::ControlDesign FormGenerator::DesignControl(const host::FormDesign& form, s
     c.tab_height = static_cast<double>(e_.Between(0, 1200));
   }
 
-  // In a container now and then: a frame, or a tab of the tabbed dialog (hidden tabs far left).
+  // In a container now and then: a frame, a generic control or one of its pages, or a tab of the
+  // tabbed dialog (hidden tabs far left). A program's own control of a container's kind is named
+  // as one too: the form must take it by its class, which holds nothing.
   std::vector<const host::ControlDesign*> containers;
   for (const host::ControlDesign& d : form.controls) {
-    if (d.kind == ControlKind::kFrame || d.kind == ControlKind::kTabDialog)
+    if (d.kind == ControlKind::kFrame || d.kind == ControlKind::kTabDialog ||
+        d.kind == ControlKind::kGeneric || d.kind == ControlKind::kPage)
       containers.push_back(&d);
   }
-  if (!containers.empty() && e_.Percent(25)) {
+  if (c.kind == ControlKind::kPage) {
+    c.container = generics[e_.Below(generics.size())]->name;
+    c.caption = "Page " + std::to_string(i);
+  } else if (!containers.empty() && e_.Percent(25)) {
     const host::ControlDesign& box = *containers[e_.Below(containers.size())];
     c.container = box.name;
     if (box.kind == ControlKind::kTabDialog) {
@@ -151,6 +190,15 @@ host::ControlDesign FormGenerator::DesignControl(const host::FormDesign& form, s
     c.create = [b](host::Form& f, const host::ControlDesign& d) -> host::ControlRef {
       return host::MakeRef<OddControl>(f, d, b);
     };
+  } else if (e_.Percent(5)) {
+    // A program's own control of a kind the runtime knows, made as a plain control: it has only
+    // the members every control of that kind has, and none of what the kind's class does.
+    static const ControlKind kOwnKinds[] = {
+        ControlKind::kOptionButton, ControlKind::kCheckBox, ControlKind::kTabDialog,
+        ControlKind::kTextBox,      ControlKind::kFrame,    ControlKind::kGeneric,
+        ControlKind::kListBox,      ControlKind::kLine,     ControlKind::kPage};
+    c.kind = kOwnKinds[e_.Below(std::size(kOwnKinds))];
+    c.create = PlainControl;
   }
   // A form refuses to load a position that its control could not hold (Spoil tries that): odd
   // values past 2e9 twips stop there, which a control holds, on a tabbed dialog too.
@@ -165,7 +213,14 @@ void FormGenerator::Spoil(FormPlan& p) {
   if (controls.empty()) controls.push_back(DesignControl(p.design, 0));
   ++figures_.faults_injected;
   const size_t i = e_.Below(controls.size());
-  if (e_.Percent(50)) {
+  const uint64_t how = e_.Below(100);
+  if (how < 20) {
+    // A program's constructor that makes no control.
+    controls[i].create = NoControl;
+    p.refusal = host::ErrNo::kInvalidPropertyValue;
+    return;
+  }
+  if (how < 60) {
     // A loop of containers: the top of the chain that holds control i (found as the form finds
     // containers, by the first control of a name) is put inside the control itself.
     std::unordered_map<std::string_view, size_t> first;
@@ -183,22 +238,7 @@ void FormGenerator::Spoil(FormPlan& p) {
     return;
   }
   // A position or size past what a control can hold.
-  host::ControlDesign& c = controls[i];
-  static const double kPast[] = {3e9,
-                                 -3e9,
-                                 2147483647,
-                                 -1e12,
-                                 1e308,
-                                 std::numeric_limits<double>::infinity(),
-                                 -std::numeric_limits<double>::infinity()};
-  double v = kPast[e_.Below(std::size(kPast))];
-  const auto k = static_cast<size_t>(e_.Below(4));
-  if (c.kind == host::ControlKind::kLine) {
-    *std::array{&c.x1, &c.y1, &c.x2, &c.y2}[k] = v;
-  } else {
-    if (k >= 2) v = std::fabs(v);  // a negative size is taken as none
-    *std::array{&c.left, &c.top, &c.width, &c.height}[k] = v;
-  }
+  PutPast(controls[i]);
   p.refusal = host::ErrNo::kOverflow;
 }
 
@@ -280,6 +320,23 @@ std::vector<FormPlan> FormGenerator::Plans() {
     }
   }
   return plans;
+}
+
+host::ControlDesign FormGenerator::AddedControl(const host::FormDesign& form, size_t serial,
+                                                bool& no_control, bool& past) {
+  host::ControlDesign c = DesignControl(form, form.controls.size());
+  // Named apart from the design's controls, unless it is the next element of a control array,
+  // which a control added before may be already.
+  const bool array_element = !form.controls.empty() && c.name == form.controls.back().name;
+  if (!array_element) c.name = "Added" + std::to_string(serial);
+  no_control = e_.Percent(5);
+  if (no_control) c.create = NoControl;
+  past = e_.Percent(15);
+  if (past) {
+    PutPast(c);
+    ++figures_.faults_injected;
+  }
+  return c;
 }
 
 double FormGenerator::RandomFormTwips() {

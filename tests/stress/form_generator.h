@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "morvane/host/control.h"
 #include "morvane/host/design.h"
 #include "morvane/host/result.h"
 #include "tests/stress/entropy.h"
@@ -41,12 +42,23 @@ class FormGenerator {
   std::string RandomTag();
   // A form size in twips, now and then no usable one.
   double RandomFormTwips();
+  // A control that a program adds at run time to a loaded form of design `form`, named apart
+  // from the design's by `serial`: like a designed one, now and then of a constructor that makes
+  // none (`no_control`) or at a position or size past what it can hold (`past`).
+  host::ControlDesign AddedControl(const host::FormDesign& form, size_t serial, bool& no_control,
+                                   bool& past);
+
+  // A program's own constructors: a plain control of the design's kind, and none at all.
+  static host::ControlRef PlainControl(host::Form& f, const host::ControlDesign& d);
+  static host::ControlRef NoControl(host::Form& f, const host::ControlDesign& d);
 
  private:
   host::FormDesign DesignForm(const std::string& name, host::FormKind kind);
   host::ControlDesign DesignControl(const host::FormDesign& form, size_t i);
   // Spoils the design of `p` so that the form refuses to load, and says with which error.
   void Spoil(FormPlan& p);
+  // Puts one of the four coordinates that `c`'s kind uses past what a control can hold.
+  void PutPast(host::ControlDesign& c);
   double OddSize(double lo, double hi);
   double OddCoordinate(double lo, double hi);
   host::FontDesign RandomFont();

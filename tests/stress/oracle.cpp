@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <unordered_map>
 
 #include "morvane/host/application.h"
 #include "morvane/host/control.h"
+#include "morvane/host/controls/option_button.h"
 #include "morvane/host/font.h"
 #include "morvane/host/form_name.h"
 #include "morvane/host/procedure.h"
@@ -197,6 +199,84 @@ void Oracle::CheckRecordable(host::Object* c, Member m, double v, host::Status s
          (st.ok() ? "" : " (refused)") + " reads as " + Shown(ReadNumber(c, m)) +
          ", which no 32-bit whole number holds");
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Option groups and controls added at run time.
+
+void Oracle::CheckOptionGroups(host::Form& f) {
+  ++figures_.groups_checked;
+  const std::string who = Quoted(&f);
+  std::unordered_map<const host::Control*, const host::OptionButton::Group*> by_container;
+  for (const host::ControlRef& c : f.controls().items()) {
+    const auto* button = dynamic_cast<const host::OptionButton*>(c.get());
+    if (!button) {
+      // A program's own control of that kind has no Value to choose.
+      if (c->kind() == host::ControlKind::kOptionButton && host::GetMember(c.get(), Member::kValue))
+        Fail(who + " " + c->name().str() + ", a program's own control, reads a Value");
+      continue;
+    }
+    const std::string where = who + " option button " + c->name().str();
+    const host::OptionButton::Group* group = button->group().get();
+    if (!group || std::count(group->begin(), group->end(), button) != 1) {
+      Fail(where + " is not once in its group");
+      return;
+    }
+    const auto [it, first] = by_container.try_emplace(c->container(), group);
+    if (it->second != group) Fail(where + " is in another group than its container's others");
+    if (!first) continue;
+    int chosen = 0;
+    for (const host::OptionButton* other : *group) {
+      if (other->container() != c->container() || other->form() != &f)
+        Fail(where + " shares its group with " + other->name().str() + " of another container");
+      chosen += other->value() ? 1 : 0;
+    }
+    if (chosen > 1) Fail(where + "'s group has " + std::to_string(chosen) + " buttons chosen");
+    if (journal_.failed()) return;
+  }
+}
+
+void Oracle::CheckAdded(host::Form& f, const host::ControlDesign& d,
+                        const host::Result<host::ControlRef>& made, int32_t before, ErrNo want) {
+  ++figures_.added_checked;
+  const std::string who = Quoted(&f) + " adding " + d.name.str();
+  const ErrNo got = made ? ErrNo::kNone : made.error();
+  if (got != want) {
+    Fail(who + ": error " + std::to_string(static_cast<int32_t>(got)) + ", not " +
+         std::to_string(static_cast<int32_t>(want)));
+    return;
+  }
+  const int32_t now = f.controls().count();
+  if (!made) {
+    if (now != before)
+      Fail(who + ": refused, and the form has " + std::to_string(now) + " controls");
+    return;
+  }
+  host::Control* c = made->get();
+  if (now != before + 1 || f.controls().at(now - 1) != c) {
+    Fail(who + ": not at the next position of Controls");
+    return;
+  }
+  // In the first control of the container's name, as a load finds it; on the form without one.
+  const host::Control* holder = c->container();
+  const host::Control* named = nullptr;
+  for (const host::ControlRef& other : f.controls().items()) {
+    if (!d.container.empty() && other->name() == d.container && other.get() != c) {
+      named = other.get();
+      break;
+    }
+  }
+  if (holder != named) Fail(who + ": not in the container it names");
+  // A program's odd control reads as it likes.
+  for (const Member m : kGeometry) {
+    if (!dynamic_cast<OddControl*>(c) && host::GetMember(c, m).ok() && !ReadLong(c, m)) {
+      Fail(who + ": " + std::string(host::MemberName(m)) + " reads as " + Shown(ReadNumber(c, m)) +
+           ", which no 32-bit whole number holds");
+    }
+  }
+  const host::ObjectRef font = ReadObject(c, Member::kFont);
+  if (font && font.get() == ReadObject(&f, Member::kFont).get())
+    Fail(who + ": shares the form's font");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -467,10 +547,20 @@ void Oracle::CheckLayout(host::Form& f, int32_t slot, int32_t resize_all, bool f
     ExpectFontHolds(&f, recorded * rx, Quoted(&f), when_at.c_str());
   }
   const host::ObjectRef controls = ReadObject(&f, Member::kControls);
-  const int32_t n = std::min(CountOf(controls.get()), CtlLeft.columns());
-  for (int32_t i = 0; i < n && !journal_.failed(); ++i) {
+  const int32_t count = CountOf(controls.get());
+  // Past what the slot's capture recorded (controls added at run time since) a pass leaves a
+  // control as it is.
+  const int32_t n = std::min(count, RecordedControls(slot));
+  for (int32_t i = 0; i < count && !journal_.failed(); ++i) {
     const host::ObjectRef c = ItemOf(controls.get(), i);
     if (!c) continue;
+    if (i >= n) {
+      if (before_form_ && static_cast<size_t>(i) < before_.size()) {
+        CheckUnchanged(c.get(), before_[static_cast<size_t>(i)], /*geometry=*/true,
+                       /*font=*/true, DescribeControl(&f, i, c.get()) + ", past what it recorded,");
+      }
+      continue;
+    }
     CheckControl(c.get(), slot, i, rx, ry, resize_all, DescribeControl(&f, i, c.get()),
                  when_at.c_str());
   }

@@ -40,6 +40,15 @@ class Oracle {
   void CheckRecordable(host::Object* c, host::Member m, double v, host::Status st,
                        const std::string& where);
 
+  // The option buttons of `f`, known by their class: those of one container are one group, of
+  // which at most one is chosen; a program's own control that resembles one is in none.
+  void CheckOptionGroups(host::Form& f);
+  // After code added design `d` to `f`, which held `before` controls, with outcome `made`: refused
+  // with `want` (and nothing added), or added at the next position in its container, with a
+  // position that the scaler can record and a font of its own where its kind has one.
+  void CheckAdded(host::Form& f, const host::ControlDesign& d,
+                  const host::Result<host::ControlRef>& made, int32_t before, host::ErrNo want);
+
   // After a capture of `f` that let no error out: the registry holds what the form and each of
   // its controls reported.
   void CheckCapture(host::Form& f);

@@ -66,6 +66,8 @@ struct Figures {
   uint64_t drift_runs = 0;
   uint64_t refusals_checked = 0;  // designs refused as they must be, with the words they must say
   uint64_t attacks_checked = 0;   // screen settings and positions set that must be refused
+  uint64_t groups_checked = 0;    // forms whose option groups were checked after a click
+  uint64_t added_checked = 0;     // controls added at run time, or refused as they must be
 };
 
 class Driver {

@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
             << " errors out (all where allowed), " << f.captures_checked << " captures checked, "
             << f.restores_checked << " restores checked, " << f.drift_runs << " drift runs, "
             << f.refusals_checked << " designs refused, " << f.attacks_checked
-            << " refusals of a program's settings checked\n";
+            << " refusals of a program's settings checked, " << f.groups_checked
+            << " option groups checked, " << f.added_checked << " controls added at run time\n";
   if (!f.errors_by_number.empty()) {
     std::cout << "errors out by number:";
     for (const auto& [number, times] : f.errors_by_number) {

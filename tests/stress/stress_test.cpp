@@ -24,6 +24,8 @@ TEST(Stress, FixedSeedSequencesKeepEveryRule) {
   EXPECT_GT(f.drift_runs, 0u);
   EXPECT_GT(f.refusals_checked, 0u);
   EXPECT_GT(f.attacks_checked, 0u);
+  EXPECT_GT(f.groups_checked, 0u);
+  EXPECT_GT(f.added_checked, 0u);
 }
 
 TEST(Stress, FuzzerBytesDriveTheSameChecks) {
