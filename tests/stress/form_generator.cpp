@@ -196,7 +196,8 @@ host::ControlDesign FormGenerator::DesignControl(const host::FormDesign& form, s
     static const ControlKind kOwnKinds[] = {
         ControlKind::kOptionButton, ControlKind::kCheckBox, ControlKind::kTabDialog,
         ControlKind::kTextBox,      ControlKind::kFrame,    ControlKind::kGeneric,
-        ControlKind::kListBox,      ControlKind::kLine,     ControlKind::kPage};
+        ControlKind::kListBox,      ControlKind::kLine,     ControlKind::kPage,
+        ControlKind::kImage,        ControlKind::kComboBox};
     c.kind = kOwnKinds[e_.Below(std::size(kOwnKinds))];
     c.create = PlainControl;
   }

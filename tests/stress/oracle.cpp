@@ -511,10 +511,11 @@ void Oracle::CheckControl(host::Object* c, int32_t slot, int32_t i, double rx, d
     }
   } else if (was && left < 0) {
     // At 0 or more before, recorded negative: the first pass set a negative Left, which every
-    // later one (a restore runs nested ones first) kept.
+    // later one (a restore runs nested ones first) kept; unless the control made no negative
+    // position of it (less than half a pixel, recorded from another control at this position of
+    // Controls that kept its twips), and then the last pass set it again.
     if (now && *now >= 0 && rx > 0) {
-      Fail(where + ": Left is " + Shown(now) + " " + when + ", recorded at " +
-           std::to_string(static_cast<int32_t>(left)));
+      ExpectHolds(c, Member::kLeft, Value(left * rx), where, when);
     }
   } else if (was || (now && *now >= 0)) {
     // At 0 or more before, or now: the pass set it (a kept negative Left would still be one).
