@@ -14,27 +14,15 @@ source scripts/build-dir.sh
 configure build-release -DCMAKE_BUILD_TYPE=Release
 cmake --build build-release -j"$(nproc)" --target morvane-bench-x >/dev/null
 
+source scripts/x-session.sh
 tmp=$(mktemp -d)
-xvfb_pid='' wm_pid=''
 cleanup() {
-  local pid
-  for pid in $wm_pid $xvfb_pid; do
-    if kill "$pid" 2>/dev/null; then wait "$pid" 2>/dev/null || true; fi
-  done
+  stop_x_session
   rm -rf "$tmp"
 }
 trap cleanup EXIT
 
-# -displayfd picks a free display number and writes it once the server is ready; Openbox runs
-# its start-up command once it manages the screen.
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-xvfb_pid=$!
-until [ -s "$tmp/display" ]; do sleep 0.05; done
-export DISPLAY=":$(cat "$tmp/display")"
-# Openbox splits its start-up command into words itself: the path goes through the environment.
-WM_READY="$tmp/wm-ready" openbox --startup 'sh -c "touch \"$WM_READY\""' >/dev/null 2>&1 &
-wm_pid=$!
-until [ -e "$tmp/wm-ready" ]; do sleep 0.05; done
+start_x_session "$screen"
 
 echo "Xvfb $screen with Openbox; $(nproc) cores of" \
   "$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)," \

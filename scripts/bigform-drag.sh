@@ -28,28 +28,17 @@ source scripts/build-dir.sh
 configure_once build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --target "$(basename "$program")" >/dev/null
 
+source scripts/x-session.sh
 tmp=$(mktemp -d)
-xvfb_pid='' wm_pid='' app_pid=''
+app_pid=''
 cleanup() {
-  local pid
-  for pid in $app_pid $wm_pid $xvfb_pid; do
-    if kill "$pid" 2>/dev/null; then wait "$pid" 2>/dev/null || true; fi
-  done
+  if [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; then wait "$app_pid" 2>/dev/null || true; fi
+  stop_x_session
   rm -rf "$tmp"
 }
 trap cleanup EXIT
 
-# -displayfd picks a free display number and writes it once the server is ready; Openbox runs
-# its start-up command once it manages the screen.
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-xvfb_pid=$!
-until [ -s "$tmp/display" ]; do sleep 0.05; done
-display=$(cat "$tmp/display")
-export DISPLAY=":$display"
-# Openbox splits its start-up command into words itself: the path goes through the environment.
-WM_READY="$tmp/wm-ready" openbox --startup 'sh -c "touch \"$WM_READY\""' >/dev/null 2>&1 &
-wm_pid=$!
-until [ -e "$tmp/wm-ready" ]; do sleep 0.05; done
+start_x_session "$screen"
 
 now() { printf '%s\n' "$EPOCHREALTIME"; }
 # The processor time that a process has used, user and system, in clock ticks.

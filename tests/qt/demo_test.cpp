@@ -49,6 +49,18 @@ class DemoLayoutTest : public DemoTest {
     Settle();
   }
 
+  // Form1 maximised when `wide` is 0; else restored by "Restore Original Size", then dragged to
+  // `wide` x `high` times its outer size.
+  void FromDesignTo(double wide, double high) {
+    if (wide == 0) {
+      form1().showMaximized();
+      Settle();
+    } else {
+      Click(form1(), "Command2");
+      DragTo(form1(), wide, high);
+    }
+  }
+
   static void Click(FormWindow& w, const char* control) {
     QWidget* button = w.widget(*w.form().control(control));
     ASSERT_NE(button, nullptr) << control;
@@ -186,13 +198,7 @@ TEST_F(DemoLayoutTest, TheTabStripGrowsWithItsCaptionsAndThePagesStartBelowIt) {
   } kCases[] = {{"design", 1, 1}, {"wider", 1.6, 1}, {"much wider", 3, 1.2}, {"maximised", 0, 0}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
-    if (c.wide == 0) {
-      form1().showMaximized();
-      Settle();
-    } else {
-      Click(form1(), "Command2");
-      DragTo(form1(), c.wide, c.high);
-    }
+    FromDesignTo(c.wide, c.high);
     const QFontMetrics fm = strip->fontMetrics();
     const int row = strip->TabRect(0).height();
     if (c.wide == 1) {
@@ -220,13 +226,7 @@ TEST_F(DemoLayoutTest, ACheckBoxsBoxGrowsWithItsFont) {
   } kCases[] = {{"design", 1, 1}, {"small", 0.35, 0.35}, {"larger", 1.5, 1.2}, {"maximised", 0, 0}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
-    if (c.wide == 0) {
-      form1().showMaximized();
-      Settle();
-    } else {
-      Click(form1(), "Command2");
-      DragTo(form1(), c.wide, c.high);
-    }
+    FromDesignTo(c.wide, c.high);
     QStyleOptionButton option;
     option.initFrom(check);
     const QRect box = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);

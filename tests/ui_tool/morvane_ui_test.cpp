@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "tests/ui_tool/scratch_files.h"
+
 namespace morvane::app {
 namespace {
 
@@ -40,16 +42,7 @@ QString Sample(const char* name) {
   return QDir(MORVANE_FORMS_DIR).filePath(name);
 }
 
-class MorvaneUiTest : public ::testing::Test {
- protected:
-  QString Write(const QString& name, const QByteArray& contents) {
-    const QString path = dir_.filePath(name);
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(contents) == contents.size());
-    return path;
-  }
-  QTemporaryDir dir_;
-};
+using MorvaneUiTest = ScratchFilesTest;
 
 // A file that gives no form, a scale or zoom that leaves no client area or one too large, or a
 // picture that cannot be written: one line that says why, and status 1. A bad command line: what is

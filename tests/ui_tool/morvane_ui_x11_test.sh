@@ -9,13 +9,12 @@
 set -euo pipefail
 unset QT_QPA_PLATFORM  # the X server's window, not Qt's offscreen one
 program=$1 file=$2 title=$3 design=$4
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-session.sh"
 tmp=$(mktemp -d)
-xvfb_pid='' wm_pid='' app_pid=''
+app_pid=''
 cleanup() {
-  local pid
-  for pid in $app_pid $wm_pid $xvfb_pid; do
-    if kill "$pid" 2>/dev/null; then wait "$pid" 2>/dev/null || true; fi
-  done
+  if [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; then wait "$app_pid" 2>/dev/null || true; fi
+  stop_x_session
   rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -24,25 +23,9 @@ fail() {
   if [ -s "$tmp/err" ]; then echo "morvane-ui's standard error:" >&2; cat "$tmp/err" >&2; fi
   exit 1
 }
-# Waits up to 20 seconds for a command to succeed.
-wait_for() {
-  local i
-  for ((i = 0; i < 400; i++)); do
-    if "$@"; then return 0; fi
-    sleep 0.05
-  done
-  return 1
-}
+wait_for() { x_session_wait "$@"; }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-xvfb_pid=$!
-wait_for test -s "$tmp/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$tmp/display")"
-# Openbox splits its start-up command into words itself, so the folder's path (which TMPDIR may
-# give a space) reaches the command through the environment, not in its text.
-WM_READY="$tmp/wm-ready" openbox --startup 'sh -c "touch \"$WM_READY\""' >/dev/null 2>&1 &
-wm_pid=$!
-wait_for test -e "$tmp/wm-ready" || fail "Openbox did not start"
+start_x_session 1280x1024 || fail "no X server to try it on"
 
 env -u XDG_RUNTIME_DIR TMPDIR="$tmp" "$program" "$file" >"$tmp/out" 2>"$tmp/err" &
 app_pid=$!

@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "tests/ui_tool/scratch_files.h"
+
 namespace morvane::app {
 namespace {
 
@@ -40,16 +42,7 @@ class QtLog {
   static inline QtMessageHandler previous_ = nullptr;
 };
 
-class UiFileTest : public ::testing::Test {
- protected:
-  QString Write(const QString& name, const QByteArray& contents) {
-    const QString path = dir_.filePath(name);
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(contents) == contents.size());
-    return path;
-  }
-  QTemporaryDir dir_;
-};
+using UiFileTest = ScratchFilesTest;
 
 constexpr char kHead[] = R"(<?xml version="1.0" encoding="UTF-8"?><ui version="4.0">)";
 
