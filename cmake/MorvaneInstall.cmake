@@ -14,18 +14,18 @@ set(MORVANE_INSTALL_HEADERDIR ${CMAKE_INSTALL_INCLUDEDIR}/morvane)
 # end, what a program calls and what those headers need; the adapters of each control kind stay
 # inside. A public header may include only public headers: the test of the installed package
 # compiles each one on its own.
-set(MORVANE_SCALER_PUBLIC_HEADERS scaler/modMorvane.h)
+set(MORVANE_SCALER_PUBLIC_HEADERS morvane/scaler/modMorvane.h)
 set(MORVANE_QT_PUBLIC_HEADERS
-  qt/adopt.h
-  qt/control_view.h
-  qt/form_view.h
-  qt/form_window.h
-  qt/front_end.h
-  qt/qt_fonts.h
-  qt/qt_view.h
-  qt/qt_window_system.h)
+  morvane/qt/adopt.h
+  morvane/qt/control_view.h
+  morvane/qt/form_view.h
+  morvane/qt/form_window.h
+  morvane/qt/front_end.h
+  morvane/qt/qt_fonts.h
+  morvane/qt/qt_view.h
+  morvane/qt/qt_window_system.h)
 
-install(DIRECTORY host/ DESTINATION ${MORVANE_INSTALL_HEADERDIR}/host COMPONENT development
+install(DIRECTORY morvane/host/ DESTINATION ${MORVANE_INSTALL_HEADERDIR}/host COMPONENT development
         FILES_MATCHING PATTERN "*.h")
 install(FILES ${MORVANE_SCALER_PUBLIC_HEADERS} DESTINATION ${MORVANE_INSTALL_HEADERDIR}/scaler
         COMPONENT development)
@@ -55,7 +55,7 @@ foreach(part IN LISTS MORVANE_PACKAGE_PARTS)
           DESTINATION ${MORVANE_INSTALL_CMAKEDIR} COMPONENT development)
 endforeach()
 
-# The CMake package: find_package(Morvane 1.0 REQUIRED). A release of the same major version
+# The CMake package: find_package(Morvane 2.0 REQUIRED). A release of the same major version
 # satisfies a request for an older one of that major version.
 if(TARGET morvane_qt)
   # The Qt that the front end is built with, or a newer one of the same major version.

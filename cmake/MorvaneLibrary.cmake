@@ -3,11 +3,11 @@
 # tree too, and so in a program's build that adds this tree with add_subdirectory or FetchContent).
 #
 # Their headers are included as "morvane/host/...", "morvane/scaler/..." and "morvane/qt/...",
-# here as in an installed copy. The build folder's include/morvane/ holds a link to each source
-# folder beside the headers that the build generates (the export macros, the version), so that
-# one include folder serves both kinds of header. The folder is this project's own binary folder,
-# which inside a program's build is the one that the program gives it. The libraries hand on no
-# include folder in the source tree, whose other folders (app/, tests/) could hide a program's own.
+# here as in an installed copy: the sources live under the top-level morvane/ folder, so every
+# include names a real path of the source tree (an editor or a reader follows it without the
+# build's compile database). Only the headers that the build generates (the export macros, the
+# version) are in the build folder's include/morvane/. Inside a program's build, that folder is
+# this project's own binary folder.
 #
 # A library is static unless BUILD_SHARED_LIBS is on. Its symbols are hidden but for those that
 # its public headers mark with MORVANE_HOST_EXPORT, MORVANE_SCALER_EXPORT or MORVANE_QT_EXPORT
@@ -19,10 +19,6 @@ include(GNUInstallDirs)
 
 set(MORVANE_GENERATED_INCLUDE_DIR ${PROJECT_BINARY_DIR}/include)
 file(MAKE_DIRECTORY ${MORVANE_GENERATED_INCLUDE_DIR}/morvane)
-foreach(part host scaler qt)
-  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${part} ${MORVANE_GENERATED_INCLUDE_DIR}/morvane/${part}
-       SYMBOLIC)
-endforeach()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/version.h.in
                ${MORVANE_GENERATED_INCLUDE_DIR}/morvane/version.h @ONLY)
 
@@ -45,6 +41,7 @@ function(morvane_library target part)
     target_compile_definitions(${target} PUBLIC MORVANE_${PART}_STATIC_DEFINE)
   endif()
   target_include_directories(${target} PUBLIC
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<BUILD_INTERFACE:${MORVANE_GENERATED_INCLUDE_DIR}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
   # The headers need C++20 of whoever includes them.
