@@ -1,4 +1,5 @@
-// The controls whose text is a Caption: command buttons, check boxes, labels and frames.
+/// @file
+/// The controls whose text is a Caption: command buttons, check boxes, labels and frames.
 #pragma once
 
 #include "morvane/host/control.h"
@@ -10,7 +11,7 @@ class MORVANE_HOST_EXPORT CaptionControl : public Control {
  public:
   CaptionControl(Form& form, const ControlDesign& d) : CaptionControl(form, d, Members()) {}
   const Text& caption() const { return caption_; }
-  // Every control's members and Caption.
+  /// Every control's members and Caption.
   static const MemberTable& Members();
 
  protected:
@@ -31,7 +32,7 @@ class MORVANE_HOST_EXPORT Label : public CaptionControl {
   using CaptionControl::CaptionControl;
 };
 
-// A container: the controls whose container is a frame are placed in its client area.
+/// A container: the controls whose container is a frame are placed in its client area.
 class MORVANE_HOST_EXPORT Frame : public CaptionControl {
  public:
   using CaptionControl::CaptionControl;
@@ -40,11 +41,11 @@ class MORVANE_HOST_EXPORT Frame : public CaptionControl {
 class MORVANE_HOST_EXPORT CheckBox : public CaptionControl {
  public:
   CheckBox(Form& form, const ControlDesign& d) : CaptionControl(form, d, Members()) {}
-  // A caption control's members and Value.
+  /// A caption control's members and Value.
   static const MemberTable& Members();
-  // 0 unchecked, 1 checked, 2 grayed.
+  /// 0 unchecked, 1 checked, 2 grayed.
   int16_t value() const { return value_; }
-  // What a click does before the Click event: unchecked becomes checked, anything else clear.
+  /// What a click does before the Click event: unchecked becomes checked, anything else clear.
   void Toggle();
 
  private:
