@@ -10,6 +10,8 @@
 
 #include "tests/ui_tool/scratch_files.h"
 
+#include <sys/stat.h>
+
 namespace morvane::app {
 namespace {
 
@@ -67,6 +69,14 @@ TEST_F(MorvaneUiTest, BadInputGetsOneClearMessageAndAFailingStatus) {
   };
   const QString huge = sized("huge.ui", 12000, 900);
   const QString empty = sized("empty.ui", 0, 0);
+  const QString fifo = dir_.filePath("fifo.ui");
+  EXPECT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString loop = Write("loop.ui", R"(<?xml version="1.0"?><ui version="4.0">
+    <widget class="QWidget" name="Loop"><widget class="A" name="a"/></widget>
+    <customwidgets>
+     <customwidget><class>A</class><extends>B</extends></customwidget>
+     <customwidget><class>B</class><extends>A</extends></customwidget>
+    </customwidgets></ui>)");
   struct Case {
     QStringList args;
     int status;
@@ -75,6 +85,11 @@ TEST_F(MorvaneUiTest, BadInputGetsOneClearMessageAndAFailingStatus) {
   const Case cases[] = {
       {{dir_.filePath("missing.ui")}, 1, "missing.ui: no such file"},
       {{dir_.path()}, 1, "is a folder, not a Designer file"},
+      {{fifo}, 1, "fifo.ui is not a regular file"},
+      {{fifo, "--picture", dir_.filePath("f.png")}, 1, "fifo.ui is not a regular file"},
+      {{loop, "--picture", dir_.filePath("o.png")},
+       1,
+       "loop.ui: the custom classes extend each other"},
       {{text, "--picture", dir_.filePath("t.png")}, 1, "text.ui is not a Designer file"},
       {{none}, 1, "none.ui has no top-level widget that Qt can make"},
       {{form, "--picture", dir_.filePath("no/such/folder.png")}, 1, "cannot write"},
