@@ -131,7 +131,7 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   /// control without a position to record. False for a value that is no number.
   static bool RecordableTwips(double twips) {
     const double r = RoundHalfEven(twips);
-    return r >= -2147483648.0 && r <= 2147483647.0;
+    return !IsNotANumber(r) && r >= -2147483648.0 && r <= 2147483647.0;
   }
 
   /// The font told that it changed: the kind adjusts to it, then the view hears of it.
@@ -182,7 +182,7 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   /// with kOverflow a value the control could not report as a position the scaler can record.
   /// Inline: a scaling pass converts several positions of every control.
   static Status TwipsToPx(double twips, bool is_size, double& px) {
-    if (!std::isfinite(twips)) return ErrNo::kInvalidPropertyValue;
+    if (!IsFiniteNumber(twips)) return ErrNo::kInvalidPropertyValue;
     if (is_size && twips < 0) return ErrNo::kInvalidPropertyValue;
     const Screen& s = TheScreen();
     px = s.ToPixels(twips);

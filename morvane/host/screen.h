@@ -29,7 +29,9 @@ class Screen {
   /// Refuses (kInvalidPropertyValue) a figure that no real screen has, infinities and NaN
   /// included, and then keeps the screen as it was.
   Status set_dpi(double dpi) {
-    if (!(dpi >= kMinDpi && dpi <= kMaxDpi)) return ErrNo::kInvalidPropertyValue;
+    if (IsNotANumber(dpi) || !(dpi >= kMinDpi && dpi <= kMaxDpi)) {
+      return ErrNo::kInvalidPropertyValue;
+    }
     dpi_ = dpi;
     twips_per_pixel_ = 1440.0 / dpi;
     max_px_ = MaxRecordablePx(twips_per_pixel_);
@@ -56,7 +58,7 @@ class Screen {
   /// loads as some window instead of undefined behaviour.
   int32_t DesignPixels(double twips) const {
     const double px = ToPixels(twips);
-    if (std::isnan(px)) return 0;
+    if (IsNotANumber(px)) return 0;
     if (px <= -2147483648.0) return INT32_MIN;
     if (px >= 2147483647.0) return INT32_MAX;
     return static_cast<int32_t>(px);
