@@ -14,9 +14,11 @@ install_deps() {
   # a comma, which a test makes for itself. pkgconf, dpkg-dev, file and binutils: the check of
   # the installed package builds with pkg-config, makes the Debian packages (dpkg-shlibdeps,
   # file) and reads the shared libraries' symbols. xvfb, openbox, xdotool and imagemagick:
-  # morvane-ui tried on a virtual X server with a window manager.
+  # morvane-ui tried on a virtual X server with a window manager. abigail-tools and xz-utils:
+  # the shared libraries' binary interface compared with its record (abidw, abidiff; the record
+  # is compressed). doxygen: the API reference, made from the installed headers.
   local test_extra=(clang libclang-rt-14-dev clang-format locales pkgconf dpkg-dev file binutils
-                    xvfb openbox xdotool imagemagick)
+                    xvfb openbox xdotool imagemagick abigail-tools xz-utils doxygen)
   local demo_extra=()
   # A virtual X server, for measuring the demonstration where there is no display.
   local display_extra=(xvfb)
@@ -58,6 +60,9 @@ install_deps() {
     [fonts-dejavu-extra]=/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf
     [fonts-liberation]=/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf
     [clang]=/usr/bin/clang++
+    [abigail-tools]=/usr/bin/abidiff
+    [xz-utils]=/usr/bin/xz
+    [doxygen]=/usr/bin/doxygen
     [clang-format]=/usr/bin/clang-format
     [locales]=/usr/share/i18n/locales/de_DE
     [libclang-rt-14-dev]='/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a'

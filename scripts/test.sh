@@ -16,6 +16,10 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 # of the tree and run; the same for a shared build and for one without Qt; the Debian packages.
 bash scripts/check-package.sh
 
+# The shared libraries that the package check built (build-shared/) against the record of their
+# binary interface in abi/: what is added passes, an incompatible change fails.
+bash scripts/abi.sh check build-shared
+
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, in a build of its own;
 # any report fails the run, a leak included.
 configure build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_SANITIZE=ON -DMORVANE_WITH_QT=ON \

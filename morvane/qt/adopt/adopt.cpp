@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QStringList>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -86,6 +87,9 @@ class AdoptedFormPrivate : public QObject {
   // Gives the window zoom_ times its design client size.
   void ApplyZoom();
   void FormPropertyChanged(const QByteArray& name);
+  // Under a ResizeAll that is not 0 every widget follows, whatever its tag says of resizing: a
+  // tag that holds "NoResize" cannot act, which is said once, with the widgets and the remedy.
+  void SayIdleNoResize();
 
   // The handle is being deleted: from now on nothing is scaled and no signal is sent. Inside a
   // pass or a signal the rest goes when control is back in the event loop, since the callers
@@ -135,6 +139,7 @@ class AdoptedFormPrivate : public QObject {
   int depth_ = 0;
   bool scaled_ = false;  // a pass scaled the form since the outermost began
   bool restored_ = false;
+  bool said_no_resize_ = false;
   bool stopped_ = false;           // the handle is gone: nothing more is scaled or told
   bool delete_when_idle_ = false;  // the handle went inside a pass: this goes after it
 };
@@ -275,6 +280,7 @@ void AdoptedFormPrivate::CheckRecorded() {
   if (const std::optional<QSize> recorded = RecordedSize(*form_)) {
     view_->set_recorded_size(recorded->width(), recorded->height());
     SetStatus(Status::Following);
+    SayIdleNoResize();
     return;
   }
   // Visible and resized, yet not recorded: every slot holds another name.
@@ -360,7 +366,26 @@ void AdoptedFormPrivate::Signal() {
   if (restored && owner_) emit owner_->restored();
 }
 
+void AdoptedFormPrivate::SayIdleNoResize() {
+  if (said_no_resize_ || !view_ || view_->resize_all() == 0 || !form_->loaded()) return;
+  QStringList idle;
+  for (const host::ControlRef& c : form_->controls().items()) {
+    if (ToQString(c->tag()).contains(QLatin1String("NoResize"), Qt::CaseInsensitive)) {
+      idle << ToQString(c->name());
+    }
+  }
+  if (idle.isEmpty()) return;
+  said_no_resize_ = true;
+  qCWarning(lcMorvaneQt,
+            "the window \"%s\" has a %s of %d, under which every widget follows whatever its "
+            "tag says: \"NoResize\" in the tag of %s does nothing; set the window's %s to 0 "
+            "and tag the widgets that follow \"AutoResize\"",
+            form_->name().str().c_str(), kResizeAllProperty, view_->resize_all(),
+            qPrintable(idle.join(", ")), kResizeAllProperty);
+}
+
 void AdoptedFormPrivate::FormPropertyChanged(const QByteArray& name) {
+  if (name == kResizeAllProperty && status_ == Status::Following) SayIdleNoResize();
   if (!owner_) return;
   Pass pass(*this);
   if (name == kTagProperty) emit owner_->tagChanged(owner_->tag());
