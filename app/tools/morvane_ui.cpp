@@ -1,7 +1,8 @@
 // Opens the form of a Qt Designer file on a window whose widgets and fonts follow its size in
-// proportion, or renders a picture of it without a display.
+// proportion, or renders a picture of it or lists its widgets without a display. The program's
+// whole run is RunMorvaneUi(), which Python's `python3 -m morvane` calls too.
 //
-//   morvane-ui FILE.ui [--zoom Z] [--size WxH | --scale X,Y] [--picture OUT.png]
+//   morvane-ui FILE.ui [--zoom Z] [--size WxH | --scale X,Y] [--picture OUT.png] [--dump]
 //
 // The form is loaded with Qt's own QUiLoader, so what it shows is what the program that uses the
 // file would show, and adopted as the view of a model form: the scaler records it at the first
@@ -30,9 +31,11 @@
 #include <optional>
 
 #include "app/runtime_dir.h"
+#include "app/tools/morvane_ui.h"
 #include "app/tools/offscreen_messages.h"
 #include "app/tools/ui_command_line.h"
 #include "app/tools/ui_file.h"
+#include "app/tools/widget_dump.h"
 #include "morvane/qt/adopt.h"
 #include "morvane/qt/qt_fonts.h"
 
@@ -127,16 +130,16 @@ class UiTool {
                       Multiplied(window_->size(), {options_.zoom, options_.zoom}))) {
       return 1;
     }
-    // A picture at the design size is bounded as one at a size asked for.
-    if (!options_.picture.isEmpty() && !options_.size && !options_.scale && options_.zoom == 1 &&
+    // A picture (or a list) at the design size is bounded as one at a size asked for.
+    if (options_.Offscreen() && !options_.size && !options_.scale && options_.zoom == 1 &&
         !WithinBounds(QFileInfo(options_.file).fileName() + " at its design size",
                       window_->size())) {
       return 1;
     }
     window_->show();
-    // A window for the user alone is left to the event loop; a size or a picture needs the
-    // window recorded first.
-    if (!options_.size && !options_.scale && options_.picture.isEmpty()) {
+    // A window for the user alone is left to the event loop; a size, a picture or a list needs
+    // the window recorded first.
+    if (!options_.size && !options_.scale && !options_.Offscreen()) {
       return QApplication::exec();
     }
     if (!WaitUntil([&] { return adopted_->status() != qt::AdoptStatus::kWaiting; })) {
@@ -149,8 +152,12 @@ class UiTool {
       Say(options_.file + ": the scaler has no room to record this window: it keeps its layout");
     }
     if (const int status = ResizeAsAsked(); status != 0) return status;
+    if (!options_.Offscreen()) return QApplication::exec();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    if (options_.dump) std::fputs(qPrintable(app::DumpWidgets(*window_)), stdout);
     if (!options_.picture.isEmpty()) return WritePicture();
-    return QApplication::exec();
+    return 0;
   }
 
  private:
@@ -217,8 +224,6 @@ class UiTool {
   }
 
   int WritePicture() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
     QImageWriter writer(options_.picture, "png");
     if (!writer.write(window_->grab().toImage())) {
       Say("cannot write " + options_.picture + ": " + writer.errorString());
@@ -239,8 +244,12 @@ class UiTool {
 }  // namespace
 }  // namespace morvane
 
-int main(int argc, char** argv) {
+int morvane::app::RunMorvaneUi(int argc, char** argv) {
   using namespace morvane;
+  if (QCoreApplication::instance()) {
+    Say("cannot run in a program that has made its QApplication already");
+    return 1;
+  }
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   const app::UiCommandLine command = app::ParseUiCommandLine(arguments);
@@ -260,9 +269,9 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // A picture is made without a display, on a screen of fixed figures.
+  // A picture or a list is made without a display, on a screen of fixed figures.
   QTemporaryFile screen;
-  if (!options.picture.isEmpty()) {
+  if (options.Offscreen()) {
     if (!screen.open() || screen.write(kPictureScreen) < 0 || !screen.flush()) {
       Say("cannot describe the screen of the picture");
       return 1;
@@ -272,7 +281,7 @@ int main(int argc, char** argv) {
   }
   app::ProvideRuntimeDir();
   QApplication qapp(argc, argv);
-  if (!options.picture.isEmpty()) QApplication::setStyle(QStyleFactory::create("Fusion"));
+  if (options.Offscreen()) QApplication::setStyle(QStyleFactory::create("Fusion"));
   qt::InstallFontSubstitutes();
   return UiTool(options).Run();
 }
