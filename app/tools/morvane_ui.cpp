@@ -18,7 +18,6 @@
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QMainWindow>
 #include <QMenu>
 #include <QStyleFactory>
@@ -33,6 +32,7 @@
 #include "app/runtime_dir.h"
 #include "app/tools/morvane_ui.h"
 #include "app/tools/offscreen_messages.h"
+#include "app/tools/picture_file.h"
 #include "app/tools/ui_command_line.h"
 #include "app/tools/ui_file.h"
 #include "app/tools/widget_dump.h"
@@ -224,9 +224,9 @@ class UiTool {
   }
 
   int WritePicture() {
-    QImageWriter writer(options_.picture, "png");
-    if (!writer.write(window_->grab().toImage())) {
-      Say("cannot write " + options_.picture + ": " + writer.errorString());
+    if (const QString problem = app::WritePng(window_->grab().toImage(), options_.picture);
+        !problem.isEmpty()) {
+      Say(problem);
       return 1;
     }
     return 0;
