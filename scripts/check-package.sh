@@ -108,7 +108,7 @@ g++ -std=c++20 -Wall -Wextra -Werror examples/qt_window/main.cpp -o "$pc_out/qt_
 logged "$pc_out/qt_window.log" "$pc_out/qt_window" ||
   fail "the Qt example built with pkg-config failed"
 refused wrong_version "$prefix" \
-  "Could not find a configuration file for package \"Morvane\" that is compatible with requested version \"2.0\""
+  "Could not find a configuration file for package \"Morvane\" that is compatible with requested version \"3.0\""
 echo "package (static): built with pkg-config; a version not installed is refused"
 
 # --- From the source, inside a program's own build (tests/package/from_source/) ---
@@ -153,7 +153,7 @@ from_source() {
 }
 from_source add_subdirectory "" -DCMAKE_BUILD_TYPE=
 from_source FetchContent "include/morvane/qt/adopt.h include/morvane/qt_export.h \
-  lib/libmorvane_qt.so.1 lib/cmake/Morvane/MorvaneConfig.cmake lib/pkgconfig/morvane-qt.pc" \
+  lib/libmorvane_qt.so.${version%%.*} lib/cmake/Morvane/MorvaneConfig.cmake lib/pkgconfig/morvane-qt.pc" \
   -DCMAKE_BUILD_TYPE= -DBUILD_SHARED_LIBS=ON -DMORVANE_INSTALL=ON
 echo "package (from the source): built in a program's own build with add_subdirectory and with" \
   "FetchContent, the examples run, nothing of Morvane's own build in the program's"
