@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QWidget>
 #include <chrono>
-#include <memory>
 
 #include "bench/counters.h"
 #include "morvane/host/application.h"
@@ -44,7 +43,7 @@ void BM_RefontAdoptedWidget(benchmark::State& state) {
     window.resize(300, 200);
     auto* label = new QLabel("Text", &window);
     label->setGeometry(10, 10, 200, 30);
-    std::unique_ptr<qt::AdoptedForm> adopted = qt::Adopt(window);
+    qt::adopt(&window);
     early += Refont(*label, 0, kProbe);
     const int64_t before = LiveHeapBytes();
     Refont(*label, kProbe, kHistory);

@@ -34,7 +34,7 @@ TEST_F(AdoptTest, AWidgetsFontComesBackExactlyInItsUnitAndKeepsItsPixelsWhereThe
       font.setPointSizeF(k.size);
     }
     label->setFont(font);
-    auto adopted = Adopt(*dialog);
+    AdoptedForm* adopted = adopt(dialog.get());
     ShowAndSettle(*dialog);
     const QString design = Described(label->font());
     // One pixel wider: the design's pixels still.
@@ -46,7 +46,7 @@ TEST_F(AdoptTest, AWidgetsFontComesBackExactlyInItsUnitAndKeepsItsPixelsWhereThe
     Settle();
     EXPECT_GT(Pixels(label->font()), Pixels(font));
     ExpectWidgetsShowModel(*adopted);
-    adopted->RestoreOriginalSize();
+    adopted->restoreOriginalSize();
     Settle();
     EXPECT_EQ(Described(label->font()), design);
     ExpectWidgetsShowModel(*adopted);
@@ -61,7 +61,7 @@ TEST_F(AdoptTest, UnderATenPointApplicationFontEveryWidgetEndsWithTheFontItHadAt
   {
     auto dialog = SampleDialog();
     QWidget* window = dialog.get();
-    auto adopted = Adopt(*dialog);
+    AdoptedForm* adopted = adopt(dialog.get());
     ShowAndSettle(*dialog);
     std::map<const QWidget*, QString> designed;
     designed[window] = Described(window->font());
@@ -70,7 +70,7 @@ TEST_F(AdoptTest, UnderATenPointApplicationFontEveryWidgetEndsWithTheFontItHadAt
       dialog->resize(size);
       Settle();
     }
-    adopted->RestoreOriginalSize();
+    adopted->restoreOriginalSize();
     Settle();
     for (const auto& [w, font] : designed) {
       EXPECT_EQ(Described(w->font()), font)
