@@ -49,11 +49,12 @@ QString UiUsage() {
              "                     (0 < X, Y <= %1)\n"
              "  --picture OUT.png  show no window: write a PNG picture of the form's client area\n"
              "                     (at its design size unless --zoom, --size or --scale say\n"
-             "                     otherwise) and end\n"
+             "                     otherwise; a picture has no frame, so --zoom and --scale\n"
+             "                     multiply the design's client area) and end\n"
              "  --dump             show no window: print each widget's class, name, box (x,y\n"
              "                     WxH in its parent) and font, one a line, indented under its\n"
-             "                     parent, at the same size as a picture, and end; Qt's own\n"
-             "                     parts of a widget (named qt_*) are left out\n"
+             "                     parent, at the size a picture has, and end; Qt's own parts\n"
+             "                     of a widget (named qt_*) are left out\n"
              "  -h, --help         this text\n")
       .arg(kUiMaxFactor)
       .arg(kUiMaxSide);
