@@ -108,7 +108,9 @@ class UiTool {
     if (window_->windowTitle().isEmpty()) {
       window_->setWindowTitle(QFileInfo(options_.file).fileName() + " - morvane-ui");
     }
-    adopted_ = qt::Adopt(*window_, qt::AdoptOptions{options_.zoom});
+    qt::AdoptOptions adopt;
+    adopt.zoom = options_.zoom;
+    adopted_ = qt::Adopt(*window_, adopt);
     if (!adopted_) {
       Say(options_.file + ": the scaler cannot follow this window");
       return 1;

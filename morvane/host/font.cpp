@@ -94,13 +94,17 @@ int32_t Font::pixel_height() const {
   return TheScreen().FontPixels(size_points());
 }
 
+int32_t Font::PixelHeightFor(double points) const {
+  const int32_t px = std::max<int32_t>(1, TheScreen().FontPixels(points));
+  return is_bitmap_face() ? NearestBitmapHeight(px) : px;
+}
+
 Status Font::SetSize(double points) {
   if (!std::isfinite(points) || points <= 0.0 || points > kMaxPoints) {
     return ErrNo::kInvalidPropertyValue;
   }
   const Screen& screen = TheScreen();
-  int32_t px = std::max<int32_t>(1, screen.FontPixels(points));
-  if (is_bitmap_face()) px = NearestBitmapHeight(px);
+  const int32_t px = PixelHeightFor(points);
   const auto size = g_points_of_pixels.Get(px, screen.dpi());
   if (!size) return size.error();
   if (*size == size_) return kOk;

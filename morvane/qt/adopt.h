@@ -12,7 +12,9 @@
 // Only geometry and fonts are the scaler's: the program's signals, slots, models, styles,
 // palettes, focus and texts stay as they are. Tags come from the string property "morvaneTag"
 // (on a child: its control's Tag; on the window: the form's), the form's ResizeAll flag from the
-// integer property "morvaneResizeAll" on the window (absent: -1, every control follows).
+// integer property "morvaneResizeAll" on the window (absent: -1, every control follows), the
+// rule its fonts follow from the string property "morvaneFontRule" on the window ("width",
+// "smaller" or "fit"; absent: fit, every text that fitted at the design size still fits).
 #pragma once
 
 #include <QObject>
@@ -31,6 +33,7 @@ namespace morvane::qt {
 
 inline constexpr char kTagProperty[] = "morvaneTag";
 inline constexpr char kResizeAllProperty[] = "morvaneResizeAll";
+inline constexpr char kFontRuleProperty[] = "morvaneFontRule";
 
 // For forms built in code: the same as setting the dynamic properties.
 MORVANE_QT_EXPORT void SetTag(QWidget& widget, const QString& tag);
@@ -41,6 +44,12 @@ struct AdoptOptions {
   // form is shown and recorded at its design size, then resized before the user sees it. The
   // restore command still goes back to the design.
   double zoom = 1.0;
+  // The rule the window's fonts follow; none: the window's "morvaneFontRule", else fit (the
+  // model's own forms follow the width).
+  std::optional<host::FontRule> font_rule;
+  // No font is made smaller than this many points when the window shrinks, nor than its design
+  // size (0: no floor).
+  double min_font_points = 0;
 };
 
 // Whether the scaler follows the adopted window.

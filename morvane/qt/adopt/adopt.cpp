@@ -84,13 +84,20 @@ struct AdoptedForm::State : public QObject {
   std::unique_ptr<AdoptedView> view_;
   ControlNames names_;
   double zoom_ = 1.0;
+  // What a subwindow of an MDI parent takes from its parent's options.
+  std::optional<host::FontRule> font_rule_;
+  double min_font_points_ = 0;
   AdoptStatus status_ = AdoptStatus::kWaiting;
   QPointer<QMdiArea> area_;  // an MDI parent's
   std::vector<std::unique_ptr<State>> children_;
 };
 
 AdoptedForm::State::State(QWidget& window, const AdoptOptions& options, bool subwindow)
-    : window_(&window), key_(&window), zoom_(options.zoom) {
+    : window_(&window),
+      key_(&window),
+      zoom_(options.zoom),
+      font_rule_(options.font_rule),
+      min_font_points_(options.min_font_points) {
   AdoptedWindows().insert(&window);
   Build(window, subwindow);
 }
@@ -152,6 +159,11 @@ void AdoptedForm::State::Build(QWidget& window, bool subwindow) {
   for (const AdoptedWidget& a : widgets) d.controls.push_back(a.design);
 
   form_ = host::MakeRef<host::Form>(std::move(d));
+  // A program's window fits its texts unless it says otherwise: its layout was made for one
+  // size, and text that outgrows a box there is clipped.
+  form_->scaling().font_rule =
+      font_rule_ ? *font_rule_ : FontRuleOf(identity, host::FontRule::kFit);
+  form_->scaling().min_font_points = min_font_points_;
   front_end.set_own_view(*form_, true);
   form_->set_on_resize([this](host::Form& f) {
     modMorvane::ResizeForm(f, view_ ? view_->resize_all() : -1);
@@ -269,6 +281,8 @@ bool AdoptedForm::State::AdoptChild(QWidget& child) {
 void AdoptedForm::State::AdoptSubwindow(QMdiSubWindow& sub) {
   if (AdoptedWindows().contains(&sub)) return;
   AdoptOptions options;
+  options.font_rule = font_rule_;
+  options.min_font_points = min_font_points_;
   auto child = std::make_unique<State>(sub, options, /*subwindow=*/true);
   State* raw = child.get();
   children_.push_back(std::move(child));
@@ -347,6 +361,11 @@ std::unique_ptr<AdoptedForm> Adopt(QWidget& window, const AdoptOptions& options)
     qWarning("morvane: a zoom of %g is no size to open a window at: it opens at its design size",
              checked.zoom);
     checked.zoom = 1.0;
+  }
+  if (!std::isfinite(checked.min_font_points) || checked.min_font_points < 0) {
+    qWarning("morvane: %g points is no smallest font size: the window's fonts have no floor",
+             checked.min_font_points);
+    checked.min_font_points = 0;
   }
   auto state = std::make_unique<AdoptedForm::State>(window, checked, /*subwindow=*/false);
   if (!state->view_) return nullptr;

@@ -24,6 +24,20 @@ int32_t ResizeAllOf(const QObject& o) {
   return -1;
 }
 
+host::FontRule FontRuleOf(const QObject& o, host::FontRule fallback) {
+  const QVariant v = o.property(kFontRuleProperty);
+  if (!v.isValid()) return fallback;
+  const QString rule = v.toString().trimmed();
+  if (rule.compare(u"width", Qt::CaseInsensitive) == 0) return host::FontRule::kWidth;
+  if (rule.compare(u"smaller", Qt::CaseInsensitive) == 0) return host::FontRule::kSmaller;
+  if (rule.compare(u"fit", Qt::CaseInsensitive) == 0) return host::FontRule::kFit;
+  qWarning(
+      "morvane: the %s property of \"%s\" is \"%s\", not width, smaller or fit: it is left "
+      "out",
+      kFontRuleProperty, qPrintable(o.objectName()), qPrintable(rule));
+  return fallback;
+}
+
 void SetTag(QWidget& widget, const QString& tag) {
   widget.setProperty(kTagProperty, tag);
 }
