@@ -108,7 +108,7 @@ g++ -std=c++20 -Wall -Wextra -Werror examples/qt_window/main.cpp -o "$pc_out/qt_
 logged "$pc_out/qt_window.log" "$pc_out/qt_window" ||
   fail "the Qt example built with pkg-config failed"
 refused wrong_version "$prefix" \
-  "Could not find a configuration file for package \"Morvane\" that is compatible with requested version \"2.0\""
+  "Could not find a configuration file for package \"Morvane\" that is compatible with requested version \"3.0\""
 echo "package (static): built with pkg-config; a version not installed is refused"
 
 # --- From the source, inside a program's own build (tests/package/from_source/) ---

@@ -122,6 +122,7 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   // when a page is shown or hidden. A Left is then refused unless the control can hold it moved
   // that far either way.
   void set_moved_by_tabs(int32_t px) { moved_px_ = px; }
+  int32_t moved_by_tabs_px() const { return moved_px_; }
   // Called by the form when it unloads: the control no longer belongs to any form.
   void Detach();
 

@@ -145,10 +145,8 @@ const MemberTable& ListBox::Members() {
                                          [](Object& o, Member, double twips) -> Status {
                                            double px = 0;
                                            if (Status s = TwipsToPx(twips, true, px); !s) return s;
-                                           auto& list = static_cast<ListBox&>(o);
-                                           list.requested_height_px_ = static_cast<int32_t>(px);
-                                           list.SetBoxPx(Box::kHeight,
-                                                         list.Snap(list.requested_height_px_));
+                                           static_cast<ListBox&>(o).SetHeightPx(
+                                               static_cast<int32_t>(px));
                                            return kOk;
                                          })},
       }};

@@ -48,6 +48,12 @@ class MORVANE_HOST_EXPORT ListBox : public ListControl {
   static const MemberTable& Members();
   // The height of one row in pixels for the current font.
   int32_t row_px() const;
+  bool integral_height() const { return integral_height_; }
+  // The height asked for, in pixels: what it snaps to is what it holds.
+  void SetHeightPx(int32_t px) {
+    requested_height_px_ = px;
+    SetBoxPx(Box::kHeight, Snap(px));
+  }
 
  protected:
   ListBox(Form& form, const ControlDesign& d, const MemberTable& members,
@@ -66,6 +72,7 @@ class MORVANE_HOST_EXPORT ComboBox : public ListControl {
  public:
   ComboBox(Form& form, const ControlDesign& d);
   const Text& text() const { return text_; }
+  bool integral_height() const { return integral_height_; }
   // A list's members, with a Text of its own that code may set and a Height that it may not set
   // when the height is integral.
   static const MemberTable& Members(bool integral_height = true);
