@@ -153,7 +153,7 @@ from_source() {
 }
 from_source add_subdirectory "" -DCMAKE_BUILD_TYPE=
 from_source FetchContent "include/morvane/qt/adopt.h include/morvane/qt_export.h \
-  lib/libmorvane_qt.so.1 lib/cmake/Morvane/MorvaneConfig.cmake lib/pkgconfig/morvane-qt.pc" \
+  lib/libmorvane_qt.so.${version%%.*} lib/cmake/Morvane/MorvaneConfig.cmake lib/pkgconfig/morvane-qt.pc" \
   -DCMAKE_BUILD_TYPE= -DBUILD_SHARED_LIBS=ON -DMORVANE_INSTALL=ON
 echo "package (from the source): built in a program's own build with add_subdirectory and with" \
   "FetchContent, the examples run, nothing of Morvane's own build in the program's"

@@ -130,8 +130,8 @@ void ListControl::ReplaceItems(std::vector<Text> items) {
 }
 
 ListBox::ListBox(Form& form, const ControlDesign& d, const MemberTable& members,
-                 bool entries_by_code)
-    : ListControl(form, d, members, entries_by_code),
+                 const ControlClass& cls, bool entries_by_code)
+    : ListControl(form, d, members, cls, entries_by_code),
       requested_height_px_(box_[3]),
       integral_height_(d.integral_height) {
   box_[3] = Snap(requested_height_px_);
@@ -169,7 +169,7 @@ void ListBox::AdjustToFont() {
 }
 
 ComboBox::ComboBox(Form& form, const ControlDesign& d)
-    : ListControl(form, d, Members(d.integral_height)),
+    : ListControl(form, d, Members(d.integral_height), kClass),
       text_(d.caption),
       integral_height_(d.integral_height) {
   if (integral_height_) box_[3] = HeightForFont();
