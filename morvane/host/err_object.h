@@ -65,15 +65,9 @@ class MORVANE_HOST_EXPORT ErrObject {
   std::unique_ptr<Words> words_;
 };
 
-namespace detail {
-// Constant-initialised, so it is ready before any other static object could use it.
-extern MORVANE_HOST_EXPORT constinit ErrObject g_err;
-}  // namespace detail
-
-// The error object of the user-interface thread.
-inline ErrObject& Err() {
-  return detail::g_err;
-}
+// The error object of the user-interface thread: the one of the runtime state in use
+// (runtime_state.h).
+MORVANE_HOST_EXPORT ErrObject& Err();
 
 // Thrown only when an error passes out of a procedure whose error mode is off. Inside the
 // scaler's control loops the mode is resume-next, so nothing is thrown there.

@@ -24,21 +24,17 @@ class MORVANE_HOST_EXPORT Notices {
   ~Notices() = default;
 };
 
-namespace detail {
-extern MORVANE_HOST_EXPORT constinit Notices* g_notices;
-}  // namespace detail
-
-// Who hears the notices from now on; null: nobody.
-inline void SetNotices(Notices* n) {
-  detail::g_notices = n;
-}
+// Who hears the notices of the runtime state in use (runtime_state.h) from now on; null: nobody.
+MORVANE_HOST_EXPORT void SetNotices(Notices* n);
+// Who hears them now, or null.
+MORVANE_HOST_EXPORT Notices* TheNotices();
 
 inline void Notify(Object& o, Member m) {
-  if (detail::g_notices) detail::g_notices->Changed(o, m);
+  if (Notices* n = TheNotices()) n->Changed(o, m);
 }
 
 inline void NotifyRefreshed(Form& f) {
-  if (detail::g_notices) detail::g_notices->Refreshed(f);
+  if (Notices* n = TheNotices()) n->Refreshed(f);
 }
 
 }  // namespace morvane::host

@@ -96,15 +96,8 @@ class Screen {
   double min_px_ = MinRecordablePx(15.0);
 };
 
-namespace detail {
-// Constant-initialised, as the error object is: every conversion of a position reads it, and so
-// needs no check that the runtime has been made first.
-extern MORVANE_HOST_EXPORT constinit Screen g_screen;
-}  // namespace detail
-
-// The model's screen: the one way to it, for every part of the model and the front end.
-inline Screen& TheScreen() {
-  return detail::g_screen;
-}
+// The model's screen: the one of the runtime state in use (runtime_state.h), and the one way to
+// it for every part of the model and the front end.
+MORVANE_HOST_EXPORT Screen& TheScreen();
 
 }  // namespace morvane::host
