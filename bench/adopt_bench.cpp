@@ -10,6 +10,7 @@
 #include "bench/widget_form.h"
 #include "morvane/host/application.h"
 #include "morvane/qt/adopt.h"
+#include "morvane/qt/adopt/form_of.h"
 #include "morvane/scaler/registry.h"
 
 namespace morvane::bench {
@@ -37,16 +38,16 @@ void BM_AdoptedAgainstHandWritten(benchmark::State& state) {
   QWidget window;
   window.setObjectName("AdoptedBench");
   const WidgetForm built = BuildWidgetForm(window, n);
-  std::unique_ptr<qt::AdoptedForm> adopted = qt::Adopt(window);
+  qt::AdoptedForm* adopted = qt::adopt(&window);
   HandScaledWindow hand(n);
   window.show();
   hand.show();
-  for (int i = 0; i < 100 && adopted->status() == qt::AdoptStatus::kWaiting; ++i) Settle();
-  if (adopted->status() != qt::AdoptStatus::kFollowing) {
+  for (int i = 0; i < 100 && adopted->status() == qt::AdoptedForm::Status::Waiting; ++i) Settle();
+  if (adopted->status() != qt::AdoptedForm::Status::Following) {
     state.SkipWithError("the adopted window was not recorded");
     return;
   }
-  host::Form& form = adopted->form();
+  host::Form& form = qt::FormOf(*adopted);
   if (form.controls().count() < n) {
     state.SkipWithError("not every widget became a control of the adopted form");
     return;
@@ -119,20 +120,19 @@ void BM_FitAgainstWidth(benchmark::State& state) {
   fit_window.setObjectName("FitBench");
   const WidgetForm built = BuildWidgetForm(width_window, n);
   BuildWidgetForm(fit_window, n);
-  qt::AdoptOptions width_rule, fit_rule;
-  width_rule.font_rule = host::FontRule::kWidth;
-  fit_rule.font_rule = host::FontRule::kFit;
-  auto by_width = qt::Adopt(width_window, width_rule);
-  auto by_fit = qt::Adopt(fit_window, fit_rule);
+  qt::AdoptedForm* by_width =
+      qt::adopt(&width_window, qt::AdoptOptions().setFontRule(qt::FontRule::Width));
+  qt::AdoptedForm* by_fit =
+      qt::adopt(&fit_window, qt::AdoptOptions().setFontRule(qt::FontRule::Fit));
   width_window.show();
   fit_window.show();
-  for (int i = 0; i < 100 && (by_width->status() == qt::AdoptStatus::kWaiting ||
-                              by_fit->status() == qt::AdoptStatus::kWaiting);
+  for (int i = 0; i < 100 && (by_width->status() == qt::AdoptedForm::Status::Waiting ||
+                              by_fit->status() == qt::AdoptedForm::Status::Waiting);
        ++i) {
     Settle();
   }
-  if (by_width->status() != qt::AdoptStatus::kFollowing ||
-      by_fit->status() != qt::AdoptStatus::kFollowing) {
+  if (by_width->status() != qt::AdoptedForm::Status::Following ||
+      by_fit->status() != qt::AdoptedForm::Status::Following) {
     state.SkipWithError("the adopted windows were not recorded");
     return;
   }

@@ -50,9 +50,9 @@ TEST_F(TextFitTest, UnderFitNoTextThatFittedIsClippedAtAnySizeAsUnderTheWidthSom
     modMorvane::ResetRegistry();
     auto dialog = TightDialog();
     dialog->setProperty(kFontRuleProperty, rule);
-    auto adopted = Adopt(*dialog);
+    AdoptedForm* adopted = adopt(dialog.get());
     ShowAndSettle(*dialog);
-    ASSERT_EQ(adopted->status(), AdoptStatus::kFollowing);
+    ASSERT_EQ(adopted->status(), AdoptedForm::Status::Following);
     const QSize design = dialog->size();
     const FitCheck check(*dialog);
     int clipped_sizes = 0;
@@ -84,25 +84,25 @@ TEST_F(TextFitTest, UnderFitNoTextThatFittedIsClippedAtAnySizeAsUnderTheWidthSom
 TEST_F(TextFitTest, AnAdoptedWindowFitsUnlessItsOptionsOrItsPropertySayOtherwise) {
   const struct {
     const char* property;  // null: none
-    std::optional<host::FontRule> option;
+    std::optional<FontRule> option;
     host::FontRule rule;
   } kCases[] = {
       {nullptr, std::nullopt, host::FontRule::kFit},
       {"width", std::nullopt, host::FontRule::kWidth},
       {"Smaller", std::nullopt, host::FontRule::kSmaller},
       {"tallest", std::nullopt, host::FontRule::kFit},  // with a warning
-      {"width", host::FontRule::kSmaller, host::FontRule::kSmaller},
+      {"width", FontRule::Smaller, host::FontRule::kSmaller},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.property ? c.property : "none");
     auto dialog = SampleDialog();
     if (c.property) dialog->setProperty(kFontRuleProperty, c.property);
     AdoptOptions options;
-    options.font_rule = c.option;
-    options.min_font_points = 6;
-    auto adopted = Adopt(*dialog, options);
-    EXPECT_EQ(adopted->form().scaling().font_rule, c.rule);
-    EXPECT_EQ(adopted->form().scaling().min_font_points, 6);
+    if (c.option) options.setFontRule(*c.option);
+    options.setMinimumFontSize(6);
+    AdoptedForm* adopted = adopt(dialog.get(), options);
+    EXPECT_EQ(FormOf(*adopted).scaling().font_rule, c.rule);
+    EXPECT_EQ(FormOf(*adopted).scaling().min_font_points, 6);
   }
 }
 

@@ -1,9 +1,10 @@
 #include "morvane/qt/adopt/tags.h"
 
 #include <QVariant>
-#include <QtGlobal>
+#include <QWidget>
 
 #include "morvane/qt/adopt.h"
+#include "morvane/qt/logging.h"
 #include "morvane/qt/qt_text.h"
 
 namespace morvane::qt {
@@ -19,8 +20,8 @@ int32_t ResizeAllOf(const QObject& o) {
   bool ok = false;
   const qlonglong n = v.toLongLong(&ok);
   if (ok && n >= INT32_MIN && n <= INT32_MAX) return static_cast<int32_t>(n);
-  qWarning("morvane: the %s property of \"%s\" is no whole number: every control follows",
-           kResizeAllProperty, qPrintable(o.objectName()));
+  qCWarning(lcMorvaneQt, "the %s property of \"%s\" is no whole number: every control follows",
+            kResizeAllProperty, qPrintable(o.objectName()));
   return -1;
 }
 
@@ -31,19 +32,26 @@ host::FontRule FontRuleOf(const QObject& o, host::FontRule fallback) {
   if (rule.compare(u"width", Qt::CaseInsensitive) == 0) return host::FontRule::kWidth;
   if (rule.compare(u"smaller", Qt::CaseInsensitive) == 0) return host::FontRule::kSmaller;
   if (rule.compare(u"fit", Qt::CaseInsensitive) == 0) return host::FontRule::kFit;
-  qWarning(
-      "morvane: the %s property of \"%s\" is \"%s\", not width, smaller or fit: it is left "
-      "out",
-      kFontRuleProperty, qPrintable(o.objectName()), qPrintable(rule));
+  qCWarning(lcMorvaneQt,
+            "the %s property of \"%s\" is \"%s\", not width, smaller or fit: it is left out",
+            kFontRuleProperty, qPrintable(o.objectName()), qPrintable(rule));
   return fallback;
 }
 
-void SetTag(QWidget& widget, const QString& tag) {
-  widget.setProperty(kTagProperty, tag);
+void setTag(QWidget* widget, const QString& tag) {
+  if (widget) widget->setProperty(kTagProperty, tag);
 }
 
-void SetResizeAll(QWidget& window, int32_t resize_all) {
-  window.setProperty(kResizeAllProperty, resize_all);
+void setFontRule(QWidget* window, FontRule rule) {
+  if (!window) return;
+  const char* name = rule == FontRule::Width     ? "width"
+                     : rule == FontRule::Smaller ? "smaller"
+                                                 : "fit";
+  window->setProperty(kFontRuleProperty, QString::fromLatin1(name));
+}
+
+void setResizeAll(QWidget* window, int resizeAll) {
+  if (window) window->setProperty(kResizeAllProperty, resizeAll);
 }
 
 }  // namespace morvane::qt
