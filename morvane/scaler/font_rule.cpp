@@ -27,8 +27,8 @@ bool FontFollows(host::Object* ctl, int32_t ResizeAll) {
 
 // The largest ratio, at most `limit`, at which every text of the form that fitted its control at
 // the design size still fits: one question to the front end per control.
-double FittingRatio(host::Form& frm, int32_t slot, int32_t count, int32_t ResizeAll, double RatioX,
-                    double RatioY, double limit) {
+double FittingRatio(const Module& module, host::Form& frm, int32_t slot, int32_t count,
+                    int32_t ResizeAll, double RatioX, double RatioY, double limit) {
   host::TextMeasure& measure = host::App().text_measure();
   host::ControlsCollection& controls = frm.controls();
   count = std::min(count, controls.count());
@@ -36,9 +36,9 @@ double FittingRatio(host::Form& frm, int32_t slot, int32_t count, int32_t Resize
   for (int32_t i = 0; i < count && ratio > 0; ++i) {
     host::Control* c = controls.at(i);
     if (!c || !FontFollows(c, ResizeAll)) continue;
-    const Result<int32_t> points = CtlFontSize.At(slot, i);
-    const Result<int32_t> w = CtlWidth.At(slot, i);
-    const Result<int32_t> h = CtlHeight.At(slot, i);
+    const Result<int32_t> points = module.CtlFontSize.At(slot, i);
+    const Result<int32_t> w = module.CtlWidth.At(slot, i);
+    const Result<int32_t> h = module.CtlHeight.At(slot, i);
     if (!points || !w || !h || *points <= 0) continue;
     host::TextFitQuestion q;
     q.design_points = *points;
@@ -54,8 +54,8 @@ double FittingRatio(host::Form& frm, int32_t slot, int32_t count, int32_t Resize
 
 }  // namespace
 
-double FormFontRatio(host::Form& frm, int32_t slot, int32_t count, int32_t ResizeAll, double RatioX,
-                     double RatioY) {
+double FormFontRatio(const Module& module, host::Form& frm, int32_t slot, int32_t count,
+                     int32_t ResizeAll, double RatioX, double RatioY) {
   switch (frm.scaling().font_rule) {
     case host::FontRule::kWidth:
       // A form made only taller keeps its text size.
@@ -63,7 +63,8 @@ double FormFontRatio(host::Form& frm, int32_t slot, int32_t count, int32_t Resiz
     case host::FontRule::kSmaller:
       return std::min(RatioX, RatioY);
     case host::FontRule::kFit:
-      return FittingRatio(frm, slot, count, ResizeAll, RatioX, RatioY, std::min(RatioX, RatioY));
+      return FittingRatio(module, frm, slot, count, ResizeAll, RatioX, RatioY,
+                          std::min(RatioX, RatioY));
   }
   return RatioX;
 }

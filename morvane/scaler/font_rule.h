@@ -9,12 +9,14 @@
 
 namespace modMorvane {
 
+class Module;
+
 // The factor of every font size of `frm` in a pass at RatioX by RatioY: the form's own rule
 // (host::ScalingOptions). Under the fit rule, each control of the first `count` that the pass
 // would give a font (selected by ResizeAll and its Tag, with a position, without "NoFontResize")
-// is asked about once, with its box of this pass, recorded in `slot`.
-double FormFontRatio(morvane::host::Form& frm, int32_t slot, int32_t count, int32_t ResizeAll,
-                     double RatioX, double RatioY);
+// is asked about once, with its box of this pass, recorded in `slot` of `module`.
+double FormFontRatio(const Module& module, morvane::host::Form& frm, int32_t slot, int32_t count,
+                     int32_t ResizeAll, double RatioX, double RatioY);
 
 // The forms that an MDI parent resizes follow its height: a rule of their own, apart from the
 // rules a form chooses for its own controls.

@@ -12,7 +12,6 @@
 #include "morvane/scaler/font_rule.h"
 #include "morvane/scaler/modMorvane.h"
 #include "morvane/scaler/registry.h"
-#include "morvane/scaler/scale_mdi.h"
 #include "morvane/scaler/statements.h"
 
 namespace modMorvane {
@@ -20,14 +19,12 @@ namespace modMorvane {
 using host::Member;
 using namespace stmt;
 
-namespace {
-
 // One pass over control i. Every statement runs under resume-next: a control that lacks a
 // member, or refuses a value, keeps that one property and the pass goes on; a test that fails
 // runs the statements it guards, as if it had held.
-void ScaleControl(host::Procedure& proc, host::Object* controls, int32_t i, int32_t slot,
-                  int32_t ResizeAll, double RatioX, double RatioY, double FontRatio,
-                  double min_points) {
+void Module::ScaleControl(host::Procedure& proc, host::Object* controls, int32_t i, int32_t slot,
+                          int32_t ResizeAll, double RatioX, double RatioY, double FontRatio,
+                          double min_points) {
   host::ObjectRef item;
   proc.Let(item, ItemOf(controls, i));
   host::Object* ctl = item.get();
@@ -67,9 +64,7 @@ void ScaleControl(host::Procedure& proc, host::Object* controls, int32_t i, int3
   proc.Do(SetNumber(ctl, Member::kTop, Times(CtlTop.At(slot, i), RatioY)));
 }
 
-}  // namespace
-
-void ScaleFormLayout(host::Form& frm, int32_t ResizeAll, const host::Value& RestoreSize) {
+void Module::ScaleFormLayout(host::Form& frm, int32_t ResizeAll, const host::Value& RestoreSize) {
   host::Procedure proc;
   host::Object* const form = &frm;
 
@@ -102,7 +97,7 @@ void ScaleFormLayout(host::Form& frm, int32_t ResizeAll, const host::Value& Rest
     proc.Let(RatioX, Quotient(Number(form, Member::kWidth), FormWidths[slot]));
     proc.Let(RatioY, Quotient(Number(form, Member::kHeight), FormHeights[slot]));
     // One ratio for every font of the form, decided before any is set.
-    FontRatio = FormFontRatio(frm, slot, RecordedControls(slot), ResizeAll, RatioX, RatioY);
+    FontRatio = FormFontRatio(*this, frm, slot, RecordedControls(slot), ResizeAll, RatioX, RatioY);
     if (proc.Test(Lacks(TextOf(form, Member::kTag), kNoFontResize))) {
       const std::optional<host::Currency>& recorded = FormFontSizes[slot];
       proc.Do(SetFontSize(form, ScaledFontSize(Times(recorded, FontRatio),
