@@ -99,13 +99,18 @@ int32_t Font::PixelHeightFor(double points) const {
   return is_bitmap_face() ? NearestBitmapHeight(px) : px;
 }
 
-Status Font::SetSize(double points) {
+Result<Currency> Font::NearestSize(double points, bool bitmap_face) {
   if (!std::isfinite(points) || points <= 0.0 || points > kMaxPoints) {
     return ErrNo::kInvalidPropertyValue;
   }
   const Screen& screen = TheScreen();
-  const int32_t px = PixelHeightFor(points);
-  const auto size = g_points_of_pixels.Get(px, screen.dpi());
+  int32_t px = std::max<int32_t>(1, screen.FontPixels(points));
+  if (bitmap_face) px = NearestBitmapHeight(px);
+  return g_points_of_pixels.Get(px, screen.dpi());
+}
+
+Status Font::SetSize(double points) {
+  const auto size = NearestSize(points, is_bitmap_face());
   if (!size) return size.error();
   if (*size == size_) return kOk;
   size_ = *size;
