@@ -245,7 +245,7 @@ TEST_F(AdoptTest, WindowNamesAreIdentifiersThatDifferAsTheWindowsDoAndInstancesS
       {"settings", "QDialog"},
       {"Settings", "QDialog"},
       {"settings", "MyDialog"},
-      {"", "QDialog"},
+      {"", "NamelessDialog"},  // a class no other test adopts a window of
       {"", "app::Settings"},
       {"my settings", "QDialog"},
       {"my-settings", "QDialog"},
@@ -265,7 +265,7 @@ TEST_F(AdoptTest, WindowNamesAreIdentifiersThatDifferAsTheWindowsDoAndInstancesS
     EXPECT_EQ(WindowFormName(w.object_name, w.class_name, 0), name);  // the same window, again
   }
   EXPECT_EQ(names[0], "settings");
-  EXPECT_EQ(names[3], "QDialog");
+  EXPECT_EQ(names[3], "NamelessDialog");
   EXPECT_EQ(names[4], "app_Settings");
 }
 
