@@ -1,11 +1,10 @@
 // An MDI parent form does not scale controls of its own: when it is resized, the other loaded
 // forms are resized in proportion, and their own Resize events make their controls follow.
-#include "morvane/scaler/scale_mdi.h"
-
 #include <vector>
 
 #include "morvane/host/application.h"
 #include "morvane/host/procedure.h"
+#include "morvane/scaler/font_rule.h"
 #include "morvane/scaler/modMorvane.h"
 #include "morvane/scaler/registry.h"
 #include "morvane/scaler/statements.h"
@@ -15,7 +14,7 @@ namespace modMorvane {
 using host::Member;
 using namespace stmt;
 
-void ScaleMDIForms(int32_t ResizeAll, const host::Value& RestoreSize) {
+void Module::ScaleMDIForms(int32_t ResizeAll, const host::Value& RestoreSize) {
   host::Procedure proc;
   // A parent never captured has no size to compare with: every form stays as it is.
   if (MDIWidth == 0 || MDIHeight == 0) return;
@@ -69,7 +68,7 @@ void ScaleMDIForms(int32_t ResizeAll, const host::Value& RestoreSize) {
     const int32_t slot = FindSlot(name.view());
     if (slot > FormSlots) continue;
     if (proc.Test(Lacks(TextOf(F, Member::kTag), kNoFontResize))) {
-      proc.Do(SetFontSize(F, Times(FormFontSizes[slot], RatioY)));
+      proc.Do(SetFontSize(F, Times(FormFontSizes[slot], MDIChildFontRatio(RatioX, RatioY))));
     }
     proc.Do(SetNumber(F, Member::kHeight, Single(Times(FormHeights[slot], RatioY))));
     proc.Do(SetNumber(F, Member::kWidth, Single(Times(FormWidths[slot], RatioX))));
