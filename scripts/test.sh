@@ -12,6 +12,9 @@ configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
+# The API reference from the installed headers: a declaration left undocumented fails the run.
+bash scripts/api-reference.sh build
+
 # Morvane as a user gets it: installed into a temporary prefix, the examples built against it out
 # of the tree and run; the same for a shared build and for one without Qt; the Debian packages.
 bash scripts/check-package.sh

@@ -31,11 +31,15 @@ static_assert(static_cast<int>(Member::kTop) - static_cast<int>(Member::kLeft) =
 /// The class of a control as its concrete class says, apart from the kind the control resembles:
 /// each class of control has one, which names the class it derives from, up to Control's.
 struct ControlClass {
+  /// The class it derives from; null for Control's own.
   const ControlClass* base;
 };
 
+/// The base of the intrinsic controls: what every control of a form offers, its box kept in
+/// whole pixels relative to its container.
 class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
  public:
+  /// The class tag of Control, the root of every class of control (As).
   static constexpr ControlClass kClass{nullptr};
 
   /// A control of a program's own kind, made by a design's `create`: it has the members that
@@ -50,6 +54,7 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   ControlKind kind() const { return kind_; }
   /// The control as a `T` (a class of control with its own kClass), when its class is `T` or one
   /// derived from it; else null.
+  ///@{
   template <class T>
   T* As() {
     return Is(T::kClass) ? static_cast<T*>(this) : nullptr;
@@ -58,15 +63,19 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   const T* As() const {
     return Is(T::kClass) ? static_cast<const T*>(this) : nullptr;
   }
+  ///@}
   std::string_view TypeName() const override;
   const Control* AsControl() const override { return this; }
   Control* AsControl() override { return this; }
+  /// Its Name, Index, Tag, Visible, Enabled and TabIndex.
+  ///@{
   const Text& name() const { return name_; }
   int16_t index() const { return index_; }  ///< -1 outside a control array
   const Text& tag() const { return tag_; }
   bool visible() const { return visible_; }
   bool enabled() const { return enabled_; }
   int16_t tab_index() const { return tab_index_; }
+  ///@}
 
   /// The form that holds the control; null once the form has unloaded it.
   Form* form() const { return form_; }
@@ -77,9 +86,11 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
 
   /// Every control but a Line has a box, kept in whole pixels relative to its container.
   bool has_box() const { return has_box_; }
+  /// One side or size of its box, in pixels.
   int32_t box_px(Box b) const { return box_[static_cast<int>(b)]; }
   /// Null for the controls that have no font (Line, Image).
   Font* font() const { return font_.get(); }
+  /// Whether controls of kind `k` have a font.
   static bool HasFont(ControlKind k);
 
   /// The members that every control of kind `k` has: Name, Tag, Visible, Enabled, Index,
@@ -99,6 +110,7 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   /// The accessors in the tables of the members that a scaling pass reads and sets on every
   /// control: Left, Top, Width and Height (one pair for the four), Tag and Font. Named and inline,
   /// so that a caller that finds one of them in a control's table may call it directly.
+  ///@{
   static Result<double> BoxTwips(Object& o, Member m) {
     return PxToTwips(Self(o).box_[static_cast<int>(BoxOf(m))]);
   }
@@ -112,8 +124,10 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   }
   static Result<Text> TagOf(Object& o, Member) { return Self(o).tag_; }
   static Result<Ref<Object>> FontOf(Object& o, Member) { return Ref<Object>(Self(o).font_); }
+  ///@}
   /// Page and Container, which a pass reads to learn whether a tabbed dialog holds the control and
   /// whether its page is shown. Most controls are on no page, and say so at once.
+  ///@{
   static Result<double> PageOf(Object& o, Member) {
     const Control& c = Self(o);
     if (c.tab_ < 0) return ErrNo::kNotSupported;
@@ -125,6 +139,7 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
     if (!Self(o).parent_) return ErrNo::kObjectUnloaded;
     return Ref<Object>(Self(o).parent_);
   }
+  ///@}
 
   /// Whether a position or size in twips, as reported, converts to a 32-bit whole number (halves
   /// to even), as the layout scaler records every one: a value that does not would leave the
@@ -144,6 +159,7 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   /// when a page is shown or hidden. A Left is then refused unless the control can hold it moved
   /// that far either way.
   void set_moved_by_tabs(int32_t px) { moved_px_ = px; }
+  /// How far a tabbed dialog moves the control's Left; 0 on no such dialog.
   int32_t moved_by_tabs_px() const { return moved_px_; }
   /// Called by the form when it unloads: the control no longer belongs to any form.
   void Detach();
@@ -153,17 +169,20 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   /// every member it has fails from now on with kObjectUnloaded (a member it never had still with
   /// kNotSupported), so that a scaling pass passes over it; and it tells no view of anything.
   void ViewGone();
+  /// Whether ViewGone was called.
   bool view_gone() const { return view_gone_; }
 
  protected:
   /// For a class of control: `members` is its table, `cls` its own kClass.
   Control(Form& form, const ControlDesign& d, const MemberTable& members, const ControlClass& cls);
+  /// The control that `o`, an object of a control's table, is.
   static Control& Self(Object& o) { return static_cast<Control&>(o); }
   /// The side of a box member. A table hands the box accessors the four box members only; the
   /// mask keeps a caller that inlines them for some other member clear of the array's bounds.
   static Box BoxOf(Member m) {
     return static_cast<Box>((static_cast<int>(m) - static_cast<int>(Member::kLeft)) & 3);
   }
+  /// The box member of side `b`.
   static Member BoxMember(Box b) {
     return static_cast<Member>(static_cast<int>(Member::kLeft) + static_cast<int>(b));
   }
@@ -195,6 +214,7 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   /// A pixel position as the runtime reports it in twips: a single-precision number.
   static double PxToTwips(int32_t px) { return static_cast<float>(TheScreen().ToTwips(px)); }
 
+  /// Left, Top, Width and Height in pixels.
   int32_t box_[static_cast<int>(Box::kHeight) + 1] = {0, 0, 0, 0};
 
  private:
@@ -223,6 +243,7 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   Ref<Font> font_;
 };
 
+/// A counted reference to a control.
 using ControlRef = Ref<Control>;
 
 /// The type test that tells a Line from every other object. Inline: a scaling pass asks it of

@@ -64,14 +64,18 @@ MORVANE_SCALER_EXPORT bool IsFormRecorded(std::string_view name);
 /// The outer Width and Height, in twips, that the ratios of a recorded form divide: what was
 /// recorded under its Name (for an MDI parent, its own size then); nullopt while nothing is.
 struct RecordedSize {
-  int32_t width;
-  int32_t height;
+  int32_t width;   ///< twips
+  int32_t height;  ///< twips
 };
+/// The size recorded for `frm`'s Name, as above.
 MORVANE_SCALER_EXPORT std::optional<RecordedSize> RecordedSizeOf(const morvane::host::Form& frm);
 
-/// Probes: each learns its answer by trying to read one member.
+/// Probes: each learns its answer by trying to read one member. Whether `frm` is a form that is
+/// not an MDI parent (it has an MDIChild member).
 MORVANE_SCALER_EXPORT bool IsForm(morvane::host::Object* frm);
+/// Whether `frm` is an MDI parent form: the form that IsForm is not.
 MORVANE_SCALER_EXPORT bool IsMDIForm(morvane::host::Object* frm);
+/// Whether `ctl` is a control with a position (it has a Left, or a line's X1).
 MORVANE_SCALER_EXPORT bool HasPosition(morvane::host::Object* ctl);
 
 }  // namespace modMorvane
