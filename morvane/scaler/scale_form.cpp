@@ -9,6 +9,7 @@
 
 #include "morvane/host/err_object.h"
 #include "morvane/host/procedure.h"
+#include "morvane/scaler/known_controls.h"
 #include "morvane/scaler/modMorvane.h"
 #include "morvane/scaler/registry.h"
 #include "morvane/scaler/statements.h"
@@ -17,6 +18,21 @@ namespace modMorvane {
 
 using host::Member;
 using namespace stmt;
+
+namespace {
+
+// Err as the statements of the pass would have left it: `err`, 0 for none.
+void RaiseAsLeft(int32_t err) {
+  host::ErrObject& e = host::Err();
+  if (e.Number() == err) return;
+  if (err == 0) {
+    e.Clear();
+  } else {
+    e.Raise(static_cast<host::ErrNo>(err));
+  }
+}
+
+}  // namespace
 
 // One pass over control i. Every statement runs under resume-next: a control that lacks a
 // member, or refuses a value, keeps that one property and the pass goes on; a test that fails
@@ -107,8 +123,36 @@ void Module::ScaleFormLayout(host::Form& frm, int32_t ResizeAll, const host::Val
   count = std::min(count, RecordedControls(slot));
 
   proc.OnErrorResumeNext();
-  for (int32_t i = 0; i < count; ++i) {
-    ScaleControl(proc, controls.get(), i, slot, ResizeAll, RatioX, RatioY);
+  if (count > 0) {
+    // The controls of the host's own kinds by direct calls (known_controls.h), any other by the
+    // statements of ScaleControl; `err` is the number that Err holds as the statements leave it,
+    // raised before anything else could read it.
+    KnownPass pass{&host::TheScreen(),   CtlLeft.RowOf(slot),   CtlTop.RowOf(slot),
+                   CtlWidth.RowOf(slot), CtlHeight.RowOf(slot), CtlFontSize.RowOf(slot)};
+    pass.stored = true;
+    for (const ControlTable::Row& row :
+         {pass.left, pass.top, pass.width, pass.height, pass.font_size}) {
+      pass.stored = pass.stored && row.stored >= static_cast<uint32_t>(count);
+    }
+    pass.ResizeAll = ResizeAll;
+    pass.RatioX = RatioX;
+    pass.RatioY = RatioY;
+    KnownKinds kinds;
+    host::ControlsCollection* const known = KnownControls(controls.get());
+    int32_t err = 0;
+    for (int32_t i = 0; i < count; ++i) {
+      if (host::Control* c = known ? known->at(i) : nullptr) {
+        const KnownKind& k = kinds.For(*c);
+        if (k.known && (c->kind() == host::ControlKind::kLine) == k.line) {
+          err = ScaleKnownControl(pass, k, *c, i, err);
+          continue;
+        }
+      }
+      RaiseAsLeft(err);
+      ScaleControl(proc, controls.get(), i, slot, ResizeAll, RatioX, RatioY);
+      err = host::Err().Number();
+    }
+    RaiseAsLeft(err);
   }
   proc.Do(host::CallMember(form, Member::kRefresh).status());
   proc.OnErrorGoTo0();
