@@ -6,6 +6,7 @@
 #include "morvane/host/controls/list_controls.h"
 #include "morvane/host/controls/tab_dialog.h"
 #include "morvane/host/text_compare.h"
+#include "morvane/scaler/font_rule.h"
 #include "morvane/scaler/statements.h"
 
 namespace modMorvane {
@@ -135,16 +136,17 @@ int32_t ScaleKnownControl(const KnownPass& pass, const KnownKind& k, host::Contr
   }
   err = 0;
   const double RatioX = pass.RatioX, RatioY = pass.RatioY;
-  // Fonts follow the width alone.
-  const double FontRatio = RatioX;
   // The Tag is searched only where a font follows: without one, the statement fails either way.
   if (!k.font) {
     err = Number(ErrNo::kNotSupported);
   } else if (!host::ContainsIgnoringCase(tag, stmt::kNoFontResize)) {
     if (host::Font* font = c.font(); !font) {
       err = Number(ErrNo::kObjectNotSet);
-    } else if (host::Status s = font->SetSize(cell(pass.font_size) * FontRatio); !s) {
-      err = Number(s.error());
+    } else {
+      const int32_t recorded = cell(pass.font_size);
+      const host::Result<double> points =
+          ScaledFontSize(recorded * pass.FontRatio, recorded, pass.min_points);
+      if (host::Status s = font->SetSize(*points); !s) err = Number(s.error());
     }
   }
   if (k.line) {

@@ -37,6 +37,9 @@ struct KnownPass {
   int32_t ResizeAll = 0;
   double RatioX = 0;
   double RatioY = 0;
+  // The form's font rule, decided before the pass (font_rule.h).
+  double FontRatio = 0;
+  double min_points = 0;
 };
 
 // How one table answers the members a pass uses; `known` when every one is the host's own.

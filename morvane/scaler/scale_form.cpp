@@ -9,6 +9,7 @@
 
 #include "morvane/host/err_object.h"
 #include "morvane/host/procedure.h"
+#include "morvane/scaler/font_rule.h"
 #include "morvane/scaler/known_controls.h"
 #include "morvane/scaler/modMorvane.h"
 #include "morvane/scaler/registry.h"
@@ -37,17 +38,22 @@ void RaiseAsLeft(int32_t err) {
 // One pass over control i. Every statement runs under resume-next: a control that lacks a
 // member, or refuses a value, keeps that one property and the pass goes on; a test that fails
 // runs the statements it guards, as if it had held.
+//
+// The controls of the host's own kinds go through ScaleKnownControl (known_controls.h), which does
+// what these statements do by direct calls: a change here is made there too, and the check of the
+// pass against ReferencePass (bench/reference_pass.h, run by the tests) says where one was not.
 void Module::ScaleControl(host::Procedure& proc, host::Object* controls, int32_t i, int32_t slot,
-                          int32_t ResizeAll, double RatioX, double RatioY) {
+                          int32_t ResizeAll, double RatioX, double RatioY, double FontRatio,
+                          double min_points) {
   host::ObjectRef item;
   proc.Let(item, ItemOf(controls, i));
   host::Object* ctl = item.get();
   if (!proc.Test(Selected(ResizeAll, ctl))) return;
   if (!proc.Test(stmt::HasPosition(ctl))) return;
-  // Fonts follow the width alone: a form made only taller keeps its text size.
-  const double FontRatio = RatioX;
   if (proc.Test(Lacks(TextOf(ctl, Member::kTag), kNoFontResize))) {
-    proc.Do(SetFontSize(ctl, Times(CtlFontSize.At(slot, i), FontRatio)));
+    const Result<int32_t> recorded = CtlFontSize.At(slot, i);
+    proc.Do(SetFontSize(
+        ctl, ScaledFontSize(Times(recorded, FontRatio), recorded ? *recorded : 0, min_points)));
   }
   if (proc.Test(host::IsLine(ctl))) {
     proc.Do(SetNumber(ctl, Member::kX1, Times(CtlLeft.At(slot, i), RatioX)));
@@ -91,6 +97,8 @@ void Module::ScaleFormLayout(host::Form& frm, int32_t ResizeAll, const host::Val
   // so no control changes either.
   double RatioX = 0;
   double RatioY = 0;
+  double FontRatio = 0;
+  const double min_points = frm.scaling().min_font_points;
   host::Text name;
   proc.Let(name, TextOf(form, Member::kName));
   const int32_t slot = FindSlot(name.view());
@@ -108,9 +116,12 @@ void Module::ScaleFormLayout(host::Form& frm, int32_t ResizeAll, const host::Val
     // may not have given the form exactly what was asked.
     proc.Let(RatioX, Quotient(Number(form, Member::kWidth), FormWidths[slot]));
     proc.Let(RatioY, Quotient(Number(form, Member::kHeight), FormHeights[slot]));
-    const double FontRatio = RatioX;
+    // One ratio for every font of the form, decided before any is set.
+    FontRatio = FormFontRatio(*this, frm, slot, RecordedControls(slot), ResizeAll, RatioX, RatioY);
     if (proc.Test(Lacks(TextOf(form, Member::kTag), kNoFontResize))) {
-      proc.Do(SetFontSize(form, Times(FormFontSizes[slot], FontRatio)));
+      const std::optional<host::Currency>& recorded = FormFontSizes[slot];
+      proc.Do(SetFontSize(form, ScaledFontSize(Times(recorded, FontRatio),
+                                               recorded ? recorded->ToDouble() : 0, min_points)));
     }
   }
 
@@ -137,6 +148,8 @@ void Module::ScaleFormLayout(host::Form& frm, int32_t ResizeAll, const host::Val
     pass.ResizeAll = ResizeAll;
     pass.RatioX = RatioX;
     pass.RatioY = RatioY;
+    pass.FontRatio = FontRatio;
+    pass.min_points = min_points;
     KnownKinds kinds;
     host::ControlsCollection* const known = KnownControls(controls.get());
     int32_t err = 0;
@@ -149,7 +162,7 @@ void Module::ScaleFormLayout(host::Form& frm, int32_t ResizeAll, const host::Val
         }
       }
       RaiseAsLeft(err);
-      ScaleControl(proc, controls.get(), i, slot, ResizeAll, RatioX, RatioY);
+      ScaleControl(proc, controls.get(), i, slot, ResizeAll, RatioX, RatioY, FontRatio, min_points);
       err = host::Err().Number();
     }
     RaiseAsLeft(err);

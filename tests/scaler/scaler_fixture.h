@@ -14,6 +14,7 @@
 #include "morvane/host/control.h"
 #include "morvane/host/controls/line.h"
 #include "morvane/host/convert.h"
+#include "morvane/host/err_object.h"
 #include "morvane/host/form.h"
 #include "morvane/host/member_access.h"
 #include "morvane/host/object.h"
