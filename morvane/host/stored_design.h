@@ -1,9 +1,10 @@
-// The design data that a form keeps, to build its controls anew at every load: all that the
-// design it was made from says, held compactly. Each control keeps one small record; what few
-// controls have (a picture, a tabbed dialog's settings, a constructor of its own, the coordinates
-// that a control of its kind does not use) sits aside, and equal texts and equal fonts are held
-// once. A form of a hundred thousand controls keeps its design in a third of what the design
-// data take, and the next load gets back exactly what was given.
+/// @file
+/// The design data that a form keeps, to build its controls anew at every load: all that the
+/// design it was made from says, held compactly. Each control keeps one small record; what few
+/// controls have (a picture, a tabbed dialog's settings, a constructor of its own, the coordinates
+/// that a control of its kind does not use) sits aside, and equal texts and equal fonts are held
+/// once. A form of a hundred thousand controls keeps its design in a third of what the design
+/// data take, and the next load gets back exactly what was given.
 #pragma once
 
 #include <cstddef>
@@ -23,9 +24,9 @@ namespace morvane::host {
 
 namespace stored {
 
-// Where each field of a control's design is kept (design_fields.h): texts, small numbers and
-// single bytes each in an array of the record, the font as its place among the form's fonts,
-// the coordinates that the control's kind uses in the record, the rest aside.
+/// Where each field of a control's design is kept (design_fields.h): texts, small numbers and
+/// single bytes each in an array of the record, the font as its place among the form's fonts,
+/// the coordinates that the control's kind uses in the record, the rest aside.
 enum class Slot : uint8_t { kText, kShort, kByte, kFont, kCoordinate, kAside };
 
 using Fields = std::remove_cvref_t<decltype(kControlDesignFields)>;
@@ -54,7 +55,7 @@ constexpr Slot SlotAt() {
   }
 }
 
-// How many fields before field I are kept in the same slot as it: its place there.
+/// How many fields before field I are kept in the same slot as it: its place there.
 template <size_t I>
 constexpr size_t PlaceAt() {
   return [&]<size_t... J>(std::index_sequence<J...>) {
@@ -73,7 +74,7 @@ constexpr size_t CountIn() {
 static_assert(CountIn<Slot::kCoordinate>() == 8, "the box and a line's ends");
 static_assert(CountIn<Slot::kFont>() == 1, "one font");
 
-// The place in its slot of the field whose member is `m`.
+/// The place in its slot of the field whose member is `M`.
 template <auto M>
 constexpr size_t PlaceOf() {
   return [&]<size_t... J>(std::index_sequence<J...>) {
@@ -91,7 +92,7 @@ constexpr size_t PlaceOf() {
   (std::make_index_sequence<kFields>());
 }
 
-// The fields kept aside, as a tuple of their types.
+/// The fields kept aside, as a tuple of their types.
 template <size_t... I>
 auto AsideTuple(std::index_sequence<I...>) -> decltype(std::tuple_cat(
     std::conditional_t<SlotAt<I>() == Slot::kAside,
@@ -108,8 +109,8 @@ class MORVANE_HOST_EXPORT StoredControls {
 
   size_t size() const { return records_.size(); }
   bool empty() const { return records_.empty(); }
-  // Sets every field of `out` to what the design said of control `i` (reusing what `out` holds,
-  // so that one ControlDesign serves a whole load).
+  /// Sets every field of `out` to what the design said of control `i` (reusing what `out` holds,
+  /// so that one ControlDesign serves a whole load).
   void Get(size_t i, ControlDesign& out) const;
   ControlDesign operator[](size_t i) const {
     ControlDesign d;
@@ -128,15 +129,15 @@ class MORVANE_HOST_EXPORT StoredControls {
   int16_t index(size_t i) const {
     return records_[i].shorts[stored::PlaceOf<&ControlDesign::index>()];
   }
-  // The four coordinates that the control's kind uses, as given: Left, Top, Width and Height, or
-  // a Line's X1, Y1, X2 and Y2.
+  /// The four coordinates that the control's kind uses, as given: Left, Top, Width and Height, or
+  /// a Line's X1, Y1, X2 and Y2.
   const double (&coordinates(size_t i) const)[4] { return records_[i].own; }
 
  private:
-  // What only some controls have; a control without an Aside has what a ControlDesign starts
-  // with here.
+  /// What only some controls have; a control without an Aside has what a ControlDesign starts
+  /// with here.
   struct Aside {
-    double unused[4] = {0, 0, 0, 0};  // the four coordinates that its kind does not use
+    double unused[4] = {0, 0, 0, 0};  ///< the four coordinates that its kind does not use
     stored::AsideValues values;
   };
   static const ControlDesign& Plain() {
@@ -145,9 +146,9 @@ class MORVANE_HOST_EXPORT StoredControls {
   }
   struct Record {
     Text texts[stored::CountIn<stored::Slot::kText>()];
-    double own[4];       // the four coordinates that its kind uses
-    uint32_t font = 0;   // 1 + its place in fonts_; 0: the form's font
-    uint32_t aside = 0;  // 1 + its place in asides_; 0: nothing aside
+    double own[4];       ///< the four coordinates that its kind uses
+    uint32_t font = 0;   ///< 1 + its place in fonts_; 0: the form's font
+    uint32_t aside = 0;  ///< 1 + its place in asides_; 0: nothing aside
     int16_t shorts[stored::CountIn<stored::Slot::kShort>()];
     uint8_t bytes[stored::CountIn<stored::Slot::kByte>()];
   };
@@ -157,11 +158,11 @@ class MORVANE_HOST_EXPORT StoredControls {
   std::vector<Aside> asides_;
 };
 
-// A form's design as the form keeps it: the form's own settings as given, its controls stored.
+/// A form's design as the form keeps it: the form's own settings as given, its controls stored.
 struct MORVANE_HOST_EXPORT StoredDesign {
   StoredDesign() = default;
-  // Implicit: a form is made from design data.
-  StoredDesign(const FormDesign& d);  // NOLINT
+  /// Implicit: a form is made from design data.
+  StoredDesign(const FormDesign& d);  ///< NOLINT
 
   Text name;
   Text caption;
