@@ -18,9 +18,13 @@
 #include <optional>
 #include <string_view>
 
-#include "morvane/host/form.h"
 #include "morvane/host/value.h"
 #include "morvane/scaler_export.h"
+
+namespace morvane::host {
+class Form;
+class Object;
+}  // namespace morvane::host
 
 namespace modMorvane {
 

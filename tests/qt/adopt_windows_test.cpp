@@ -287,7 +287,7 @@ TEST_F(AdoptTest, AWindowThatCannotBeRecordedIsReportedOnceAndKeepsItsLayout) {
   // Twelve other forms fill every slot.
   std::vector<std::unique_ptr<QDialog>> others;
   std::vector<AdoptedForm*> adopted;
-  for (int i = 0; i < modMorvane::kMaxSlot; ++i) {
+  for (int i = 0; i < modMorvane::kStartingSlots; ++i) {
     others.push_back(SampleDialog(("Other" + std::to_string(i)).c_str()));
     adopted.push_back(adopt(others.back().get()));
     ShowAndSettle(*others.back());
@@ -312,7 +312,7 @@ TEST_F(AdoptTest, AWindowThatCannotBeRecordedIsReportedOnceAndKeepsItsLayout) {
   EXPECT_TRUE(warnings[0].contains("OneTooMany"));
   EXPECT_EQ(dialog->findChild<QWidget*>("ok")->geometry(), QRect(300, 262, 90, 30));
   // With a slot more, the next resize records it and the one after scales it.
-  ASSERT_TRUE(modMorvane::SetFormSlots(modMorvane::kMaxSlot + 1));
+  ASSERT_TRUE(modMorvane::SetFormSlots(modMorvane::kStartingSlots + 1));
   dialog->resize(400, 300);
   Settle();
   EXPECT_EQ(last->status(), AdoptedForm::Status::Following);
