@@ -49,6 +49,7 @@ std::vector<UiCheckSize> UiCheckFitDefaults() {
 QString UiUsage() {
   return QStringLiteral(
              "usage: morvane-ui FILE.ui [--zoom Z] [--size WxH | --scale X,Y] [--picture OUT.png]\n"
+             "                  [--dump]\n"
              "       morvane-ui FILE.ui --check-fit [--size WxH | --scale X,Y | --zoom Z |\n"
              "                                       --maximised]...\n"
              "Opens the form of a Qt Designer file on a window whose widgets and fonts follow its\n"
@@ -68,6 +69,10 @@ QString UiUsage() {
              "                     --size, --scale, --zoom and --maximised, the screen's area;\n"
              "                     none: --scale 0.7,0.7 1.5,1.2 1.2,1.5 2,1 3.4,2.3 and\n"
              "                     --maximised); status 0 when none is, 1 when any is\n"
+             "  --dump             show no window: print each widget's class, name, box (x,y\n"
+             "                     WxH in its parent) and font, one a line, indented under its\n"
+             "                     parent, at the size a picture has, and end; Qt's own parts\n"
+             "                     of a widget (named qt_*) are left out\n"
              "  -h, --help         this text\n")
       .arg(kUiMaxFactor)
       .arg(kUiMaxSide);
@@ -84,7 +89,8 @@ UiCommandLine ParseUiCommandLine(const QStringList& arguments) {
   const QCommandLineOption picture("picture", "", "OUT.png");
   const QCommandLineOption check_fit("check-fit", "");
   const QCommandLineOption maximised({"maximised", "maximized"}, "");
-  parser.addOptions({help, zoom, size, scale, picture, check_fit, maximised});
+  const QCommandLineOption dump("dump", "");
+  parser.addOptions({help, zoom, size, scale, picture, check_fit, maximised, dump});
   if (!parser.parse(arguments)) return Bad(parser.errorText());
   if (parser.isSet(help)) {
     UiCommandLine c;
@@ -195,6 +201,7 @@ UiCommandLine ParseUiCommandLine(const QStringList& arguments) {
     options.picture = parser.value(picture);
     if (options.picture.isEmpty()) return Bad("--picture needs the name of the file to write");
   }
+  options.dump = parser.isSet(dump);
   return c;
 }
 

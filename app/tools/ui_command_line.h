@@ -1,6 +1,6 @@
 // The command line of morvane-ui: a Designer file, and what to do with its form.
 //
-//   morvane-ui FILE.ui [--zoom Z] [--size WxH | --scale X,Y] [--picture OUT.png]
+//   morvane-ui FILE.ui [--zoom Z] [--size WxH | --scale X,Y] [--picture OUT.png] [--dump]
 //   morvane-ui FILE.ui --check-fit [--size WxH | --scale X,Y | --zoom Z | --maximised]...
 #pragma once
 
@@ -42,6 +42,12 @@ struct UiOptions {
   // of `check_sizes` (the sizes of check_fit_defaults when none is given).
   bool check_fit = false;
   std::vector<UiCheckSize> check_sizes;
+  // Prints each widget's class, name, box and font on standard output once the window has the
+  // size asked for; like a picture, made without a display.
+  bool dump = false;
+
+  // Whether the form is only rendered, listed or checked, with no window for the user.
+  bool Offscreen() const { return dump || check_fit || !picture.isEmpty(); }
 };
 
 // The sizes a fit check looks at when the command line names none: smaller, larger on either
