@@ -18,7 +18,7 @@ namespace {
 void BigForm_Load(host::Form& f) {
   host::Procedure proc;
   for (const host::ControlRef& c : f.controls().items()) {
-    auto* list = dynamic_cast<host::ListControl*>(c.get());
+    auto* list = c->As<host::ListControl>();
     if (!list || c->kind() == host::ControlKind::kFileListBox) continue;
     const std::string name(c->name().view());
     const int rows = c->kind() == host::ControlKind::kListBox ? 5 : 3;

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "morvane/host/control_kinds.h"
 #include "morvane/host/controls/tab_dialog.h"
 
 namespace morvane::app {
@@ -75,42 +76,28 @@ class Builder {
     ControlDesign& c = form_.controls.emplace_back();
     c.kind = kind;
     c.container = container;
-    if (kind == ControlKind::kLine) return &c;
-    const std::string name = Name(kind);
+    const host::ControlKindInfo& info = host::KindInfo(kind);
+    if (!info.has_box) return &c;  // a line, named by Line()
+    const std::string name = Name(info);
     c.name = name;
-    switch (kind) {
-      case ControlKind::kCommandButton:
-      case ControlKind::kTextBox:
-      case ControlKind::kCheckBox:
-      case ControlKind::kComboBox:
-      case ControlKind::kFrame:
-      case ControlKind::kLabel:
-        c.caption = name;
-        break;
-      case ControlKind::kImage:
-        c.picture = picture_;
-        c.stretch = true;
-        break;
-      default:
-        break;
+    if (info.shows_caption) c.caption = name;
+    if (kind == ControlKind::kImage) {
+      c.picture = picture_;
+      c.stretch = true;
     }
-    if (kind != ControlKind::kImage) c.font = host::FontDesign{"Arial", kFontSize};
+    if (info.has_font) c.font = host::FontDesign{"Arial", kFontSize};
     return &c;
   }
 
   // Names as a form's designer gives them: the kind's stem and the next number of that kind.
-  static constexpr const char* kStems[] = {"Command", "Text", "Check", "List", "Combo", "Frame",
-                                           "Label",   "Line", "Image", "File", "SSTab"};
-  static_assert(std::size(kStems) == static_cast<size_t>(ControlKind::kTabDialog) + 1);
-  std::string Name(ControlKind kind) {
-    const auto k = static_cast<size_t>(kind);
-    return kStems[k] + std::to_string(++numbers_[k]);
+  std::string Name(const host::ControlKindInfo& info) {
+    return std::string(info.stem) + std::to_string(++numbers_[static_cast<size_t>(info.kind)]);
   }
 
   host::FormDesign& form_;
   int32_t left_;
   host::PictureData picture_;
-  int32_t numbers_[std::size(kStems)] = {};
+  int32_t numbers_[static_cast<size_t>(ControlKind::kCOUNT)] = {};
   int16_t lines_ = 0;
 };
 

@@ -75,7 +75,8 @@ ControlDesign ImageOf(const char* name, double top, const char* tag, int16_t bor
 
 // Controls looked up the way a form's code names them; a missing one is an object not set.
 host::ListControl& ListOf(host::Form& f, const char* name) {
-  auto* c = dynamic_cast<host::ListControl*>(f.control(name));
+  host::Control* control = f.control(name);
+  auto* c = control ? control->As<host::ListControl>() : nullptr;
   if (!c) throw host::HostError(host::ErrNo::kObjectNotSet);
   return *c;
 }

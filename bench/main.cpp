@@ -40,7 +40,7 @@ class TargetReporter : public benchmark::ConsoleReporter {
   void Summary() const {
     std::printf("\nTargets\n");
     const Figures* scale10k = Find("BM_ScaleFormLayout/controls:10000/ResizeAll:-1");
-    const Figures* fair10k = Find("BM_FairLimit/controls:10000");
+    const Figures* reference10k = Find("BM_ReferencePass/controls:10000");
     const Figures* scale100k = Find("BM_ScaleFormLayout/controls:100000/ResizeAll:-1");
     const Figures* qt10k = Find("BM_QtSetGeometryAndFont/widgets:10000");
     const Figures* e2e = Find("BM_Form1EndToEndResize");
@@ -52,9 +52,9 @@ class TargetReporter : public benchmark::ConsoleReporter {
       Line("allocations per pass, 10,000 controls", scale10k->allocs, 0.0);
       Line("exceptions per pass, 10,000 controls", scale10k->exceptions, 0.0);
     }
-    if (scale10k && fair10k) {
-      Line("scaling pass / fair limit, 10,000 controls",
-           scale10k->seconds_per_pass / fair10k->seconds_per_pass, 2.0);
+    if (scale10k && reference10k) {
+      Line("scaling pass / reference pass, 10,000 controls",
+           scale10k->seconds_per_pass / reference10k->seconds_per_pass, 2.0);
     }
     if (scale10k && qt10k) {
       Line("scaling pass / Qt setGeometry+setFont, 10,000",

@@ -1,4 +1,4 @@
-// The scaler's passes on the in-memory runtime; fair_limit_bench.cpp holds what they are measured
+// The scaler's passes on the in-memory runtime; reference_bench.cpp holds what they are measured
 // against.
 #include <benchmark/benchmark.h>
 

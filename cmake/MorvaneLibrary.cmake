@@ -4,10 +4,14 @@
 #
 # Their headers are included as "morvane/host/...", "morvane/scaler/..." and "morvane/qt/...",
 # here as in an installed copy: the sources live under the top-level morvane/ folder, so every
-# include names a real path of the source tree (an editor or a reader follows it without the
-# build's compile database). Only the headers that the build generates (the export macros, the
-# version) are in the build folder's include/morvane/. Inside a program's build, that folder is
-# this project's own binary folder.
+# include names a real path of the source tree (an editor or a reader follows it from the
+# repository's root, without the build's compile database), and the libraries compile with that
+# root as their include folder. What they hand on to a program that links them is another
+# folder: the source root holds app/, tests/ and the like, which could hide a program's own
+# headers of those names. The build folder's include/morvane/ holds the headers that the build
+# generates (the export macros, the version) and a link to each of the three source folders, so
+# that a program built with this tree (add_subdirectory, FetchContent) sees morvane/ alone.
+# Inside a program's build, that folder is this project's own binary folder.
 #
 # A library is static unless BUILD_SHARED_LIBS is on. Its symbols are hidden but for those that
 # its public headers mark with MORVANE_HOST_EXPORT, MORVANE_SCALER_EXPORT or MORVANE_QT_EXPORT
@@ -19,6 +23,10 @@ include(GNUInstallDirs)
 
 set(MORVANE_GENERATED_INCLUDE_DIR ${PROJECT_BINARY_DIR}/include)
 file(MAKE_DIRECTORY ${MORVANE_GENERATED_INCLUDE_DIR}/morvane)
+foreach(part host scaler qt)
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/morvane/${part}
+       ${MORVANE_GENERATED_INCLUDE_DIR}/morvane/${part} SYMBOLIC)
+endforeach()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/version.h.in
                ${MORVANE_GENERATED_INCLUDE_DIR}/morvane/version.h @ONLY)
 
@@ -40,8 +48,8 @@ function(morvane_library target part)
   if(NOT BUILD_SHARED_LIBS)
     target_compile_definitions(${target} PUBLIC MORVANE_${PART}_STATIC_DEFINE)
   endif()
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_include_directories(${target} PUBLIC
-    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<BUILD_INTERFACE:${MORVANE_GENERATED_INCLUDE_DIR}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
   # The headers need C++20 of whoever includes them.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing or running the project needs and that are
 # missing. As root it installs them with apt-get; otherwise it prints the apt-get line and fails.
-#   scripts/install-deps.sh build|test|package|demo|display|drag|bench-x
+#   scripts/install-deps.sh build|test|package|demo|display|drag|bench-x|instructions
 # Sourced, it defines install_deps with the same argument (the demonstration's start does that,
 # which saves starting a shell).
 
@@ -27,6 +27,8 @@ install_deps() {
   local drag_extra=(xvfb openbox xdotool imagemagick)
   # The benchmark of a resize on a virtual X server with a window manager.
   local bench_x_extra=(xvfb openbox)
+  # Scaling passes counted in instructions (scripts/bench.sh --instructions).
+  local instructions_extra=(valgrind)
 
   local wanted
   case "${1:-build}" in
@@ -37,7 +39,9 @@ install_deps() {
     display) wanted=("${build[@]}" "${display_extra[@]}") ;;
     drag) wanted=("${build[@]}" "${drag_extra[@]}") ;;
     bench-x) wanted=("${build[@]}" "${bench_x_extra[@]}") ;;
-    *) echo "usage: install-deps.sh build|test|package|demo|display|drag|bench-x" >&2; return 2 ;;
+    instructions) wanted=("${build[@]}" "${instructions_extra[@]}") ;;
+    *) echo "usage: install-deps.sh build|test|package|demo|display|drag|bench-x|instructions" >&2
+       return 2 ;;
   esac
 
   # The cheap test, made on every start of the demonstration: a file that each package installs
@@ -73,6 +77,7 @@ install_deps() {
     [openbox]=/usr/bin/openbox
     [xdotool]=/usr/bin/xdotool
     [imagemagick]='/usr/bin/import-im*'
+    [valgrind]=/usr/bin/valgrind
   )
   local p all_there=1
   for p in "${wanted[@]}"; do

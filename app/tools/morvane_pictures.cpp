@@ -21,6 +21,7 @@
 #include "app/forms.h"
 #include "app/runtime_dir.h"
 #include "app/tools/offscreen_messages.h"
+#include "app/tools/picture_file.h"
 #include "morvane/host/application.h"
 #include "morvane/qt/qt_fonts.h"
 #include "morvane/qt/qt_view.h"
@@ -73,17 +74,25 @@ class Pictures {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
   }
   bool Shoot(QWidget* w, const QString& name) {
+    // After one picture could not be written, the next would not be either (a full disk, a
+    // folder taken away): said once.
+    if (write_failed_) return false;
     // The text box with the focus would show its cursor in some pictures and not in others, as
     // it blinks.
     if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
     const QString path = QDir(dir_).filePath(name + ".png");
-    if (!w->grab().save(path, "PNG")) return Fail("cannot write " + path);
+    if (const QString problem = app::WritePng(w->grab().toImage(), path); !problem.isEmpty()) {
+      write_failed_ = true;
+      return Fail(problem);
+    }
     std::printf("%s\n", qPrintable(path));
+    std::fflush(stdout);
     return true;
   }
 
   qt::QtView& view_;
   QString dir_;
+  bool write_failed_ = false;
 };
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QMainWindow>
 #include <QMenu>
 #include <QStyleFactory>
@@ -31,6 +30,7 @@
 
 #include "app/runtime_dir.h"
 #include "app/tools/offscreen_messages.h"
+#include "app/tools/picture_file.h"
 #include "app/tools/ui_command_line.h"
 #include "app/tools/ui_file.h"
 #include "morvane/qt/adopt.h"
@@ -219,9 +219,9 @@ class UiTool {
   int WritePicture() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    QImageWriter writer(options_.picture, "png");
-    if (!writer.write(window_->grab().toImage())) {
-      Say("cannot write " + options_.picture + ": " + writer.errorString());
+    if (const QString problem = app::WritePng(window_->grab().toImage(), options_.picture);
+        !problem.isEmpty()) {
+      Say(problem);
       return 1;
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "app/tools/ui_file.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,15 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <QUiLoader>
+#include <QXmlStreamReader>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <map>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace morvane::app {
 namespace {
@@ -96,28 +106,134 @@ void PlaceSubWindows(QWidget& window) {
   }
 }
 
+// The custom widget classes that the file declares, each with the classes it says it extends
+// (a file may declare a class twice).
+std::map<QString, QStringList> DeclaredExtends(const QByteArray& contents) {
+  std::map<QString, QStringList> extends;
+  QXmlStreamReader xml(contents);
+  QString name, base;
+  int depth = 0;  // 1: <ui>, 2: <customwidgets>, 3: <customwidget>
+  while (!xml.atEnd() && !xml.hasError()) {
+    const QXmlStreamReader::TokenType token = xml.readNext();
+    if (token == QXmlStreamReader::StartElement) {
+      const auto tag = xml.name();
+      if ((depth == 0 && tag == u"ui") || (depth == 1 && tag == u"customwidgets") ||
+          (depth == 2 && tag == u"customwidget")) {
+        if (++depth == 3) name = base = QString();
+      } else if (depth == 3 && tag == u"class") {
+        name = xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
+      } else if (depth == 3 && tag == u"extends") {
+        base = xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
+      } else {
+        xml.skipCurrentElement();
+      }
+    } else if (token == QXmlStreamReader::EndElement && depth > 0) {
+      if (depth-- == 3 && !name.isEmpty() && !base.isEmpty()) extends[name].append(base);
+    }
+  }
+  return extends;
+}
+
+// Qt's loader makes a custom class it cannot make as the class that it extends, and that one as
+// the class it extends in turn, calling itself for every step: a class that extends itself, by
+// any number of steps, never ends, and a chain of thousands of them runs out of stack. Says
+// which, in words that name the classes; empty when the declarations are sound.
+QString ExtendsProblem(const std::map<QString, QStringList>& extends) {
+  // Far more steps than any real hierarchy of widget classes has.
+  constexpr int kMaxSteps = 64;
+  enum Mark { kOnPath = 1, kDone = 2 };
+  std::map<QString, int> marks;
+  QStringList path;
+  QString problem;
+  std::function<bool(const QString&)> visit = [&](const QString& name) {
+    const auto declared = extends.find(name);
+    if (declared == extends.end()) return true;  // one of Qt's classes, or none
+    int& mark = marks[name];
+    if (mark == kDone) return true;
+    if (mark == kOnPath) {
+      QStringList loop = path.mid(path.indexOf(name));
+      loop.append(name);
+      problem =
+          loop.size() == 2
+              ? QString("the custom class %1 extends itself").arg(name)
+              : QString("the custom classes extend each other: %1").arg(loop.join(" extends "));
+      return false;
+    }
+    if (path.size() >= kMaxSteps) {
+      problem = QString("the custom class %1 extends a chain of more than %2 custom classes")
+                    .arg(path.front())
+                    .arg(kMaxSteps);
+      return false;
+    }
+    mark = kOnPath;
+    path.append(name);
+    for (const QString& base : declared->second) {
+      if (!visit(base)) return false;
+    }
+    path.removeLast();
+    marks[name] = kDone;
+    return true;
+  };
+  for (const auto& [name, bases] : extends) {
+    if (!visit(name)) return problem;
+  }
+  return {};
+}
+
 }  // namespace
 
-QString UiFileProblem(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.exists()) return path + ": no such file";
-  if (info.isDir()) return path + " is a folder, not a Designer file";
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return "cannot read " + path + ": " + file.errorString();
+QString OpenUiFile(const QString& path, QFile& file) {
+  const QByteArray native = QFile::encodeName(path);
+  // Without waiting: a FIFO opened for reading waits for a writer, and a device may never end.
+  const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    if (error == ENOENT) return path + ": no such file";
+    if (error == ELOOP) return path + " is a loop of symbolic links, not a file";
+    return "cannot read " + path + ": " + QString::fromLocal8Bit(std::strerror(error));
+  }
+  // What was opened is what is checked: the name may meanwhile name something else.
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const bool folder = S_ISDIR(st.st_mode);
+    ::close(fd);
+    if (folder) return path + " is a folder, not a Designer file";
+    return path + " is not a regular file";
+  }
+  // A regular file is read as any file is.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return "cannot read " + path + ": " + file.errorString();
+  }
   return {};
+}
+
+QString UiFileProblem(const QString& path) {
+  QFile file;
+  return OpenUiFile(path, file);
 }
 
 LoadedUiForm LoadUiForm(const QString& path) {
   LoadedUiForm loaded;
-  if (QString problem = UiFileProblem(path); !problem.isEmpty()) {
+  QFile file;
+  if (QString problem = OpenUiFile(path, file); !problem.isEmpty()) {
     loaded.error = std::move(problem);
     return loaded;
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  // Read once, checked, and given to the loader as read.
+  QBuffer contents;
+  contents.setData(file.readAll());
+  if (file.error() != QFileDevice::NoError) {
     loaded.error = "cannot read " + path + ": " + file.errorString();
     return loaded;
   }
+  if (const QString problem = ExtendsProblem(DeclaredExtends(contents.data()));
+      !problem.isEmpty()) {
+    loaded.error = path + ": " + problem + ": no widget of such a class can be made";
+    return loaded;
+  }
+  contents.open(QIODevice::ReadOnly);
   const QFileInfo info(path);
 
   QUiLoader loader;
@@ -126,7 +242,7 @@ LoadedUiForm LoadUiForm(const QString& path) {
   QStringList messages;
   {
     LogCapture capture;
-    window = loader.load(&file, nullptr);
+    window = loader.load(&contents, nullptr);
     messages = capture.messages();
   }
   if (!window) {

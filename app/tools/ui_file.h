@@ -3,6 +3,7 @@
 // each class of widget that Qt could not make as the file asks.
 #pragma once
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -20,8 +21,12 @@ struct LoadedUiForm {
   QStringList notes;
 };
 
-// What keeps `path` from being read as a file (none, a folder, no right to read it), in one line
-// that names it; empty when it can be read. Needs no QApplication.
+// Opens `path` for reading into `file`, which must not be open: empty when it is a regular file
+// that can be read; otherwise what keeps it from being read as a file (none, a loop of symbolic
+// links, a folder, a FIFO or a device, no right to read it), in one line that names it. Never
+// waits for a writer. Needs no QApplication.
+QString OpenUiFile(const QString& path, QFile& file);
+// The same, closing the file again.
 QString UiFileProblem(const QString& path);
 
 // Loads `path`; images that the file names are found beside it, and the subwindows of an MDI

@@ -6,28 +6,24 @@
 #include <utility>
 #include <vector>
 
+#include "morvane/host/control_kinds.h"
 #include "morvane/host/convert.h"
 #include "morvane/host/value.h"
 
 namespace morvane::host {
-namespace {
+Control::Control(Form& form, const ControlDesign& d) : Control(form, d, Members(d.kind), kClass) {}
 
-bool HasTabIndex(ControlKind k) {
-  return k != ControlKind::kLine && k != ControlKind::kImage;
-}
-
-}  // namespace
-
-Control::Control(Form& form, const ControlDesign& d) : Control(form, d, Members(d.kind)) {}
-
-Control::Control(Form& form, const ControlDesign& d, const MemberTable& members)
+Control::Control(Form& form, const ControlDesign& d, const MemberTable& members,
+                 const ControlClass& cls)
     : Object(members),
+      class_(&cls),
       kind_(d.kind),
-      name_(d.name),
+      has_box_(KindInfo(d.kind).has_box),
       index_(d.index),
-      tag_(d.tag),
       tab_index_(d.tab_index),
       tab_(d.tab),
+      name_(d.name),
+      tag_(d.tag),
       form_(&form) {
   // Either its own font or a copy of the form's, which the form puts into the design it creates
   // the control from: never the form's font object itself.
@@ -44,37 +40,11 @@ Control::~Control() {
 }
 
 std::string_view Control::TypeName() const {
-  switch (kind_) {
-    case ControlKind::kCommandButton:
-      return "CommandButton";
-    case ControlKind::kTextBox:
-      return "TextBox";
-    case ControlKind::kCheckBox:
-      return "CheckBox";
-    case ControlKind::kListBox:
-      return "ListBox";
-    case ControlKind::kComboBox:
-      return "ComboBox";
-    case ControlKind::kFrame:
-      return "Frame";
-    case ControlKind::kLabel:
-      return "Label";
-    case ControlKind::kLine:
-      return "Line";
-    case ControlKind::kImage:
-      return "Image";
-    case ControlKind::kFileListBox:
-      return "FileListBox";
-    case ControlKind::kTabDialog:
-      return "SSTab";
-    case ControlKind::kOptionButton:
-      return "OptionButton";
-    case ControlKind::kGeneric:
-      return "GenericControl";
-    case ControlKind::kPage:
-      return "Page";
-  }
-  return "Control";
+  return KindInfo(kind_).type_name;
+}
+
+bool Control::HasFont(ControlKind k) {
+  return KindInfo(k).has_font;
 }
 
 bool Control::HoldsMovedLeft(double px) const {
@@ -215,8 +185,9 @@ const MemberTable& Control::Members(ControlKind k) {
                                          return kOk;
                                        })},
       }};
-  if (k == ControlKind::kLine) return kEvery;
-  if (!HasFont(k) || !HasTabIndex(k)) return kBoxed;
+  const ControlKindInfo& kind = KindInfo(k);
+  if (!kind.has_box) return kEvery;
+  if (!kind.has_font || !kind.has_tab_index) return kBoxed;
   return kWithFont;
 }
 

@@ -27,15 +27,36 @@ static_assert(static_cast<int>(Member::kTop) - static_cast<int>(Member::kLeft) =
               static_cast<int>(Member::kHeight) - static_cast<int>(Member::kLeft) ==
                   static_cast<int>(Box::kHeight));
 
+// The class of a control as its concrete class says, apart from the kind the control resembles:
+// each class of control has one, which names the class it derives from, up to Control's.
+struct ControlClass {
+  const ControlClass* base;
+};
+
 class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
  public:
+  static constexpr ControlClass kClass{nullptr};
+
   // A control of a program's own kind, made by a design's `create`: it has the members that
   // every control of the kind it resembles (its design's `kind`) has, and may put a table of its
   // own in their place (set_members). `form` is the form that creates it.
   Control(Form& form, const ControlDesign& d);
   ~Control() override;
 
+  // The kind the control resembles: what members every control of it has, how it is shown. A
+  // program's own control may say a kind without being of that kind's class: what the control
+  // is, As says.
   ControlKind kind() const { return kind_; }
+  // The control as a `T` (a class of control with its own kClass), when its class is `T` or one
+  // derived from it; else null.
+  template <class T>
+  T* As() {
+    return Is(T::kClass) ? static_cast<T*>(this) : nullptr;
+  }
+  template <class T>
+  const T* As() const {
+    return Is(T::kClass) ? static_cast<const T*>(this) : nullptr;
+  }
   std::string_view TypeName() const override;
   const Control* AsControl() const override { return this; }
   Control* AsControl() override { return this; }
@@ -54,11 +75,11 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   int16_t tab() const { return tab_; }
 
   // Every control but a Line has a box, kept in whole pixels relative to its container.
-  bool has_box() const { return kind_ != ControlKind::kLine; }
+  bool has_box() const { return has_box_; }
   int32_t box_px(Box b) const { return box_[static_cast<int>(b)]; }
   // Null for the controls that have no font (Line, Image).
   Font* font() const { return font_.get(); }
-  static bool HasFont(ControlKind k) { return k != ControlKind::kLine && k != ControlKind::kImage; }
+  static bool HasFont(ControlKind k);
 
   // The members that every control of kind `k` has: Name, Tag, Visible, Enabled, Index,
   // Container and Page (read only: the page of the tabbed dialog that holds it, which a control
@@ -122,6 +143,7 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   // when a page is shown or hidden. A Left is then refused unless the control can hold it moved
   // that far either way.
   void set_moved_by_tabs(int32_t px) { moved_px_ = px; }
+  int32_t moved_by_tabs_px() const { return moved_px_; }
   // Called by the form when it unloads: the control no longer belongs to any form.
   void Detach();
 
@@ -133,7 +155,8 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   bool view_gone() const { return view_gone_; }
 
  protected:
-  Control(Form& form, const ControlDesign& d, const MemberTable& members);
+  // For a class of control: `members` is its table, `cls` its own kClass.
+  Control(Form& form, const ControlDesign& d, const MemberTable& members, const ControlClass& cls);
   static Control& Self(Object& o) { return static_cast<Control&>(o); }
   // The side of a box member. A table hands the box accessors the four box members only; the
   // mask keeps a caller that inlines them for some other member clear of the array's bounds.
@@ -174,19 +197,29 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   int32_t box_[static_cast<int>(Box::kHeight) + 1] = {0, 0, 0, 0};
 
  private:
+  bool Is(const ControlClass& cls) const {
+    for (const ControlClass* c = class_; c; c = c->base) {
+      if (c == &cls) return true;
+    }
+    return false;
+  }
+
+  // The small fields together, so that they share words.
+  const ControlClass* class_;
   ControlKind kind_;
-  int32_t moved_px_ = 0;  // how far a tabbed dialog moves it, 0 for a control on no such dialog
-  Text name_;
-  int16_t index_;
-  Text tag_;
+  bool has_box_;
   bool visible_ = true;
   bool enabled_ = true;
+  bool view_gone_ = false;
+  int16_t index_;
   int16_t tab_index_;
   int16_t tab_;
+  int32_t moved_px_ = 0;  // how far a tabbed dialog moves it, 0 for a control on no such dialog
+  Text name_;
+  Text tag_;
   Form* form_;
   Object* parent_ = nullptr;
   Ref<Font> font_;
-  bool view_gone_ = false;
 };
 
 using ControlRef = Ref<Control>;

@@ -33,6 +33,7 @@ enum class ControlKind : uint8_t {
   kOptionButton,  // one of a group of choices: the option buttons of one container
   kGeneric,       // a control of a kind the runtime does not know itself: a box and a font
   kPage,          // one page of a control that shows one page at a time: a container
+  kCOUNT,         // the number of kinds: each has its record in control_kinds.cpp
 };
 
 enum class FormKind : uint8_t { kPlain, kMDIChild, kMDIParent };

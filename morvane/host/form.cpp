@@ -29,10 +29,11 @@ std::string HandlerKey(std::string_view name, int16_t index) {
   return key;
 }
 
-// The option button that a control is, by its class: a program's own control of that kind is not
-// one. The kind first, so that the other controls of a large form cost no cast when it loads.
+// The option button that a control is: of that kind and of that class (a program's own control
+// of that kind is none, and a program's own class derived from it that says another kind is
+// none either).
 OptionButton* AsOptionButton(Control* c) {
-  return c->kind() == ControlKind::kOptionButton ? dynamic_cast<OptionButton*>(c) : nullptr;
+  return c->kind() == ControlKind::kOptionButton ? c->As<OptionButton>() : nullptr;
 }
 
 // Where a window system puts a new window when the program leaves the choice to it: a little
@@ -190,7 +191,7 @@ void Form::Place(Control& c, Control* holder, OptionGroups* groups) {
   Object* parent = holder ? static_cast<Object*>(holder) : this;
   c.set_parent(parent);
   // By its class, not its kind: a program's own control may resemble a tabbed dialog.
-  if (auto* tabs = dynamic_cast<TabDialog*>(holder)) tabs->AddControl(c);
+  if (auto* tabs = holder ? holder->As<TabDialog>() : nullptr) tabs->AddControl(c);
   // By its class too: a program's own control that resembles an option button is none.
   auto* button = AsOptionButton(&c);
   if (!button) return;
@@ -227,7 +228,7 @@ Result<ControlRef> Form::AddControl(const ControlDesign& d) {
   }
   // Refused as the same design in a form's design data is: a position the scaler could not
   // record, or one that a tabbed dialog would move past that (and past what a pixel can hold).
-  if (Status s = CheckCoordinates(d, dynamic_cast<TabDialog*>(holder) != nullptr); !s) return s;
+  if (Status s = CheckCoordinates(d, holder && holder->As<TabDialog>()); !s) return s;
   FormRef keep(this);
   Result<ControlRef> made = CreateControl(*this, d, font_->design());
   if (!made) return made.error();
@@ -415,7 +416,7 @@ bool Form::UserClick(Control& c) {
   if (!TakesInputAt(c)) return false;
   // By class: a program's own control of a kind that resembles these does its own clicking.
   if (c.kind() == ControlKind::kCheckBox) {
-    if (auto* box = dynamic_cast<CheckBox*>(&c)) box->Toggle();
+    if (auto* box = c.As<CheckBox>()) box->Toggle();
   }
   if (OptionButton* button = AsOptionButton(&c)) button->Choose();
   RaiseClick(c);
@@ -424,7 +425,7 @@ bool Form::UserClick(Control& c) {
 
 bool Form::UserSelectTab(Control& tab_dialog, int16_t tab) {
   if (!accepts_input() || tab_dialog.form() != this) return false;
-  auto* tabs = dynamic_cast<TabDialog*>(&tab_dialog);
+  auto* tabs = tab_dialog.As<TabDialog>();
   return tabs && tabs->SetTab(tab).ok();
 }
 

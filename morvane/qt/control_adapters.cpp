@@ -21,44 +21,44 @@ ControlView* MakeControlView(ControlViewHost& owner, host::Control& c) {
   // being of that kind's class, and is shown as a plain panel in its box.
   switch (c.kind()) {
     case ControlKind::kCommandButton:
-      if (auto* x = dynamic_cast<host::CaptionControl*>(&c))
-        return new CommandButtonView(owner, *x);
+      if (auto* x = c.As<host::CaptionControl>()) return new CommandButtonView(owner, *x);
       break;
     case ControlKind::kCheckBox:
-      if (auto* x = dynamic_cast<host::CheckBox*>(&c)) return new CheckBoxView(owner, *x);
+      if (auto* x = c.As<host::CheckBox>()) return new CheckBoxView(owner, *x);
       break;
     case ControlKind::kTextBox:
-      if (auto* x = dynamic_cast<host::TextBox*>(&c)) {
+      if (auto* x = c.As<host::TextBox>()) {
         if (x->multi_line()) return new MultiLineTextBoxView(owner, *x);
         return new TextBoxView(owner, *x);
       }
       break;
     case ControlKind::kListBox:
     case ControlKind::kFileListBox:
-      if (auto* x = dynamic_cast<host::ListBox*>(&c)) return new ListBoxView(owner, *x);
+      if (auto* x = c.As<host::ListBox>()) return new ListBoxView(owner, *x);
       break;
     case ControlKind::kComboBox:
-      if (auto* x = dynamic_cast<host::ComboBox*>(&c)) return new ComboBoxView(owner, *x);
+      if (auto* x = c.As<host::ComboBox>()) return new ComboBoxView(owner, *x);
       break;
     case ControlKind::kFrame:
-      if (auto* x = dynamic_cast<host::CaptionControl*>(&c)) return new FrameView(owner, *x);
+      if (auto* x = c.As<host::CaptionControl>()) return new FrameView(owner, *x);
       break;
     case ControlKind::kLabel:
-      if (auto* x = dynamic_cast<host::CaptionControl*>(&c)) return new LabelView(*x);
+      if (auto* x = c.As<host::CaptionControl>()) return new LabelView(*x);
       break;
     case ControlKind::kImage:
-      if (auto* x = dynamic_cast<host::Image*>(&c)) return new ImageView(*x);
+      if (auto* x = c.As<host::Image>()) return new ImageView(*x);
       break;
     case ControlKind::kTabDialog:
-      if (auto* x = dynamic_cast<host::TabDialog*>(&c)) return new TabDialogView(owner, *x);
+      if (auto* x = c.As<host::TabDialog>()) return new TabDialogView(owner, *x);
       break;
     case ControlKind::kOptionButton:
-      if (auto* x = dynamic_cast<host::OptionButton*>(&c)) return new OptionButtonView(owner, *x);
+      if (auto* x = c.As<host::OptionButton>()) return new OptionButtonView(owner, *x);
       break;
     case ControlKind::kPage:
-      if (auto* x = dynamic_cast<host::Page*>(&c)) return new PageView(owner, *x);
+      if (auto* x = c.As<host::Page>()) return new PageView(owner, *x);
       break;
     case ControlKind::kGeneric:
+    case ControlKind::kCOUNT:
       break;
     case ControlKind::kLine:
       // Drawn by its container; one that is no line is drawn by no one.

@@ -27,8 +27,7 @@ constexpr size_t kOnForm = WidgetPlacement::kTheForm;
 // The tabbed dialog that a control is, by its class as well as its kind: a program's own control
 // of that kind is none.
 const host::TabDialog* AsTabDialog(const host::Control* c) {
-  return c && c->kind() == host::ControlKind::kTabDialog ? dynamic_cast<const host::TabDialog*>(c)
-                                                         : nullptr;
+  return c && c->kind() == host::ControlKind::kTabDialog ? c->As<host::TabDialog>() : nullptr;
 }
 
 }  // namespace
@@ -76,7 +75,7 @@ void FormWindow::CreateWidgets() {
   // lines without a look at every control.
   for (const host::ControlRef& c : controls_) {
     if (c->kind() != host::ControlKind::kLine) continue;
-    if (const auto* line = dynamic_cast<const host::Line*>(c.get())) {
+    if (const auto* line = c->As<host::Line>()) {
       lines_in_[c->container()].push_back(line);
     }
   }

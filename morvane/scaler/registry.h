@@ -48,6 +48,13 @@ class ControlTable {
     if (!Holds(slot, control)) return host::ErrNo::kSubscriptOutOfRange;
     return static_cast<uint32_t>(control) < stored_[slot] ? cells_[slot][control] : 0;
   }
+  // The cells of a slot that storage holds, for a reader that checks the bounds once for a run
+  // of controls: cell i of the slot is cells[i] below `stored`, 0 from there to columns().
+  struct Row {
+    const int32_t* cells;
+    uint32_t stored;
+  };
+  Row RowOf(int32_t slot) const { return Row{cells_[slot], stored_[slot]}; }
   // Writes the cell; kOutOfMemory when the slot's storage cannot reach it (storage made room for
   // ahead, as a capture makes it, is never short).
   host::Status Put(int32_t slot, int32_t control, int32_t v) {

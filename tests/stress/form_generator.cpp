@@ -9,11 +9,42 @@
 #include <limits>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
+#include "morvane/host/control_kinds.h"
 #include "morvane/host/controls/tab_dialog.h"
 #include "morvane/host/form_name.h"
 
 namespace morvane::stress {
+namespace {
+
+// The kinds of the draws, place by place, as the table of kinds gives them.
+struct DrawnKinds {
+  std::vector<host::ControlKind> design;  // a designed control's kind
+  std::vector<host::ControlKind> rare;    // instead, once in a hundred
+  std::vector<host::ControlKind> own;     // a program's own plain control of a known kind
+};
+
+const DrawnKinds& Draws() {
+  static const DrawnKinds draws = [] {
+    DrawnKinds d;
+    auto put = [](std::vector<host::ControlKind>& v, int8_t place, host::ControlKind k) {
+      if (place == host::KindDraws::kNone) return;
+      const auto at = static_cast<size_t>(place);
+      if (v.size() <= at) v.resize(at + 1);
+      v[at] = k;
+    };
+    for (const host::ControlKindInfo& k : host::ControlKinds()) {
+      for (const int8_t place : k.draws.design) put(d.design, place, k.kind);
+      if (k.draws.rare) d.rare.push_back(k.kind);
+      put(d.own, k.draws.own, k.kind);
+    }
+    return d;
+  }();
+  return draws;
+}
+
+}  // namespace
 
 double FormGenerator::OddSize(double lo, double hi) {
   if (e_.Percent(85))
@@ -100,16 +131,13 @@ void FormGenerator::PutPast(host::ControlDesign& c) {
 
 host::ControlDesign FormGenerator::DesignControl(const host::FormDesign& form, size_t i) {
   using host::ControlKind;
-  // Weights: the common kinds often, the file list box (which reads a directory) rarely.
-  static const ControlKind kKinds[] = {
-      ControlKind::kCommandButton, ControlKind::kTextBox,       ControlKind::kCheckBox,
-      ControlKind::kListBox,       ControlKind::kComboBox,      ControlKind::kFrame,
-      ControlKind::kLabel,         ControlKind::kLine,          ControlKind::kLine,
-      ControlKind::kImage,         ControlKind::kTabDialog,     ControlKind::kLabel,
-      ControlKind::kTextBox,       ControlKind::kCommandButton, ControlKind::kOptionButton,
-      ControlKind::kOptionButton,  ControlKind::kGeneric,       ControlKind::kPage};
+  // Every kind, as often as the table of kinds says: the common kinds often, a rare one (the
+  // file list box, which reads a directory) once in a hundred.
+  const DrawnKinds& draws = Draws();
   host::ControlDesign c;
-  c.kind = e_.Percent(1) ? ControlKind::kFileListBox : kKinds[e_.Below(std::size(kKinds))];
+  const bool rare = !draws.rare.empty() && e_.Percent(1);
+  c.kind =
+      rare ? draws.rare[e_.Below(draws.rare.size())] : draws.design[e_.Below(draws.design.size())];
   // A page is a page of a generic control: without one on the form, the generic control itself.
   std::vector<const host::ControlDesign*> generics;
   for (const host::ControlDesign& d : form.controls) {
@@ -193,12 +221,7 @@ host::ControlDesign FormGenerator::DesignControl(const host::FormDesign& form, s
   } else if (e_.Percent(5)) {
     // A program's own control of a kind the runtime knows, made as a plain control: it has only
     // the members every control of that kind has, and none of what the kind's class does.
-    static const ControlKind kOwnKinds[] = {
-        ControlKind::kOptionButton, ControlKind::kCheckBox, ControlKind::kTabDialog,
-        ControlKind::kTextBox,      ControlKind::kFrame,    ControlKind::kGeneric,
-        ControlKind::kListBox,      ControlKind::kLine,     ControlKind::kPage,
-        ControlKind::kImage,        ControlKind::kComboBox};
-    c.kind = kOwnKinds[e_.Below(std::size(kOwnKinds))];
+    c.kind = draws.own[e_.Below(draws.own.size())];
     c.create = PlainControl;
   }
   // A form refuses to load a position that its control could not hold (Spoil tries that): odd

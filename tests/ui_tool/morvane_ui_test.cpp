@@ -10,6 +10,8 @@
 
 #include "tests/ui_tool/scratch_files.h"
 
+#include <sys/stat.h>
+
 namespace morvane::app {
 namespace {
 
@@ -18,7 +20,7 @@ struct UiRun {
   QStringList out, err;  // lines
 };
 
-UiRun RunUi(const QStringList& args) {
+UiRun RunProgram(const QString& program, const QStringList& args) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   // Without --picture the program opens a window: on no display at all, should it get that far.
@@ -29,13 +31,17 @@ UiRun RunUi(const QStringList& args) {
   env.remove("XDG_RUNTIME_DIR");
   env.insert("TMPDIR", tmp.path());
   p.setProcessEnvironment(env);
-  p.start(MORVANE_UI, args);
+  p.start(program, args);
   EXPECT_TRUE(p.waitForFinished(60000)) << args.join(' ').toStdString();
   UiRun r;
   r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
   r.out = QString::fromLocal8Bit(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
   r.err = QString::fromLocal8Bit(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
   return r;
+}
+
+UiRun RunUi(const QStringList& args) {
+  return RunProgram(MORVANE_UI, args);
 }
 
 QString Sample(const char* name) {
@@ -67,6 +73,14 @@ TEST_F(MorvaneUiTest, BadInputGetsOneClearMessageAndAFailingStatus) {
   };
   const QString huge = sized("huge.ui", 12000, 900);
   const QString empty = sized("empty.ui", 0, 0);
+  const QString fifo = dir_.filePath("fifo.ui");
+  EXPECT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString loop = Write("loop.ui", R"(<?xml version="1.0"?><ui version="4.0">
+    <widget class="QWidget" name="Loop"><widget class="A" name="a"/></widget>
+    <customwidgets>
+     <customwidget><class>A</class><extends>B</extends></customwidget>
+     <customwidget><class>B</class><extends>A</extends></customwidget>
+    </customwidgets></ui>)");
   struct Case {
     QStringList args;
     int status;
@@ -75,9 +89,18 @@ TEST_F(MorvaneUiTest, BadInputGetsOneClearMessageAndAFailingStatus) {
   const Case cases[] = {
       {{dir_.filePath("missing.ui")}, 1, "missing.ui: no such file"},
       {{dir_.path()}, 1, "is a folder, not a Designer file"},
+      {{fifo}, 1, "fifo.ui is not a regular file"},
+      {{fifo, "--picture", dir_.filePath("f.png")}, 1, "fifo.ui is not a regular file"},
+      {{loop, "--picture", dir_.filePath("o.png")},
+       1,
+       "loop.ui: the custom classes extend each other"},
       {{text, "--picture", dir_.filePath("t.png")}, 1, "text.ui is not a Designer file"},
       {{none}, 1, "none.ui has no top-level widget that Qt can make"},
-      {{form, "--picture", dir_.filePath("no/such/folder.png")}, 1, "cannot write"},
+      {{form, "--picture", dir_.filePath("no/such/folder.png")},
+       1,
+       "folder.png: No such file or directory"},
+      {{form, "--picture", "/dev/full"}, 1, "cannot write /dev/full: No space left on device"},
+      {{form, "--picture", dir_.path()}, 1, "is a folder"},
       {{form, "--scale", "0.01,0.01", "--picture", dir_.filePath("s.png")},
        1,
        "makes a client area of"},
@@ -186,6 +209,44 @@ TEST_F(MorvaneUiTest, PicturesHaveTheSizesAskedFor) {
   const QSize z = QImage(zoomed).size();
   EXPECT_NEAR(z.width(), 1.25 * design.width(), 0.25 * kFrameW + 1);
   EXPECT_NEAR(z.height(), 1.25 * design.height(), 0.25 * kFrameH + 1);
+}
+
+// A picture that the disk has no room for: status 1, one line that names the file and says why,
+// and nothing of it left, neither an empty or cut file nor a temporary one; a picture it was to
+// replace keeps what it held. Tried on a small file system of its own, mounted in a namespace of
+// its own, where the system lets the test make one.
+TEST_F(MorvaneUiTest, APictureTheDiskHasNoRoomForLeavesNothingBehind) {
+  if (RunProgram("unshare", {"-rm", "true"}).status != 0) {
+    GTEST_SKIP() << "no mount namespace can be made here";
+  }
+  const QString tiny = Write("tiny.ui", R"(<?xml version="1.0"?><ui version="4.0">
+    <widget class="QWidget" name="Tiny">
+     <property name="geometry"><rect><x>0</x><y>0</y><width>20</width><height>10</height></rect></property>
+    </widget></ui>)");
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("disk"));
+  const QString disk = dir_.filePath("disk");
+  // 16 pages: a page for the old picture and 14 for the filler leave one, less than the picture
+  // (about 30 KB) needs; then none, which even a picture of a few bytes needs.
+  const char* script = R"(set -u
+    disk=$1 ui=$2 form=$3 tiny=$4
+    mount -t tmpfs -o size=64k tmpfs "$disk" || exit 77
+    cd "$disk"
+    printf old >kept.png
+    head -c 57344 /dev/zero >filler
+    "$ui" "$form" --picture part.png; echo "part $?"
+    "$ui" "$form" --picture kept.png; echo "kept $?"
+    cat /dev/zero >>filler 2>/dev/null
+    "$ui" "$tiny" --picture tiny.png; echo "tiny $?"
+    ls -A; cat kept.png; echo)";
+  const UiRun r = RunProgram("unshare", {"-rm", "sh", "-c", script, "sh", disk, MORVANE_UI,
+                                         Sample("settings_dialog.ui"), tiny});
+  ASSERT_NE(r.status, 77) << "no small file system could be mounted";
+  EXPECT_EQ(r.out.join(", ").toStdString(), "part 1, kept 1, tiny 1, filler, kept.png, old");
+  ASSERT_EQ(r.err.size(), 3) << r.err.join('\n').toStdString();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(r.err[i], QString("morvane-ui: cannot write %1.png: No space left on device")
+                            .arg(QStringList({"part", "kept", "tiny"})[i]));
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QDial>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include "tests/ui_tool/scratch_files.h"
+
+#include <sys/stat.h>
 
 namespace morvane::app {
 namespace {
@@ -88,6 +91,90 @@ TEST_F(UiFileTest, AFileWithoutAFormSaysWhyInOneLine) {
   const LoadedUiForm folder = LoadUiForm(dir_.path());
   EXPECT_EQ(folder.window, nullptr);
   EXPECT_EQ(folder.error, dir_.path() + " is a folder, not a Designer file");
+}
+
+// What is not a regular file is refused at once, without a read that would wait for a writer
+// (a FIFO) or never end (a device); a loop of symbolic links is called that.
+TEST_F(UiFileTest, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
+  const QString fifo = dir_.filePath("fifo.ui");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString loop = dir_.filePath("loop.ui");
+  ASSERT_TRUE(QFile::link(dir_.filePath("loop2.ui"), loop));
+  ASSERT_TRUE(QFile::link(loop, dir_.filePath("loop2.ui")));
+  const QString to_fifo = dir_.filePath("to_fifo.ui");
+  ASSERT_TRUE(QFile::link(fifo, to_fifo));
+  const QString dangling = dir_.filePath("dangling.ui");
+  ASSERT_TRUE(QFile::link(dir_.filePath("gone.ui"), dangling));
+  struct Case {
+    QString path;
+    QString says;
+  };
+  const Case cases[] = {
+      {fifo, fifo + " is not a regular file"},
+      {to_fifo, to_fifo + " is not a regular file"},
+      {"/dev/zero", "/dev/zero is not a regular file"},
+      {loop, loop + " is a loop of symbolic links, not a file"},
+      {dangling, dangling + ": no such file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    EXPECT_EQ(UiFileProblem(c.path), c.says);
+    const LoadedUiForm loaded = LoadUiForm(c.path);
+    EXPECT_EQ(loaded.window, nullptr);
+    EXPECT_EQ(loaded.error, c.says);
+  }
+}
+
+// Custom classes that extend each other, by any number of steps, would have Qt's loader call
+// itself without end: refused before the loader sees them, in one line that names them. A class
+// that extends one of Qt's through a chain of them loads.
+TEST_F(UiFileTest, CustomClassesThatExtendEachOtherAreRefused) {
+  auto file = [&](const QString& name, const QList<std::pair<QString, QString>>& declared) {
+    QByteArray text = QByteArray(kHead) + R"(
+      <widget class="QWidget" name="Form">
+       <property name="geometry"><rect><x>0</x><y>0</y><width>200</width><height>100</height></rect></property>
+       <widget class="A" name="a"/>
+      </widget><customwidgets>)";
+    for (const auto& [cls, base] : declared) {
+      text += QString("<customwidget><class>%1</class><extends>%2</extends></customwidget>")
+                  .arg(cls, base)
+                  .toUtf8();
+    }
+    return Write(name, text + "</customwidgets></ui>");
+  };
+  QList<std::pair<QString, QString>> deep;
+  for (int i = 0; i < 5000; ++i)
+    deep.append(
+        std::pair<QString, QString>(i ? QString("A%1").arg(i) : "A", QString("A%1").arg(i + 1)));
+  deep.append(std::pair<QString, QString>("A5000", "QFrame"));
+  struct Case {
+    QString path;
+    const char* says;  // null: it loads
+  };
+  const Case cases[] = {
+      {file("self.ui", {{"A", "A"}}), "the custom class A extends itself"},
+      {file("two.ui", {{"A", "B"}, {"B", "A"}}),
+       "the custom classes extend each other: A extends B extends A"},
+      {file("three.ui", {{"B", "C"}, {"A", "B"}, {"C", "B"}}),
+       "the custom classes extend each other: B extends C extends B"},
+      {file("twice.ui", {{"A", "QFrame"}, {"A", "A"}}), "the custom class A extends itself"},
+      {file("deep.ui", deep), "the custom class A extends a chain of more than 64 custom classes"},
+      {file("chain.ui", {{"A", "B"}, {"B", "C"}, {"C", "QFrame"}}), nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    QtLog log;
+    const LoadedUiForm loaded = LoadUiForm(c.path);
+    if (!c.says) {
+      ASSERT_NE(loaded.window, nullptr) << loaded.error.toStdString();
+      EXPECT_NE(loaded.window->findChild<QFrame*>("a"), nullptr);
+      continue;
+    }
+    EXPECT_EQ(loaded.window, nullptr);
+    EXPECT_TRUE(loaded.error.startsWith(c.path + ": " + c.says)) << loaded.error.toStdString();
+    EXPECT_FALSE(loaded.error.contains('\n'));
+    EXPECT_TRUE(log.messages.isEmpty()) << log.messages.join('\n').toStdString();
+  }
 }
 
 // A custom widget whose class Qt cannot make is shown as the class it extends, and a widget of a

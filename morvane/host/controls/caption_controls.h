@@ -8,14 +8,16 @@ namespace morvane::host {
 
 class MORVANE_HOST_EXPORT CaptionControl : public Control {
  public:
-  CaptionControl(Form& form, const ControlDesign& d) : CaptionControl(form, d, Members()) {}
+  static constexpr ControlClass kClass{&Control::kClass};
+  CaptionControl(Form& form, const ControlDesign& d) : CaptionControl(form, d, Members(), kClass) {}
   const Text& caption() const { return caption_; }
   // Every control's members and Caption.
   static const MemberTable& Members();
 
  protected:
-  CaptionControl(Form& form, const ControlDesign& d, const MemberTable& members)
-      : Control(form, d, members), caption_(d.caption) {}
+  CaptionControl(Form& form, const ControlDesign& d, const MemberTable& members,
+                 const ControlClass& cls)
+      : Control(form, d, members, cls), caption_(d.caption) {}
 
  private:
   Text caption_;
@@ -23,23 +25,30 @@ class MORVANE_HOST_EXPORT CaptionControl : public Control {
 
 class MORVANE_HOST_EXPORT CommandButton : public CaptionControl {
  public:
-  using CaptionControl::CaptionControl;
+  static constexpr ControlClass kClass{&CaptionControl::kClass};
+  CommandButton(Form& form, const ControlDesign& d)
+      : CaptionControl(form, d, CaptionControl::Members(), kClass) {}
 };
 
 class MORVANE_HOST_EXPORT Label : public CaptionControl {
  public:
-  using CaptionControl::CaptionControl;
+  static constexpr ControlClass kClass{&CaptionControl::kClass};
+  Label(Form& form, const ControlDesign& d)
+      : CaptionControl(form, d, CaptionControl::Members(), kClass) {}
 };
 
 // A container: the controls whose container is a frame are placed in its client area.
 class MORVANE_HOST_EXPORT Frame : public CaptionControl {
  public:
-  using CaptionControl::CaptionControl;
+  static constexpr ControlClass kClass{&CaptionControl::kClass};
+  Frame(Form& form, const ControlDesign& d)
+      : CaptionControl(form, d, CaptionControl::Members(), kClass) {}
 };
 
 class MORVANE_HOST_EXPORT CheckBox : public CaptionControl {
  public:
-  CheckBox(Form& form, const ControlDesign& d) : CaptionControl(form, d, Members()) {}
+  static constexpr ControlClass kClass{&CaptionControl::kClass};
+  CheckBox(Form& form, const ControlDesign& d) : CaptionControl(form, d, Members(), kClass) {}
   // A caption control's members and Value.
   static const MemberTable& Members();
   // 0 unchecked, 1 checked, 2 grayed.

@@ -49,7 +49,7 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
 }
 
 FileListBox::FileListBox(Form& form, const ControlDesign& d)
-    : ListBox(form, d, Members(), /*entries_by_code=*/false) {
+    : ListBox(form, d, Members(), kClass, /*entries_by_code=*/false) {
   std::error_code ec;
   path_ = std::filesystem::current_path(ec).string();
   Reread().IgnoreError();  // an unreadable current directory lists nothing

@@ -13,6 +13,7 @@ namespace morvane::host {
 
 class MORVANE_HOST_EXPORT FileListBox : public ListBox {
  public:
+  static constexpr ControlClass kClass{&ListBox::kClass};
   FileListBox(Form& form, const ControlDesign& d);
   const std::string& path() const { return path_; }
   const std::string& pattern() const { return pattern_; }

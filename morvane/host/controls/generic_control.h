@@ -10,7 +10,8 @@ namespace morvane::host {
 
 class MORVANE_HOST_EXPORT GenericControl : public Control {
  public:
-  GenericControl(Form& form, const ControlDesign& d) : Control(form, d, Members()) {}
+  static constexpr ControlClass kClass{&Control::kClass};
+  GenericControl(Form& form, const ControlDesign& d) : Control(form, d, Members(), kClass) {}
   // Every control's members with a box and a font.
   static const MemberTable& Members();
 };

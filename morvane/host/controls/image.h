@@ -8,8 +8,9 @@ namespace morvane::host {
 
 class MORVANE_HOST_EXPORT Image : public Control {
  public:
+  static constexpr ControlClass kClass{&Control::kClass};
   Image(Form& form, const ControlDesign& d)
-      : Control(form, d, Members()),
+      : Control(form, d, Members(), kClass),
         picture_(d.picture),
         stretch_(d.stretch),
         border_style_(d.border_style) {}

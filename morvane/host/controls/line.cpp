@@ -7,7 +7,7 @@
 namespace morvane::host {
 
 Line::Line(Form& form, const ControlDesign& d)
-    : Control(form, d, Members()), border_width_(d.border_width) {
+    : Control(form, d, Members(), kClass), border_width_(d.border_width) {
   points_[0] = DesignTwips(d.x1);
   points_[1] = DesignTwips(d.y1);
   points_[2] = DesignTwips(d.x2);

@@ -12,6 +12,7 @@ namespace morvane::host {
 
 class MORVANE_HOST_EXPORT Line : public Control {
  public:
+  static constexpr ControlClass kClass{&Control::kClass};
   Line(Form& form, const ControlDesign& d);
   // End points in twips: 0 and 1 are X1 and Y1, 2 and 3 are X2 and Y2.
   float point_twips(int i) const { return points_[i]; }

@@ -130,8 +130,8 @@ void ListControl::ReplaceItems(std::vector<Text> items) {
 }
 
 ListBox::ListBox(Form& form, const ControlDesign& d, const MemberTable& members,
-                 bool entries_by_code)
-    : ListControl(form, d, members, entries_by_code),
+                 const ControlClass& cls, bool entries_by_code)
+    : ListControl(form, d, members, cls, entries_by_code),
       requested_height_px_(box_[3]),
       integral_height_(d.integral_height) {
   box_[3] = Snap(requested_height_px_);
@@ -145,10 +145,8 @@ const MemberTable& ListBox::Members() {
                                          [](Object& o, Member, double twips) -> Status {
                                            double px = 0;
                                            if (Status s = TwipsToPx(twips, true, px); !s) return s;
-                                           auto& list = static_cast<ListBox&>(o);
-                                           list.requested_height_px_ = static_cast<int32_t>(px);
-                                           list.SetBoxPx(Box::kHeight,
-                                                         list.Snap(list.requested_height_px_));
+                                           static_cast<ListBox&>(o).SetHeightPx(
+                                               static_cast<int32_t>(px));
                                            return kOk;
                                          })},
       }};
@@ -171,7 +169,7 @@ void ListBox::AdjustToFont() {
 }
 
 ComboBox::ComboBox(Form& form, const ControlDesign& d)
-    : ListControl(form, d, Members(d.integral_height)),
+    : ListControl(form, d, Members(d.integral_height), kClass),
       text_(d.caption),
       integral_height_(d.integral_height) {
   if (integral_height_) box_[3] = HeightForFont();

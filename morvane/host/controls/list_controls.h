@@ -10,6 +10,7 @@ namespace morvane::host {
 
 class MORVANE_HOST_EXPORT ListControl : public Control {
  public:
+  static constexpr ControlClass kClass{&Control::kClass};
   const std::vector<Text>& items() const { return items_; }
   int32_t list_index() const { return list_index_; }
   // Every control's members, ListCount, ListIndex, Text (the selected entry, read-only), the
@@ -24,8 +25,8 @@ class MORVANE_HOST_EXPORT ListControl : public Control {
   // `entries_by_code`: whether code may add entries (a file list box lists a directory instead,
   // and its table has no RemoveItem, no Clear and a read-only List).
   ListControl(Form& form, const ControlDesign& d, const MemberTable& members,
-              bool entries_by_code = true)
-      : Control(form, d, members), entries_by_code_(entries_by_code) {}
+              const ControlClass& cls, bool entries_by_code = true)
+      : Control(form, d, members, cls), entries_by_code_(entries_by_code) {}
   void ReplaceItems(std::vector<Text> items);
   virtual void SelectionChanged() {}
 
@@ -43,14 +44,21 @@ class MORVANE_HOST_EXPORT ListControl : public Control {
 // height is not integral keeps the height it is given.
 class MORVANE_HOST_EXPORT ListBox : public ListControl {
  public:
-  ListBox(Form& form, const ControlDesign& d) : ListBox(form, d, Members()) {}
+  static constexpr ControlClass kClass{&ListControl::kClass};
+  ListBox(Form& form, const ControlDesign& d) : ListBox(form, d, Members(), kClass) {}
   // A list's members, with a Height that snaps.
   static const MemberTable& Members();
   // The height of one row in pixels for the current font.
   int32_t row_px() const;
+  bool integral_height() const { return integral_height_; }
+  // The height asked for, in pixels: what it snaps to is what it holds.
+  void SetHeightPx(int32_t px) {
+    requested_height_px_ = px;
+    SetBoxPx(Box::kHeight, Snap(px));
+  }
 
  protected:
-  ListBox(Form& form, const ControlDesign& d, const MemberTable& members,
+  ListBox(Form& form, const ControlDesign& d, const MemberTable& members, const ControlClass& cls,
           bool entries_by_code = true);
   void AdjustToFont() override;
 
@@ -64,8 +72,10 @@ class MORVANE_HOST_EXPORT ListBox : public ListControl {
 // design says its height is not integral keeps the height it is given, and code may set it.
 class MORVANE_HOST_EXPORT ComboBox : public ListControl {
  public:
+  static constexpr ControlClass kClass{&ListControl::kClass};
   ComboBox(Form& form, const ControlDesign& d);
   const Text& text() const { return text_; }
+  bool integral_height() const { return integral_height_; }
   // A list's members, with a Text of its own that code may set and a Height that it may not set
   // when the height is integral.
   static const MemberTable& Members(bool integral_height = true);

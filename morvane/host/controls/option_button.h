@@ -16,7 +16,8 @@ class MORVANE_HOST_EXPORT OptionButton : public CaptionControl {
   // The option buttons of one container, which the form gives each of them when it places them.
   using Group = std::vector<OptionButton*>;
 
-  OptionButton(Form& form, const ControlDesign& d) : CaptionControl(form, d, Members()) {}
+  static constexpr ControlClass kClass{&CaptionControl::kClass};
+  OptionButton(Form& form, const ControlDesign& d) : CaptionControl(form, d, Members(), kClass) {}
   ~OptionButton() override { Leave(); }
   // A caption control's members and Value (True when chosen).
   static const MemberTable& Members();

@@ -10,7 +10,8 @@ namespace morvane::host {
 
 class MORVANE_HOST_EXPORT Page : public CaptionControl {
  public:
-  Page(Form& form, const ControlDesign& d) : CaptionControl(form, d, Members()) {}
+  static constexpr ControlClass kClass{&CaptionControl::kClass};
+  Page(Form& form, const ControlDesign& d) : CaptionControl(form, d, Members(), kClass) {}
   // A caption control's members.
   static const MemberTable& Members();
 };

@@ -9,7 +9,7 @@
 namespace morvane::host {
 
 TabDialog::TabDialog(Form& form, const ControlDesign& d)
-    : Control(form, d, Members()),
+    : Control(form, d, Members(), kClass),
       captions_(d.tab_captions),
       tabs_per_row_(d.tabs_per_row),
       tab_(d.current_tab),

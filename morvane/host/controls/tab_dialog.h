@@ -14,6 +14,7 @@ namespace morvane::host {
 
 class MORVANE_HOST_EXPORT TabDialog : public Control {
  public:
+  static constexpr ControlClass kClass{&Control::kClass};
   static constexpr double kHiddenTabOffsetTwips = 75000;
   // The offset as the controls are moved by it: in whole pixels of the screen.
   static int32_t HiddenTabOffsetPx() {

@@ -8,8 +8,9 @@ namespace morvane::host {
 
 class MORVANE_HOST_EXPORT TextBox : public Control {
  public:
+  static constexpr ControlClass kClass{&Control::kClass};
   TextBox(Form& form, const ControlDesign& d)
-      : Control(form, d, Members()), text_(d.caption), multi_line_(d.multi_line) {}
+      : Control(form, d, Members(), kClass), text_(d.caption), multi_line_(d.multi_line) {}
   const Text& text() const { return text_; }
   bool multi_line() const { return multi_line_; }
   // Every control's members, Text and MultiLine, which is fixed at design time: setting it while
