@@ -117,7 +117,23 @@ not_installed=$((${version%%.*} + 1)).0
 refused wrong_version "$prefix" \
   "Could not find a configuration file for package \"Morvane\" that is compatible with requested version \"$not_installed\"" \
   -DWANTED="$not_installed"
-echo "package (static): built with pkg-config; a version not installed is refused"
+# The guide's line for a build without CMake, run as it stands against the same package under a
+# prefix whose path has a space, which pkg-config writes escaped for the shell.
+spaced="$work/with space"
+mkdir -p "$spaced" "$work/guide-line"
+cp -a "$prefix" "$spaced/static"
+guide_line=$(grep -m1 '^eval "g++ -std=c++20 main.cpp \$(pkg-config --cflags --libs' docs/guide.md) ||
+  fail "docs/guide.md has no line that builds main.cpp with pkg-config"
+cp examples/qt_window/main.cpp "$work/guide-line/"
+(cd "$work/guide-line" && export PKG_CONFIG_PATH="$spaced/static/lib/pkgconfig" &&
+  eval "$guide_line") >"$work/guide-line.log" 2>&1 || {
+  cat "$work/guide-line.log" >&2
+  fail "the guide's line failed under a prefix with a space: $guide_line"
+}
+logged "$work/guide-line.run.log" "$work/guide-line/a.out" "$work/guide-line/window.png" ||
+  fail "the program built with the guide's line failed"
+echo "package (static): built with pkg-config, the guide's line under a prefix with a space too;" \
+  "a version not installed is refused"
 
 # --- From the source, inside a program's own build (tests/package/from_source/) ---
 # The program pulls the tree in and builds Morvane's libraries alone, with its own settings and
