@@ -10,6 +10,7 @@
 #include "bench/widget_form.h"
 #include "morvane/host/application.h"
 #include "morvane/qt/adopt.h"
+#include "morvane/qt/adopt/form_of.h"
 #include "morvane/scaler/registry.h"
 
 namespace morvane::bench {
@@ -37,16 +38,16 @@ void BM_AdoptedAgainstHandWritten(benchmark::State& state) {
   QWidget window;
   window.setObjectName("AdoptedBench");
   const WidgetForm built = BuildWidgetForm(window, n);
-  std::unique_ptr<qt::AdoptedForm> adopted = qt::Adopt(window);
+  qt::AdoptedForm* adopted = qt::adopt(&window);
   HandScaledWindow hand(n);
   window.show();
   hand.show();
-  for (int i = 0; i < 100 && adopted->status() == qt::AdoptStatus::kWaiting; ++i) Settle();
-  if (adopted->status() != qt::AdoptStatus::kFollowing) {
+  for (int i = 0; i < 100 && adopted->status() == qt::AdoptedForm::Status::Waiting; ++i) Settle();
+  if (adopted->status() != qt::AdoptedForm::Status::Following) {
     state.SkipWithError("the adopted window was not recorded");
     return;
   }
-  host::Form& form = adopted->form();
+  host::Form& form = qt::FormOf(*adopted);
   if (form.controls().count() < n) {
     state.SkipWithError("not every widget became a control of the adopted form");
     return;

@@ -32,11 +32,8 @@ inline int32_t CellOf(modMorvane::ControlTable::Row row, int32_t i) {
 }  // namespace
 
 void ReferencePass(host::Form& form, int32_t ResizeAll) {
-  namespace mm = modMorvane;
-  int32_t slot = 1;
-  while (slot <= mm::FormSlots && !host::TextEquals(form.name().view(), mm::FormNames[slot])) {
-    ++slot;
-  }
+  const modMorvane::Module& mm = modMorvane::TheModule();
+  const int32_t slot = mm.FindSlot(form.name().view());
   const host::Screen& screen = host::TheScreen();
   // What the runtime reports for a pixel position: twips as a single-precision number.
   const auto reported = [&screen](int32_t px) {
@@ -44,18 +41,19 @@ void ReferencePass(host::Form& form, int32_t ResizeAll) {
   };
   double rx = 0, ry = 0;
   int32_t n = 0;
-  if (slot <= mm::FormSlots) {
-    rx = reported(form.width_px()) / mm::FormWidths[slot];
-    ry = reported(form.height_px()) / mm::FormHeights[slot];
+  if (slot <= mm.FormSlots) {
+    rx = reported(form.width_px()) / mm.FormWidths[slot];
+    ry = reported(form.height_px()) / mm.FormHeights[slot];
     if (!host::ContainsIgnoringCase(form.tag().view(), "NoFontResize")) {
-      const double size = mm::FormFontSizes[slot] ? mm::FormFontSizes[slot]->ToDouble() : 0.0;
+      const double size = mm.FormFontSizes[slot] ? mm.FormFontSizes[slot]->ToDouble() : 0.0;
       form.font().SetSize(size * rx).IgnoreError();
     }
-    n = std::min(form.controls().count(), mm::RecordedControls(slot));
+    n = std::min(form.controls().count(), mm.RecordedControls(slot));
   }
-  const mm::ControlTable::Row left = mm::CtlLeft.RowOf(slot), top = mm::CtlTop.RowOf(slot),
-                              width = mm::CtlWidth.RowOf(slot), height = mm::CtlHeight.RowOf(slot),
-                              points = mm::CtlFontSize.RowOf(slot);
+  const modMorvane::ControlTable::Row left = mm.CtlLeft.RowOf(slot), top = mm.CtlTop.RowOf(slot),
+                                      width = mm.CtlWidth.RowOf(slot),
+                                      height = mm.CtlHeight.RowOf(slot),
+                                      points = mm.CtlFontSize.RowOf(slot);
   // A side or size in twips as a control takes it: a finite number, a size not below 0, and a
   // whole pixel that the control can report back as a position the scaler records. Every product
   // below is finite (a 32-bit cell times a finite ratio), so none is checked for an overflow.

@@ -90,19 +90,16 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   std::unique_ptr<QWidget> window;
-  std::unique_ptr<qt::AdoptedForm> adoption;
   if (hand) {
     window = std::make_unique<bench::HandScaledWindow>(n);
   } else {
     window = std::make_unique<QWidget>();
     window->setObjectName("WidgetDrag");
     bench::BuildWidgetForm(*window, n);
-    adoption = qt::Adopt(*window);
+    qt::adopt(window.get());  // owned by the window
   }
   window->setWindowTitle(QString("%1 widgets, %2").arg(n).arg(adopted ? "adopted" : "by hand"));
   bench::PaintReporter reporter(*window);
   window->show();
-  const int status = QApplication::exec();
-  adoption.reset();
-  return status;
+  return QApplication::exec();
 }

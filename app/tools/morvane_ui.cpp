@@ -34,6 +34,7 @@
 #include "app/tools/ui_command_line.h"
 #include "app/tools/ui_file.h"
 #include "morvane/qt/adopt.h"
+#include "morvane/qt/adopt/form_of.h"
 #include "morvane/qt/qt_fonts.h"
 
 namespace morvane {
@@ -108,7 +109,7 @@ class UiTool {
     if (window_->windowTitle().isEmpty()) {
       window_->setWindowTitle(QFileInfo(options_.file).fileName() + " - morvane-ui");
     }
-    adopted_ = qt::Adopt(*window_, qt::AdoptOptions{options_.zoom});
+    adopted_ = qt::adopt(window_.get(), qt::AdoptOptions().setZoom(options_.zoom));
     if (!adopted_) {
       Say(options_.file + ": the scaler cannot follow this window");
       return 1;
@@ -117,8 +118,8 @@ class UiTool {
     restore_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     restore_->setShortcutContext(Qt::WindowShortcut);
     window_->addAction(restore_.get());
-    QObject::connect(restore_.get(), &QAction::triggered, adopted_.get(),
-                     &qt::AdoptedForm::RestoreOriginalSize);
+    QObject::connect(restore_.get(), &QAction::triggered, adopted_,
+                     &qt::AdoptedForm::restoreOriginalSize);
     menu_ = std::make_unique<RestoreMenu>(*window_, *restore_);
 
     // Refused before the window is shown: painting a window of that size takes gigabytes.
@@ -139,12 +140,12 @@ class UiTool {
     if (!options_.size && !options_.scale && options_.picture.isEmpty()) {
       return QApplication::exec();
     }
-    if (!WaitUntil([&] { return adopted_->status() != qt::AdoptStatus::kWaiting; })) {
+    if (!WaitUntil([&] { return adopted_->status() != qt::AdoptedForm::Status::Waiting; })) {
       Say(options_.file + ": the window was not shown in " + QString::number(kWaitMs / 1000) +
           " seconds");
       return 1;
     }
-    if (adopted_->status() == qt::AdoptStatus::kRegistryFull) {
+    if (adopted_->status() == qt::AdoptedForm::Status::RegistryFull) {
       // Qt's log has said so; the window is shown all the same, as it is.
       Say(options_.file + ": the scaler has no room to record this window: it keeps its layout");
     }
@@ -160,14 +161,14 @@ class UiTool {
     if (options_.size) {
       client = *options_.size;
     } else if (options_.scale) {
-      const std::optional<QSize> outer = adopted_->recorded_size();
-      if (!outer) {
+      const QSize outer = adopted_->recordedSize();
+      if (!outer.isValid()) {
         Say(options_.file + ": the scaler holds no record of this window, so --scale has " +
             "nothing to multiply");
         return 1;
       }
-      const host::WindowFrame& frame = adopted_->form().frame();
-      client = Multiplied(*outer - QSize(frame.width(), frame.height()), *options_.scale);
+      const host::WindowFrame& frame = qt::FormOf(*adopted_).frame();
+      client = Multiplied(outer - QSize(frame.width(), frame.height()), *options_.scale);
       if (!WithinBounds(
               QString("--scale %1,%2").arg(options_.scale->width()).arg(options_.scale->height()),
               client)) {
@@ -195,7 +196,7 @@ class UiTool {
   // The client area of a window whose outer size, the client area `client` and the window's
   // frame, is multiplied by `factors`: what the scaler's ratios give it.
   QSize Multiplied(QSize client, QSizeF factors) const {
-    const host::WindowFrame& frame = adopted_->form().frame();
+    const host::WindowFrame& frame = qt::FormOf(*adopted_).frame();
     return {static_cast<int>(std::lround(factors.width() * (client.width() + frame.width()))) -
                 frame.width(),
             static_cast<int>(std::lround(factors.height() * (client.height() + frame.height()))) -
@@ -228,10 +229,9 @@ class UiTool {
   }
 
   const app::UiOptions& options_;
-  // Gone in the reverse order: the menu and the action, then the handle, which gives the
-  // widgets back to Qt, then the window.
+  // Gone in the reverse order: the menu and the action, then the window with its adopted form.
   std::unique_ptr<QWidget> window_;
-  std::unique_ptr<qt::AdoptedForm> adopted_;
+  qt::AdoptedForm* adopted_ = nullptr;  // a child of the window
   std::unique_ptr<QAction> restore_;
   std::unique_ptr<RestoreMenu> menu_;
 };

@@ -39,12 +39,12 @@ int main(int argc, char** argv) {
   auto* hint = new QLabel("Drag a border: everything follows.", &window);
   hint->setGeometry(184, 264, 224, 20);
   // Tags work as in Designer's "morvaneTag" property: this label keeps its font's size.
-  morvane::qt::SetTag(*hint, "NoFontResize");
+  morvane::qt::setTag(hint, "NoFontResize");
 
   // What it takes to make the window follow its size.
-  auto adopted = morvane::qt::Adopt(window);
-  QObject::connect(restore, &QPushButton::clicked, adopted.get(),
-                   &morvane::qt::AdoptedForm::RestoreOriginalSize);
+  auto adopted = morvane::qt::adopt(&window);
+  QObject::connect(restore, &QPushButton::clicked, adopted,
+                   &morvane::qt::AdoptedForm::restoreOriginalSize);
 
   window.show();
   if (QApplication::platformName() != "offscreen") return app.exec();

@@ -1,6 +1,7 @@
-// The runtime itself: the window system, the global `Forms` collection, how events are raised and
-// what becomes of an error that leaves a handler, the modal loop, and the view that mirrors the
-// model.
+/// @file
+/// The runtime itself: the window system, the global `Forms` collection, how events are raised and
+/// what becomes of an error that leaves a handler, the modal loop, and the view that mirrors the
+/// model.
 #pragma once
 
 #include <cstdint>
@@ -19,69 +20,69 @@
 
 namespace morvane::host {
 
-// A front end that mirrors the model implements this. The model calls it after each change and
-// never depends on what it does.
+/// A front end that mirrors the model implements this. The model calls it after each change and
+/// never depends on what it does.
 class MORVANE_HOST_EXPORT ViewObserver {
  public:
   virtual ~ViewObserver() = default;
   virtual void FormLoaded(Form&) {}
   virtual void FormUnloaded(Form&) {}
-  // `o` is a Form or a Control; a change of its font comes as Member::kFont.
+  /// `o` is a Form or a Control; a change of its font comes as Member::kFont.
   virtual void Changed(Object& /*o*/, Member /*m*/) {}
   virtual void Refreshed(Form&) {}
 };
 
 class Application;
-// `Forms`: every loaded form, an MDI parent form included, by position from 0.
+/// `Forms`: every loaded form, an MDI parent form included, by position from 0.
 using FormsCollection = Collection<Form, Application>;
 
 class MORVANE_HOST_EXPORT Application final : public Runtime, public Notices {
  public:
   Application();
 
-  // The window system that the forms live in: the front end's, or the headless one.
+  /// The window system that the forms live in: the front end's, or the headless one.
   WindowSystem& window_system() const override { return *window_system_; }
-  // Null: the headless one, with the figures of a classic desktop. The front end's stays in use
-  // until it is replaced; forms keep the frames they were given.
+  /// Null: the headless one, with the figures of a classic desktop. The front end's stays in use
+  /// until it is replaced; forms keep the frames they were given.
   void set_window_system(WindowSystem* ws) { window_system_ = ws ? ws : &headless_; }
 
-  // The view. Null: nobody is watching, and the objects' notices cost one test each.
+  /// The view. Null: nobody is watching, and the objects' notices cost one test each.
   void set_observer(ViewObserver* o) {
     observer_ = o;
     SetNotices(o ? this : nullptr);
   }
   ViewObserver* observer() const { return observer_; }
 
-  // Runs an event handler. An error that leaves it (a HostError, or memory running out) is
-  // reported as the runtime's "Run-time error 'N': text" and the program goes on.
+  /// Runs an event handler. An error that leaves it (a HostError, or memory running out) is
+  /// reported as the runtime's "Run-time error 'N': text" and the program goes on.
   void RaiseEvent(const std::function<void()>& handler) override;
-  // Where uncaught errors are reported; standard error unless a test or a front end says else.
+  /// Where uncaught errors are reported; standard error unless a test or a front end says else.
   void set_error_sink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
   int32_t uncaught_errors() const { return uncaught_; }
 
-  // How a modal Show waits for its form to close. The front end runs a nested event loop; the
-  // model on its own runs posted user actions until the form is gone or none are left.
+  /// How a modal Show waits for its form to close. The front end runs a nested event loop; the
+  /// model on its own runs posted user actions until the form is gone or none are left.
   void set_modal_loop(std::function<void(Form&)> loop) { modal_loop_ = std::move(loop); }
   void Post(std::function<void()> action) { posted_.push_back(std::move(action)); }
-  // Runs the posted actions one by one until `done` holds or none are left.
+  /// Runs the posted actions one by one until `done` holds or none are left.
   void RunPosted(const std::function<bool()>& done = [] { return false; });
 
-  // Called when the last loaded form unloads: the program ends.
+  /// Called when the last loaded form unloads: the program ends.
   void set_on_quit(std::function<void()> f) { on_quit_ = std::move(f); }
   bool quit() const { return quit_; }
 
-  // Forms shown modally, innermost last.
+  /// Forms shown modally, innermost last.
   const std::vector<Form*>& modal_stack() const override { return modal_stack_; }
-  // The gate that every user input passes: whether `f` takes what a user does to its window now.
-  // A form takes none while it is hidden or unloaded, or while the window system gives the input
-  // to another window, as it does to the innermost modal form.
+  /// The gate that every user input passes: whether `f` takes what a user does to its window now.
+  /// A form takes none while it is hidden or unloaded, or while the window system gives the input
+  /// to another window, as it does to the innermost modal form.
   bool TakesInput(const Form& f) const override;
 
-  // Back to the state of a new process (for tests): no forms, no observer, the default screen and
-  // the headless window system.
+  /// Back to the state of a new process (for tests): no forms, no observer, the default screen and
+  /// the headless window system.
   void Reset();
 
-  // What the forms ask of the runtime, and the notices of their objects.
+  /// What the forms ask of the runtime, and the notices of their objects.
   int32_t loaded_forms() const override { return forms_->count(); }
   void AddLoaded(Form& f) override;
   void RemoveLoaded(Form& f) override;
@@ -109,12 +110,12 @@ class MORVANE_HOST_EXPORT Application final : public Runtime, public Notices {
   bool quit_ = false;
 };
 
-// The runtime of this process (one user-interface thread). Inline: it is on every member access.
+/// The runtime of this process (one user-interface thread). Inline: it is on every member access.
 MORVANE_HOST_EXPORT inline Application& App() {
   static Application app;
   return app;
 }
-// The global `Forms` collection.
+/// The global `Forms` collection.
 inline FormsCollection& Forms() {
   return *App().forms_;
 }

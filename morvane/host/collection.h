@@ -1,6 +1,7 @@
-// The runtime's collections: a form's `Controls` and the global `Forms`. Each holds its objects
-// by position from 0 and offers Count and Item(i); only its owner (`Owner`, the form or the
-// runtime) changes what it holds.
+/// @file
+/// The runtime's collections: a form's `Controls` and the global `Forms`. Each holds its objects
+/// by position from 0 and offers Count and Item(i); only its owner (`Owner`, the form or the
+/// runtime) changes what it holds.
 #pragma once
 
 #include <cstdint>
@@ -20,26 +21,26 @@ class Collection : public Object {
   Collection() : Object(Members()) {}
   std::string_view TypeName() const override { return "Object"; }
   int32_t count() const { return static_cast<int32_t>(items_.size()); }
-  // Null when `i` is out of range.
+  /// Null when `i` is out of range.
   T* at(int32_t i) const {
     return (i >= 0 && i < count()) ? items_[static_cast<size_t>(i)].get() : nullptr;
   }
-  // The item at position `i`, or kSubscriptOutOfRange.
+  /// The item at position `i`, or kSubscriptOutOfRange.
   Result<Ref<T>> Item(int32_t i) const {
     if (i < 0 || i >= count()) return ErrNo::kSubscriptOutOfRange;
     return items_[static_cast<size_t>(i)];
   }
   const std::vector<Ref<T>>& items() const { return items_; }
 
-  // The accessor of Item(i) in the table: named and inline, so that a caller that finds it there
-  // may call it directly.
+  /// The accessor of Item(i) in the table: named and inline, so that a caller that finds it there
+  /// may call it directly.
   static Result<ObjectRef> ItemAt(Object& o, Member, int32_t i) {
     const auto& items = static_cast<Collection&>(o).items_;
     if (i < 0 || i >= static_cast<int32_t>(items.size())) return ErrNo::kSubscriptOutOfRange;
     return ObjectRef(items[static_cast<size_t>(i)]);
   }
 
-  // Count, and Item(i), which may also be called.
+  /// Count, and Item(i), which may also be called.
   static const MemberTable& Members() {
     static constexpr MemberTable table{
         {Member::kCount, NumberMember(NumberType::kLong,

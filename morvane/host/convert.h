@@ -1,8 +1,9 @@
-// Conversions of values as the runtime makes them.
-//
-// Whole-number conversions round to nearest with halves to even (8.5 gives 8, 9.5 gives 10,
-// -2.5 gives -2) and fail with kOverflow out of range; text that is no number fails with
-// kTypeMismatch, Null with kInvalidUseOfNull.
+/// @file
+/// Conversions of values as the runtime makes them.
+///
+/// Whole-number conversions round to nearest with halves to even (8.5 gives 8, 9.5 gives 10,
+/// -2.5 gives -2) and fail with kOverflow out of range; text that is no number fails with
+/// kTypeMismatch, Null with kInvalidUseOfNull.
 #pragma once
 
 #include <cmath>
@@ -22,7 +23,7 @@ namespace detail {
 MORVANE_HOST_EXPORT Result<double> OtherToDouble(const Value& v);
 MORVANE_HOST_EXPORT Result<int32_t> OtherToLong(const Value& v);
 }  // namespace detail
-// The number types are converted here, inline: a scaling pass does it for every value it sets.
+/// The number types are converted here, inline: a scaling pass does it for every value it sets.
 inline Result<double> ToDouble(const Value& v) {
   switch (v.type()) {
     case VarType::kDouble:
@@ -40,8 +41,8 @@ MORVANE_HOST_EXPORT Result<Currency> ToCurrency(const Value& v);
 MORVANE_HOST_EXPORT Result<bool> ToBoolean(const Value& v);
 MORVANE_HOST_EXPORT Result<Text> ToText(const Value& v);
 
-// The same for a double, the type of the scaler's products. Inline, as ToDouble: a scaling pass
-// reads every position as a whole number and sets every font size through a currency.
+/// The same for a double, the type of the scaler's products. Inline, as ToDouble: a scaling pass
+/// reads every position as a whole number and sets every font size through a currency.
 inline Result<int32_t> ToLong(double d) {
   if (std::isnan(d)) return ErrNo::kOverflow;
   const double r = RoundHalfEven(d);
@@ -49,7 +50,7 @@ inline Result<int32_t> ToLong(double d) {
   return static_cast<int32_t>(r);
 }
 
-// A 16-bit whole number, as a state, an index or a weight is held.
+/// A 16-bit whole number, as a state, an index or a weight is held.
 inline Result<int16_t> ToInteger(double d) {
   const Result<int32_t> l = ToLong(d);
   if (!l) return l.error();
@@ -65,7 +66,7 @@ inline Result<Currency> ToCurrency(double d) {
   return Currency{static_cast<int64_t>(ticks)};
 }
 
-// A whole number from a value: the types a position is read as are converted here, inline.
+/// A whole number from a value: the types a position is read as are converted here, inline.
 inline Result<int32_t> ToLong(const Value& v) {
   switch (v.type()) {
     case VarType::kLong:
@@ -79,8 +80,8 @@ inline Result<int32_t> ToLong(const Value& v) {
   }
 }
 
-// A number written as text (leading and trailing blanks allowed), or nullopt. One too large for
-// a double gives an infinity, one too small 0 (or the nearest tiny value).
+/// A number written as text (leading and trailing blanks allowed), or nullopt. One too large for
+/// a double gives an infinity, one too small 0 (or the nearest tiny value).
 MORVANE_HOST_EXPORT std::optional<double> ParseNumber(std::string_view s);
 
 }  // namespace morvane::host

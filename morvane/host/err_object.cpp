@@ -48,10 +48,6 @@ std::string_view Description(ErrNo n) {
   return "Application-defined or object-defined error";
 }
 
-namespace detail {
-constinit ErrObject g_err;
-}
-
 void ErrObject::ForgetWords() {
   words_->raised.clear();
   words_->pending.clear();

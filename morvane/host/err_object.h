@@ -1,4 +1,5 @@
-// The runtime's error object and the exception that carries an error out of a procedure.
+/// @file
+/// The runtime's error object and the exception that carries an error out of a procedure.
 #pragma once
 
 #include <cstdint>
@@ -12,24 +13,24 @@
 
 namespace morvane::host {
 
-// `Err`: the number of the last failure and its description. One per user-interface thread.
+/// `Err`: the number of the last failure and its description. One per user-interface thread.
 class MORVANE_HOST_EXPORT ErrObject {
  public:
   int32_t Number() const { return number_; }
-  // Setting 0 clears the error; any other number takes the runtime's text for it. Only the number
-  // is kept: the text follows from it when asked, so raising an error costs one store (and one
-  // test, for the rare failure that came with words of its own).
+  /// Setting 0 clears the error; any other number takes the runtime's text for it. Only the number
+  /// is kept: the text follows from it when asked, so raising an error costs one store (and one
+  /// test, for the rare failure that came with words of its own).
   void SetNumber(int32_t n) {
     number_ = n;
     if (has_words_) [[unlikely]]
       ForgetWords();
   }
-  // The failure's own words when it came with some, else the runtime's text for the number.
+  /// The failure's own words when it came with some, else the runtime's text for the number.
   std::string_view Description() const {
     if (has_words_ && !words_->raised.empty()) return words_->raised;
     return number_ == 0 ? std::string_view() : host::Description(static_cast<ErrNo>(number_));
   }
-  // What the failure said beyond its number; empty when nothing.
+  /// What the failure said beyond its number; empty when nothing.
   std::string_view OwnWords() const { return has_words_ ? words_->raised : std::string_view(); }
   void Raise(ErrNo n) {
     if (has_words_) [[unlikely]] {
@@ -38,14 +39,14 @@ class MORVANE_HOST_EXPORT ErrObject {
     }
     number_ = static_cast<int32_t>(n);
   }
-  // Raises `n` described in `words`; empty words leave the number's own text.
+  /// Raises `n` described in `words`; empty words leave the number's own text.
   void Raise(ErrNo n, std::string_view words);
   void Clear() { SetNumber(0); }
 
-  // An operation that is about to return failure `n` and can say more about it than the number
-  // does (which name it refused, say) leaves the words here. The next Raise of that number, as a
-  // procedure raises a failing statement's status, takes them as its description; anything else
-  // done with the error object first drops them, so that they never describe another failure.
+  /// An operation that is about to return failure `n` and can say more about it than the number
+  /// does (which name it refused, say) leaves the words here. The next Raise of that number, as a
+  /// procedure raises a failing statement's status, takes them as its description; anything else
+  /// done with the error object first drops them, so that they never describe another failure.
   void LeaveWords(ErrNo n, std::string words);
 
  private:
@@ -54,36 +55,30 @@ class MORVANE_HOST_EXPORT ErrObject {
 
   struct Words {
     ErrNo pending_number = ErrNo::kNone;
-    std::string pending;  // left for a failure not raised yet
-    std::string raised;   // of the failure that the number is
+    std::string pending;  ///< left for a failure not raised yet
+    std::string raised;   ///< of the failure that the number is
   };
 
   int32_t number_ = 0;
-  // Whether either text holds anything: one test keeps the plain paths at one store.
+  /// Whether either text holds anything: one test keeps the plain paths at one store.
   bool has_words_ = false;
-  // Made at the first failure with words and kept, so that the object stays constant-initialised.
+  /// Made at the first failure with words and kept, so that the object stays constant-initialised.
   std::unique_ptr<Words> words_;
 };
 
-namespace detail {
-// Constant-initialised, so it is ready before any other static object could use it.
-extern MORVANE_HOST_EXPORT constinit ErrObject g_err;
-}  // namespace detail
+/// The error object of the user-interface thread: the one of the runtime state in use
+/// (runtime_state.h).
+MORVANE_HOST_EXPORT ErrObject& Err();
 
-// The error object of the user-interface thread.
-inline ErrObject& Err() {
-  return detail::g_err;
-}
-
-// Thrown only when an error passes out of a procedure whose error mode is off. Inside the
-// scaler's control loops the mode is resume-next, so nothing is thrown there.
+/// Thrown only when an error passes out of a procedure whose error mode is off. Inside the
+/// scaler's control loops the mode is resume-next, so nothing is thrown there.
 class MORVANE_HOST_EXPORT HostError : public std::exception {
  public:
   explicit HostError(ErrNo n) : number_(n) {}
-  // `words`: what the failure said beyond its number, as the error object held them.
+  /// `words`: what the failure said beyond its number, as the error object held them.
   HostError(ErrNo n, std::string_view words) : number_(n), words_(words) {}
   ErrNo number() const { return number_; }
-  // The failure's own words, or empty: what() then gives the number's text.
+  /// The failure's own words, or empty: what() then gives the number's text.
   std::string_view own_words() const { return words_; }
   const char* what() const noexcept override;
 
@@ -92,12 +87,12 @@ class MORVANE_HOST_EXPORT HostError : public std::exception {
   std::string words_;
 };
 
-// Throws `n` as a HostError with the words the error object holds for it. Out of line: every
-// statement of a procedure may end here, and none of them should carry the making of one.
+/// Throws `n` as a HostError with the words the error object holds for it. Out of line: every
+/// statement of a procedure may end here, and none of them should carry the making of one.
 [[noreturn]] MORVANE_HOST_EXPORT void ThrowRaised(ErrNo n);
 
-// The text the host prints for an error that left an event handler: the failure's own words
-// when it had some, else the runtime's text for its number.
+/// The text the host prints for an error that left an event handler: the failure's own words
+/// when it had some, else the runtime's text for its number.
 MORVANE_HOST_EXPORT std::string UncaughtErrorText(ErrNo n, std::string_view words = {});
 
 }  // namespace morvane::host

@@ -1,5 +1,6 @@
-// Font objects. Each control has its own; a control that uses its form's font gets a copy at
-// creation, so setting one never changes another.
+/// @file
+/// Font objects. Each control has its own; a control that uses its form's font gets a copy at
+/// creation, so setting one never changes another.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,7 @@ struct FontDesign {
   int16_t charset = 0;
 };
 
-// Whom a font tells when it changes: the control or the form it belongs to.
+/// Whom a font tells when it changes: the control or the form it belongs to.
 class MORVANE_HOST_EXPORT FontOwner {
  public:
   virtual void FontChanged() = 0;
@@ -35,7 +36,7 @@ class MORVANE_HOST_EXPORT Font : public Object {
  public:
   explicit Font(const FontDesign& d);
   std::string_view TypeName() const override { return "Font"; }
-  // Name, Size, Bold, Italic, Underline, Strikethrough, Weight and Charset.
+  /// Name, Size, Bold, Italic, Underline, Strikethrough, Weight and Charset.
   static const MemberTable& Members();
 
   const Text& name() const { return name_; }
@@ -48,28 +49,28 @@ class MORVANE_HOST_EXPORT Font : public Object {
   bool strikethrough() const { return strikethrough_; }
   int16_t charset() const { return charset_; }
   FontDesign design() const;
-  // The pixel height that the window system gives the font on the model's screen.
+  /// The pixel height that the window system gives the font on the model's screen.
   int32_t pixel_height() const;
-  // A bitmap face has a few fixed sizes; any other face is drawn at any whole pixel height.
+  /// A bitmap face has a few fixed sizes; any other face is drawn at any whole pixel height.
   bool is_bitmap_face() const { return bitmap_face_; }
 
-  // Setting a size that the face cannot take gives the nearest one it can (and that is what
-  // reads back). Sizes must be above 0 and at most 2160 points.
+  /// Setting a size that the face cannot take gives the nearest one it can (and that is what
+  /// reads back). Sizes must be above 0 and at most 2160 points.
   Status SetSize(double points);
 
-  // The accessors of Size in the table, which a scaling pass sets on every font: named and
-  // inline, so that a caller that finds them there may call them directly.
+  /// The accessors of Size in the table, which a scaling pass sets on every font: named and
+  /// inline, so that a caller that finds them there may call them directly.
   static Result<double> SizeOf(Object& o, Member) { return Self(o).size_points(); }
   static Status SetSizeOf(Object& o, Member, double points) { return Self(o).SetSize(points); }
 
-  // Whom to tell when this font changes; cleared when that owner lets the font go.
+  /// Whom to tell when this font changes; cleared when that owner lets the font go.
   void set_owner(FontOwner* owner) { owner_ = owner; }
 
  private:
   static Font& Self(Object& o) { return static_cast<Font&>(o); }
   void Changed();
 
-  // The face decides which sizes exist; kept so that setting a size compares no names.
+  /// The face decides which sizes exist; kept so that setting a size compares no names.
   static bool IsBitmapFace(std::string_view name);
   Text name_;
   bool bitmap_face_;
@@ -80,9 +81,9 @@ class MORVANE_HOST_EXPORT Font : public Object {
   FontOwner* owner_ = nullptr;
 };
 
-// Gives `owner` a font of its own made from `d`, in place of the one `slot` holds. Whoever still
-// holds the old font holds an object that no longer calls back into the owner, which may be gone
-// by then; the owner lets its last font go the same way, with `slot->set_owner(nullptr)`.
+/// Gives `owner` a font of its own made from `d`, in place of the one `slot` holds. Whoever still
+/// holds the old font holds an object that no longer calls back into the owner, which may be gone
+/// by then; the owner lets its last font go the same way, with `slot->set_owner(nullptr)`.
 MORVANE_HOST_EXPORT void AdoptFont(Ref<Font>& slot, const FontDesign& d, FontOwner& owner);
 
 }  // namespace morvane::host

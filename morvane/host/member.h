@@ -1,8 +1,9 @@
-// Members that host objects offer by name.
-//
-// A name read or set at run time becomes a small id once (MemberByName); a scaling pass passes the
-// id, so asking a control for a member it lacks costs one look-up in its kind's table and no
-// string comparison.
+/// @file
+/// Members that host objects offer by name.
+///
+/// A name read or set at run time becomes a small id once (MemberByName); a scaling pass passes the
+/// id, so asking a control for a member it lacks costs one look-up in its kind's table and no
+/// string comparison.
 #pragma once
 
 #include <cstdint>
@@ -71,14 +72,14 @@ enum class Member : uint8_t {
   kStartUpPosition,
   kHiddenOffset,
   kPage,
-  kCOUNT,  // not a member: the number of members
+  kCOUNT,  ///< not a member: the number of members
 };
 
-// The member's name as the runtime spells it ("Left", "MDIChild").
+/// The member's name as the runtime spells it ("Left", "MDIChild").
 MORVANE_HOST_EXPORT std::string_view MemberName(Member m);
 
-// The member whose name is `name`, ignoring case as the runtime does; nullopt for a name that no
-// host object has (every object answers such a member with error 438).
+/// The member whose name is `name`, ignoring case as the runtime does; nullopt for a name that no
+/// host object has (every object answers such a member with error 438).
 MORVANE_HOST_EXPORT std::optional<Member> MemberByName(std::string_view name);
 
 }  // namespace morvane::host

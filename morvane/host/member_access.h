@@ -1,13 +1,14 @@
-// The ways to a member of a host object. Each goes through the table of the object's kind
-// (member_table.h), so a member has one implementation however it is reached:
-// - typed, as the scaler reads and sets members: a number stays a double, a text is shared;
-// - with a Value, by id or by name, as programs and late binding do.
-// A member whose type is not the one asked for is read as its value and converted, as ToDouble,
-// ToText and ToBoolean convert; a number set on such a member arrives as a Double value.
-//
-// An empty reference fails with kObjectNotSet (91), a member the kind lacks with kNotSupported
-// (438), a member it has but will not change while the program runs with kReadOnlyProperty (383).
-// None of these costs an allocation or an exception.
+/// @file
+/// The ways to a member of a host object. Each goes through the table of the object's kind
+/// (member_table.h), so a member has one implementation however it is reached:
+/// - typed, as the scaler reads and sets members: a number stays a double, a text is shared;
+/// - with a Value, by id or by name, as programs and late binding do.
+/// A member whose type is not the one asked for is read as its value and converted, as ToDouble,
+/// ToText and ToBoolean convert; a number set on such a member arrives as a Double value.
+///
+/// An empty reference fails with kObjectNotSet (91), a member the kind lacks with kNotSupported
+/// (438), a member it has but will not change while the program runs with kReadOnlyProperty (383).
+/// None of these costs an allocation or an exception.
 #pragma once
 
 #include <cstdint>
@@ -24,39 +25,39 @@
 
 namespace morvane::host {
 
-// With a Value.
+/// With a Value.
 MORVANE_HOST_EXPORT Result<Value> GetMember(Object* o, Member m);
 MORVANE_HOST_EXPORT Status SetMember(Object* o, Member m, const Value& v);
 MORVANE_HOST_EXPORT Result<Value> CallMember(Object* o, Member m, std::span<const Value> args = {});
-// Property arrays such as List(i) and TabCaption(i), and a collection's Item(i).
+/// Property arrays such as List(i) and TabCaption(i), and a collection's Item(i).
 MORVANE_HOST_EXPORT Result<Value> GetItem(Object* o, Member m, const Value& index);
 MORVANE_HOST_EXPORT Status SetItem(Object* o, Member m, const Value& index, const Value& v);
 
-// The same as a given table answers them: a program's own kind of object (own_members.h) leaves
-// to the table of the kind it derives from what it does not answer itself.
+/// The same as a given table answers them: a program's own kind of object (own_members.h) leaves
+/// to the table of the kind it derives from what it does not answer itself.
 MORVANE_HOST_EXPORT Result<Value> GetMember(const MemberTable& t, Object& o, Member m);
 MORVANE_HOST_EXPORT Status SetMember(const MemberTable& t, Object& o, Member m, const Value& v);
 
-// By name at run time: the name becomes its id (MemberByName), then as above. A name that no
-// object has fails with kNotSupported.
+/// By name at run time: the name becomes its id (MemberByName), then as above. A name that no
+/// object has fails with kNotSupported.
 MORVANE_HOST_EXPORT Result<Value> GetByName(Object* o, std::string_view name);
 MORVANE_HOST_EXPORT Status SetByName(Object* o, std::string_view name, const Value& v);
 MORVANE_HOST_EXPORT Result<Value> CallByName(Object* o, std::string_view name,
                                              std::span<const Value> args = {});
 
 namespace detail {
-// The typed ways for a member of another type than the one asked for, through its value.
+/// The typed ways for a member of another type than the one asked for, through its value.
 MORVANE_HOST_EXPORT Result<double> NumberOfValue(Object& o, Member m);
 MORVANE_HOST_EXPORT Status SetNumberAsValue(Object& o, Member m, double v);
 MORVANE_HOST_EXPORT Result<Text> TextOfValue(Object& o, Member m);
 MORVANE_HOST_EXPORT Result<ObjectRef> ObjectOfValue(Object& o, Member m);
 MORVANE_HOST_EXPORT Result<bool> TruthOfValue(Object& o, Member m);
 MORVANE_HOST_EXPORT Result<ObjectRef> ItemObjectOfValue(Object& o, int32_t i);
-// What setting a member without a setter answers: read-only when it can be read, else missing.
+/// What setting a member without a setter answers: read-only when it can be read, else missing.
 MORVANE_HOST_EXPORT Status NotSettable(Object& o, Member m);
 }  // namespace detail
 
-// Typed. Inline: a scaling pass goes through these a dozen times per control.
+/// Typed. Inline: a scaling pass goes through these a dozen times per control.
 inline Result<double> GetNumber(Object* o, Member m) {
   if (!o) return ErrNo::kObjectNotSet;
   const MemberAccessor& a = o->members()[m];
@@ -76,7 +77,7 @@ inline Status SetNumber(Object* o, Member m, double v) {
   return detail::SetNumberAsValue(*o, m, v);
 }
 
-// A Tag or a Name shares the characters the object holds.
+/// A Tag or a Name shares the characters the object holds.
 inline Result<Text> GetText(Object* o, Member m) {
   if (!o) return ErrNo::kObjectNotSet;
   const MemberAccessor& a = o->members()[m];
@@ -87,8 +88,8 @@ inline Result<Text> GetText(Object* o, Member m) {
 
 MORVANE_HOST_EXPORT Status SetText(Object* o, Member m, const Text& t);
 
-// The object a member holds; an empty reference for Nothing, kTypeMismatch for a member that
-// holds no object.
+/// The object a member holds; an empty reference for Nothing, kTypeMismatch for a member that
+/// holds no object.
 inline Result<ObjectRef> GetObject(Object* o, Member m) {
   if (!o) return ErrNo::kObjectNotSet;
   const MemberAccessor& a = o->members()[m];
@@ -105,8 +106,8 @@ inline Result<bool> GetTruth(Object* o, Member m) {
   return detail::TruthOfValue(*o, m);
 }
 
-// The object at position `i` of a collection, as Item(i) gives it: an empty reference for an
-// item that is no object.
+/// The object at position `i` of a collection, as Item(i) gives it: an empty reference for an
+/// item that is no object.
 inline Result<ObjectRef> ItemObject(Object* collection, int32_t i) {
   if (!collection) return ErrNo::kObjectNotSet;
   const MemberAccessor& a = collection->members()[Member::kItem];

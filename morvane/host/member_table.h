@@ -1,17 +1,18 @@
-// One table of members per kind of object: for every member the kind has, what it holds, how it
-// is read and, when code may set it, how it is set.
-//
-// A kind declares its members once, beside its own code, in a table such as
-//
-//   {Member::kTag, TextMember(
-//       [](Object& o, Member) -> Result<Text> { return Self(o).tag_; },
-//       [](Object& o, Member, const Text& t) -> Status { Self(o).tag_ = t; return kOk; })},
-//
-// and every way to a member goes through that entry: the typed reads and assignments of the
-// scaler (a number stays a double, a tag is shared text), and the reads and assignments by name,
-// with a Value, that programs and late binding make (member_access.h). A member that the table
-// does not list is one the kind lacks (438); one listed without a setter is read-only (383).
-// Several members may share one accessor, which is told the member it serves.
+/// @file
+/// One table of members per kind of object: for every member the kind has, what it holds, how it
+/// is read and, when code may set it, how it is set.
+///
+/// A kind declares its members once, beside its own code, in a table such as
+///
+///   {Member::kTag, TextMember(
+///       [](Object& o, Member) -> Result<Text> { return Self(o).tag_; },
+///       [](Object& o, Member, const Text& t) -> Status { Self(o).tag_ = t; return kOk; })},
+///
+/// and every way to a member goes through that entry: the typed reads and assignments of the
+/// scaler (a number stays a double, a tag is shared text), and the reads and assignments by name,
+/// with a Value, that programs and late binding make (member_access.h). A member that the table
+/// does not list is one the kind lacks (438); one listed without a setter is read-only (383).
+/// Several members may share one accessor, which is told the member it serves.
 #pragma once
 
 #include <array>
@@ -31,21 +32,21 @@ namespace morvane::host {
 class Object;
 class Value;
 
-// What a member holds, which decides the types of its getter and setter.
+/// What a member holds, which decides the types of its getter and setter.
 enum class MemberType : uint8_t {
-  kNone,    // the kind has no such member
-  kNumber,  // a number, handed over as a double; it reads as the value type of its NumberType
+  kNone,    ///< the kind has no such member
+  kNumber,  ///< a number, handed over as a double; it reads as the value type of its NumberType
   kText,
-  kObject,  // a reference to another object, such as a Font or Controls
+  kObject,  ///< a reference to another object, such as a Font or Controls
   kTruth,
-  kValue,        // any value: a member of a program's own object that may hold anything
-  kMethod,       // a method called with arguments, such as Refresh or AddItem
-  kTextArray,    // a property array of texts read and set by a whole-number index (List)
-  kObjectArray,  // a collection's objects by position (Item); calling it reads it
+  kValue,        ///< any value: a member of a program's own object that may hold anything
+  kMethod,       ///< a method called with arguments, such as Refresh or AddItem
+  kTextArray,    ///< a property array of texts read and set by a whole-number index (List)
+  kObjectArray,  ///< a collection's objects by position (Item); calling it reads it
 };
 
-// The value type that a number member reads as: positions and sizes are single-precision
-// numbers, a font's size is a currency, states and indexes are whole numbers.
+/// The value type that a number member reads as: positions and sizes are single-precision
+/// numbers, a font's size is a currency, states and indexes are whole numbers.
 enum class NumberType : uint8_t { kInteger, kLong, kSingle, kDouble, kCurrency };
 
 struct MemberAccessor {
@@ -54,7 +55,7 @@ struct MemberAccessor {
   using TextGetter = Result<Text> (*)(Object&, Member);
   using TextSetter = Status (*)(Object&, Member, const Text&);
   using ObjectGetter = Result<Ref<Object>> (*)(Object&, Member);
-  // The object assigned, or null for Nothing.
+  /// The object assigned, or null for Nothing.
   using ObjectSetter = Status (*)(Object&, Member, Object*);
   using TruthGetter = Result<bool> (*)(Object&, Member);
   using TruthSetter = Status (*)(Object&, Member, bool);
@@ -62,13 +63,13 @@ struct MemberAccessor {
   using ValueSetter = Status (*)(Object&, Member, const Value&);
   using Method = Result<Value> (*)(Object&, Member, std::span<const Value>);
   using TextItemGetter = Result<Text> (*)(Object&, Member, int32_t);
-  // The element comes as it was given: a property array checks the index before the element.
+  /// The element comes as it was given: a property array checks the index before the element.
   using TextItemSetter = Status (*)(Object&, Member, int32_t, const Value&);
   using ObjectItemGetter = Result<Ref<Object>> (*)(Object&, Member, int32_t);
 
   MemberType type = MemberType::kNone;
   NumberType number_type = NumberType::kDouble;
-  // Only the pointers of `type` are set; a null setter makes a read-only member.
+  /// Only the pointers of `type` are set; a null setter makes a read-only member.
   union Getter {
     constexpr Getter() : number(nullptr) {}
     NumberGetter number;
@@ -179,7 +180,7 @@ constexpr MemberAccessor ObjectArrayMember(MemberAccessor::ObjectItemGetter get)
   return a;
 }
 
-// For a kind that lacks a member its base kind has.
+/// For a kind that lacks a member its base kind has.
 constexpr MemberAccessor NoMember() {
   return MemberAccessor{};
 }
@@ -189,11 +190,11 @@ struct MemberEntry {
   MemberAccessor accessor;
 };
 
-// Every member id has its place, so finding a member is one index, whatever the kind.
+/// Every member id has its place, so finding a member is one index, whatever the kind.
 class MORVANE_HOST_EXPORT MemberTable {
  public:
   constexpr MemberTable(std::initializer_list<MemberEntry> own) { Add(own); }
-  // A kind's members: its base kind's, with `own` added or put in the place of the base's.
+  /// A kind's members: its base kind's, with `own` added or put in the place of the base's.
   constexpr MemberTable(const MemberTable& base, std::initializer_list<MemberEntry> own)
       : entries_(base.entries_) {
     Add(own);

@@ -1,5 +1,6 @@
-// The base of every host object: a kind of object with a table of members (member_table.h),
-// which every way to a member goes through (member_access.h).
+/// @file
+/// The base of every host object: a kind of object with a table of members (member_table.h),
+/// which every way to a member goes through (member_access.h).
 #pragma once
 
 #include <string_view>
@@ -14,20 +15,20 @@ class Control;
 
 class MORVANE_HOST_EXPORT Object : public RefCounted {
  public:
-  // The runtime's type name ("CommandButton", "Line", "Form", "Font").
+  /// The runtime's type name ("CommandButton", "Line", "Form", "Font").
   virtual std::string_view TypeName() const = 0;
 
-  // The control this object is, or null: a type test without a dynamic_cast.
+  /// The control this object is, or null: a type test without a dynamic_cast.
   virtual const Control* AsControl() const { return nullptr; }
   virtual Control* AsControl() { return nullptr; }
 
-  // The members of this object's kind.
+  /// The members of this object's kind.
   const MemberTable& members() const { return *members_; }
 
  protected:
   explicit Object(const MemberTable& members) : members_(&members) {}
-  // A kind derived from another one puts its own table in place of its base kind's, in its
-  // constructor; so does a program's own kind of object (a control of a design's own `create`).
+  /// A kind derived from another one puts its own table in place of its base kind's, in its
+  /// constructor; so does a program's own kind of object (a control of a design's own `create`).
   void set_members(const MemberTable& members) { members_ = &members; }
 
  private:

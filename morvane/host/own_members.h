@@ -1,22 +1,23 @@
-// The adaptor for a program's own kind of object: a class derived from one of the host's kinds
-// (a control of a design's own `create`, a form or a font of its own) that answers some members
-// in its own way, as values, whatever their type.
-//
-//   class Odd : public host::OwnMembers<host::Control> {
-//    public:
-//     using OwnMembers::OwnMembers;
-//    protected:
-//     std::optional<host::Result<host::Value>> Answer(host::Member m) override {
-//       if (m == host::Member::kLeft) return host::Value("not a number");
-//       return std::nullopt;  // every other member as a Control answers it
-//     }
-//   };
-//
-// It plugs into the member table like any kind: its table asks Answer and Take first for every
-// member that is read or set (typed or with a Value, by id or by name), and leaves what they do
-// not answer to the table of the kind it derives from. Methods and property arrays stay that
-// kind's. A kind that only adds or replaces members of known types needs no adaptor: it puts a
-// table of its own in place with set_members.
+/// @file
+/// The adaptor for a program's own kind of object: a class derived from one of the host's kinds
+/// (a control of a design's own `create`, a form or a font of its own) that answers some members
+/// in its own way, as values, whatever their type.
+///
+///   class Odd : public host::OwnMembers<host::Control> {
+///    public:
+///     using OwnMembers::OwnMembers;
+///    protected:
+///     std::optional<host::Result<host::Value>> Answer(host::Member m) override {
+///       if (m == host::Member::kLeft) return host::Value("not a number");
+///       return std::nullopt;  // every other member as a Control answers it
+///     }
+///   };
+///
+/// It plugs into the member table like any kind: its table asks Answer and Take first for every
+/// member that is read or set (typed or with a Value, by id or by name), and leaves what they do
+/// not answer to the table of the kind it derives from. Methods and property arrays stay that
+/// kind's. A kind that only adds or replaces members of known types needs no adaptor: it puts a
+/// table of its own in place with set_members.
 #pragma once
 
 #include <memory>
@@ -40,17 +41,17 @@ class OwnMembers : public Base {
   }
 
  protected:
-  // What the object says of member `m` itself; nullopt leaves the member to the kind it derives
-  // from.
+  /// What the object says of member `m` itself; nullopt leaves the member to the kind it derives
+  /// from.
   virtual std::optional<Result<Value>> Answer(Member) { return std::nullopt; }
   virtual std::optional<Status> Take(Member, const Value&) { return std::nullopt; }
-  // The member as the kind it derives from answers it.
+  /// The member as the kind it derives from answers it.
   Result<Value> BaseGet(Member m) { return GetMember(*base_, *this, m); }
   Status BaseSet(Member m, const Value& v) { return SetMember(*base_, *this, m, v); }
 
  private:
-  // The table of the kind derived from, with every member that is read and set (and every one it
-  // lacks) asking the object first. Made once for each table it starts from.
+  /// The table of the kind derived from, with every member that is read and set (and every one it
+  /// lacks) asking the object first. Made once for each table it starts from.
   static const MemberTable& Wrapped(const MemberTable& base) {
     static constexpr auto kGet = [](Object& o, Member m) -> Result<Value> {
       auto& self = static_cast<OwnMembers&>(o);

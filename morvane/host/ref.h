@@ -1,7 +1,8 @@
-// Reference-counted ownership for host objects, as the runtime hands them out: a reference keeps
-// its object alive, so a handler that unloads a form while someone still holds one of its
-// controls leaves that holder with a valid (if detached) object, never a dangling pointer.
-// Everything runs on the one user-interface thread, so the count is not atomic.
+/// @file
+/// Reference-counted ownership for host objects, as the runtime hands them out: a reference keeps
+/// its object alive, so a handler that unloads a form while someone still holds one of its
+/// controls leaves that holder with a valid (if detached) object, never a dangling pointer.
+/// Everything runs on the one user-interface thread, so the count is not atomic.
 #pragma once
 
 #include <cstdint>
@@ -33,14 +34,14 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT
+  Ref(std::nullptr_t) {}  ///< NOLINT
   explicit Ref(T* p) : p_(p) {
     if (p_) p_->AddRef();
   }
   Ref(const Ref& o) : Ref(o.p_) {}
   Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
   template <class U>
-  Ref(const Ref<U>& o) : Ref(o.get()) {}  // NOLINT: upcasts are implicit.
+  Ref(const Ref<U>& o) : Ref(o.get()) {}  ///< NOLINT: upcasts are implicit.
   ~Ref() {
     if (p_) p_->Release();
   }

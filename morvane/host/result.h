@@ -1,8 +1,9 @@
-// Error numbers of the form runtime and the value-or-error results that its operations return.
-//
-// Host operations never throw for an ordinary failure (a member the object lacks, a value it
-// refuses): they return the error number, and the caller's error mode decides what happens next
-// (see procedure.h). That keeps a missing member as cheap as a comparison.
+/// @file
+/// Error numbers of the form runtime and the value-or-error results that its operations return.
+///
+/// Host operations never throw for an ordinary failure (a member the object lacks, a value it
+/// refuses): they return the error number, and the caller's error mode decides what happens next
+/// (see procedure.h). That keeps a missing member as cheap as a comparison.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,7 @@
 
 namespace morvane::host {
 
-// The well-known numbers of such runtimes; callers and tests compare against these.
+/// The well-known numbers of such runtimes; callers and tests compare against these.
 enum class ErrNo : int32_t {
   kNone = 0,
   kOverflow = 6,
@@ -38,18 +39,18 @@ enum class ErrNo : int32_t {
   kInvalidProcedureCall = 5,
 };
 
-// The runtime's own text for an error number ("Overflow", "Type mismatch", ...).
+/// The runtime's own text for an error number ("Overflow", "Type mismatch", ...).
 MORVANE_HOST_EXPORT std::string_view Description(ErrNo n);
 
-// Outcome of an operation that yields no value.
+/// Outcome of an operation that yields no value.
 class [[nodiscard]] Status {
  public:
   constexpr Status() = default;
-  constexpr Status(ErrNo e) : err_(e) {}  // NOLINT: an error number converts implicitly.
+  constexpr Status(ErrNo e) : err_(e) {}  ///< NOLINT: an error number converts implicitly.
   constexpr bool ok() const { return err_ == ErrNo::kNone; }
   constexpr explicit operator bool() const { return ok(); }
   constexpr ErrNo error() const { return err_; }
-  // Dropping a failure must be a visible act.
+  /// Dropping a failure must be a visible act.
   constexpr void IgnoreError() const {}
 
  private:
@@ -58,14 +59,14 @@ class [[nodiscard]] Status {
 
 inline constexpr Status kOk{};
 
-// A value, or the error number that kept the operation from producing one.
+/// A value, or the error number that kept the operation from producing one.
 template <class T>
 class [[nodiscard]] Result {
  public:
   static_assert(std::is_default_constructible_v<T>);
-  Result(T v) : value_(std::move(v)) {}  // NOLINT: values convert implicitly.
-  Result(ErrNo e) : err_(e) {}           // NOLINT: so do error numbers.
-  Result(Status s) : err_(s.error()) {}  // NOLINT: a failed status carries over.
+  Result(T v) : value_(std::move(v)) {}  ///< NOLINT: values convert implicitly.
+  Result(ErrNo e) : err_(e) {}           ///< NOLINT: so do error numbers.
+  Result(Status s) : err_(s.error()) {}  ///< NOLINT: a failed status carries over.
 
   bool ok() const { return err_ == ErrNo::kNone; }
   explicit operator bool() const { return ok(); }

@@ -1,9 +1,10 @@
-// The design data that a form keeps, to build its controls anew at every load: all that the
-// design it was made from says, held compactly. Each control keeps one small record; what few
-// controls have (a picture, a tabbed dialog's settings, a constructor of its own, the coordinates
-// that a control of its kind does not use) sits aside, and equal texts and equal fonts are held
-// once. A form of a hundred thousand controls keeps its design in a third of what the design
-// data take, and the next load gets back exactly what was given.
+/// @file
+/// The design data that a form keeps, to build its controls anew at every load: all that the
+/// design it was made from says, held compactly. Each control keeps one small record; what few
+/// controls have (a picture, a tabbed dialog's settings, a constructor of its own, the coordinates
+/// that a control of its kind does not use) sits aside, and equal texts and equal fonts are held
+/// once. A form of a hundred thousand controls keeps its design in a third of what the design
+/// data take, and the next load gets back exactly what was given.
 #pragma once
 
 #include <cstddef>
@@ -23,8 +24,8 @@ class MORVANE_HOST_EXPORT StoredControls {
 
   size_t size() const { return records_.size(); }
   bool empty() const { return records_.empty(); }
-  // Sets every field of `out` to what the design said of control `i` (reusing what `out` holds,
-  // so that one ControlDesign serves a whole load).
+  /// Sets every field of `out` to what the design said of control `i` (reusing what `out` holds,
+  /// so that one ControlDesign serves a whole load).
   void Get(size_t i, ControlDesign& out) const;
   ControlDesign operator[](size_t i) const {
     ControlDesign d;
@@ -35,15 +36,15 @@ class MORVANE_HOST_EXPORT StoredControls {
   const Text& container(size_t i) const { return records_[i].container; }
   ControlKind kind(size_t i) const { return records_[i].kind; }
   int16_t index(size_t i) const { return records_[i].index; }
-  // The four coordinates that the control's kind uses, as given: Left, Top, Width and Height, or
-  // a Line's X1, Y1, X2 and Y2.
+  /// The four coordinates that the control's kind uses, as given: Left, Top, Width and Height, or
+  /// a Line's X1, Y1, X2 and Y2.
   const double (&coordinates(size_t i) const)[4] { return records_[i].own; }
 
  private:
-  // What only some controls have; a control without an Aside has what a ControlDesign starts
-  // with here.
+  /// What only some controls have; a control without an Aside has what a ControlDesign starts
+  /// with here.
   struct Aside {
-    double unused[4] = {0, 0, 0, 0};  // x1..y2 of a control with a box, left..height of a Line
+    double unused[4] = {0, 0, 0, 0};  ///< x1..y2 of a control with a box, left..height of a Line
     PictureData picture;
     int16_t tabs = Plain().tabs;
     int16_t tabs_per_row = Plain().tabs_per_row;
@@ -61,9 +62,9 @@ class MORVANE_HOST_EXPORT StoredControls {
     Text container;
     Text caption;
     Text tag;
-    double own[4];       // left..height of a control with a box, x1..y2 of a Line
-    uint32_t font = 0;   // 1 + its place in fonts_; 0: the form's font
-    uint32_t aside = 0;  // 1 + its place in asides_; 0: nothing aside
+    double own[4];       ///< left..height of a control with a box, x1..y2 of a Line
+    uint32_t font = 0;   ///< 1 + its place in fonts_; 0: the form's font
+    uint32_t aside = 0;  ///< 1 + its place in asides_; 0: nothing aside
     int16_t index;
     int16_t tab;
     int16_t tab_index;
@@ -80,11 +81,11 @@ class MORVANE_HOST_EXPORT StoredControls {
   std::vector<Aside> asides_;
 };
 
-// A form's design as the form keeps it: the form's own settings as given, its controls stored.
+/// A form's design as the form keeps it: the form's own settings as given, its controls stored.
 struct MORVANE_HOST_EXPORT StoredDesign {
   StoredDesign() = default;
-  // Implicit: a form is made from design data.
-  StoredDesign(const FormDesign& d);  // NOLINT
+  /// Implicit: a form is made from design data.
+  StoredDesign(const FormDesign& d);  ///< NOLINT
 
   Text name;
   Text caption;

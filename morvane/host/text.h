@@ -1,5 +1,6 @@
-// Immutable shared text: reading a Tag or a Caption shares the characters instead of copying
-// them, so a scaling pass that reads every control's Tag allocates nothing.
+/// @file
+/// Immutable shared text: reading a Tag or a Caption shares the characters instead of copying
+/// them, so a scaling pass that reads every control's Tag allocates nothing.
 #pragma once
 
 #include <string>
@@ -12,9 +13,9 @@ namespace morvane::host {
 class Text {
  public:
   Text() = default;
-  Text(std::string_view s) : buf_(s.empty() ? Ref<Buffer>() : MakeRef<Buffer>(s)) {}  // NOLINT
-  Text(const char* s) : Text(std::string_view(s)) {}                                  // NOLINT
-  Text(const std::string& s) : Text(std::string_view(s)) {}                           // NOLINT
+  Text(std::string_view s) : buf_(s.empty() ? Ref<Buffer>() : MakeRef<Buffer>(s)) {}  ///< NOLINT
+  Text(const char* s) : Text(std::string_view(s)) {}                                  ///< NOLINT
+  Text(const std::string& s) : Text(std::string_view(s)) {}                           ///< NOLINT
 
   std::string_view view() const { return buf_ ? std::string_view(buf_->s) : std::string_view(); }
   std::string str() const { return std::string(view()); }

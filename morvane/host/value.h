@@ -1,4 +1,5 @@
-// The runtime's variant value.
+/// @file
+/// The runtime's variant value.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +16,8 @@ enum class VarType : uint8_t {
   kEmpty,
   kNull,
   kBoolean,
-  kInteger,  // 16-bit
-  kLong,     // 32-bit
+  kInteger,  ///< 16-bit
+  kLong,     ///< 32-bit
   kSingle,
   kDouble,
   kCurrency,
@@ -24,8 +25,8 @@ enum class VarType : uint8_t {
   kObject,
 };
 
-// A fixed-point number with four decimal places: the value times 10 000 in 64 bits, so that a
-// font size of 8.25 is held exactly.
+/// A fixed-point number with four decimal places: the value times 10 000 in 64 bits, so that a
+/// font size of 8.25 is held exactly.
 struct Currency {
   int64_t ticks = 0;
   static constexpr int64_t kScale = 10000;
@@ -35,31 +36,31 @@ struct Currency {
 
 class MORVANE_HOST_EXPORT Value {
  public:
-  Value() = default;  // Empty
+  Value() = default;  ///< Empty
   static Value Null() {
     Value v;
     v.type_ = VarType::kNull;
     return v;
   }
-  Value(bool b) : type_(VarType::kBoolean), b_(b) {}                 // NOLINT
-  Value(int16_t i) : type_(VarType::kInteger), i16_(i) {}            // NOLINT
-  Value(int32_t i) : type_(VarType::kLong), i32_(i) {}               // NOLINT
-  Value(float f) : type_(VarType::kSingle), f_(f) {}                 // NOLINT
-  Value(double d) : type_(VarType::kDouble), d_(d) {}                // NOLINT
-  Value(Currency c) : type_(VarType::kCurrency), cy_(c.ticks) {}     // NOLINT
-  Value(Text s) : type_(VarType::kString), s_(std::move(s)) {}       // NOLINT
-  Value(const char* s) : Value(Text(s)) {}                           // NOLINT
-  Value(std::string_view s) : Value(Text(s)) {}                      // NOLINT
-  Value(const std::string& s) : Value(Text(s)) {}                    // NOLINT: else ambiguous
-  Value(ObjectRef o) : type_(VarType::kObject), o_(std::move(o)) {}  // NOLINT
+  Value(bool b) : type_(VarType::kBoolean), b_(b) {}                 ///< NOLINT
+  Value(int16_t i) : type_(VarType::kInteger), i16_(i) {}            ///< NOLINT
+  Value(int32_t i) : type_(VarType::kLong), i32_(i) {}               ///< NOLINT
+  Value(float f) : type_(VarType::kSingle), f_(f) {}                 ///< NOLINT
+  Value(double d) : type_(VarType::kDouble), d_(d) {}                ///< NOLINT
+  Value(Currency c) : type_(VarType::kCurrency), cy_(c.ticks) {}     ///< NOLINT
+  Value(Text s) : type_(VarType::kString), s_(std::move(s)) {}       ///< NOLINT
+  Value(const char* s) : Value(Text(s)) {}                           ///< NOLINT
+  Value(std::string_view s) : Value(Text(s)) {}                      ///< NOLINT
+  Value(const std::string& s) : Value(Text(s)) {}                    ///< NOLINT: else ambiguous
+  Value(ObjectRef o) : type_(VarType::kObject), o_(std::move(o)) {}  ///< NOLINT
   template <class T>
-  Value(const Ref<T>& o) : Value(ObjectRef(o)) {}  // NOLINT
+  Value(const Ref<T>& o) : Value(ObjectRef(o)) {}  ///< NOLINT
 
   VarType type() const { return type_; }
   bool IsEmpty() const { return type_ == VarType::kEmpty; }
   bool IsNull() const { return type_ == VarType::kNull; }
 
-  // Raw contents; each is meaningful only for its own type.
+  /// Raw contents; each is meaningful only for its own type.
   bool boolean() const { return b_; }
   int16_t integer() const { return i16_; }
   int32_t long_value() const { return i32_; }
@@ -67,9 +68,9 @@ class MORVANE_HOST_EXPORT Value {
   double dbl() const { return d_; }
   Currency currency() const { return Currency{cy_}; }
   const Text& text() const& { return s_; }
-  // From a value about to go: its characters change hands without touching their count.
+  /// From a value about to go: its characters change hands without touching their count.
   Text text() && { return std::move(s_); }
-  // The referenced object, or null for an empty reference or a value that is no object.
+  /// The referenced object, or null for an empty reference or a value that is no object.
   Object* object() const { return o_.get(); }
   const ObjectRef& object_ref() const { return o_; }
 

@@ -1,93 +1,192 @@
-// The scaler on a program's own Qt windows: Adopt() makes a model form of an existing top-level
-// widget and its children, and makes those widgets the view of that form. From then on the
-// window's resizes go through the form's Resize event to the scaler, which moves and resizes the
-// widgets and rescales their fonts in proportion to the size it recorded when the window was
-// first shown; RestoreOriginalSize() puts the window back.
-//
-//   auto adopted = morvane::qt::Adopt(dialog);  // or a pointer, as QUiLoader::load gives one
-//   QObject::connect(restoreButton, &QPushButton::clicked, adopted.get(),
-//                    &morvane::qt::AdoptedForm::RestoreOriginalSize);
-//   dialog.show();
-//
-// Only geometry and fonts are the scaler's: the program's signals, slots, models, styles,
-// palettes, focus and texts stay as they are. Tags come from the string property "morvaneTag"
-// (on a child: its control's Tag; on the window: the form's), the form's ResizeAll flag from the
-// integer property "morvaneResizeAll" on the window (absent: -1, every control follows).
+/// @file
+/// The scaler on a program's own Qt windows.
+///
+/// adopt() makes a model form of an existing top-level widget and its children, and makes those
+/// widgets the view of that form. From then on the window's resizes go through the form's Resize
+/// event to the scaler, which moves and resizes the widgets and rescales their fonts in proportion
+/// to the size it recorded when the window was first shown; AdoptedForm::restoreOriginalSize()
+/// puts the window back.
+///
+/// @code
+///   auto* adopted = morvane::qt::adopt(dialog);  // a child of the dialog, which owns it
+///   QObject::connect(restoreButton, &QPushButton::clicked, adopted,
+///                    &morvane::qt::AdoptedForm::restoreOriginalSize);
+///   dialog->show();
+/// @endcode
+///
+/// Only geometry and fonts are the scaler's: the program's signals, slots, models, styles,
+/// palettes, focus and texts stay as they are. Tags come from the string property "morvaneTag"
+/// (on a child: its control's Tag; on the window: the form's), the form's ResizeAll flag from the
+/// integer property "morvaneResizeAll" on the window (absent: -1, every control follows).
 #pragma once
 
 #include <QObject>
-#include <QPointer>
+#include <QSharedDataPointer>
 #include <QSize>
 #include <QString>
-#include <QWidget>
-#include <cstdint>
-#include <memory>
-#include <optional>
+#include <QtGlobal>
 
-#include "morvane/host/form.h"
 #include "morvane/qt_export.h"
+
+class QWidget;
 
 namespace morvane::qt {
 
+/// The dynamic property that holds a widget's tag (on the window: the form's).
 inline constexpr char kTagProperty[] = "morvaneTag";
+/// The dynamic property of a window that holds its form's ResizeAll flag.
 inline constexpr char kResizeAllProperty[] = "morvaneResizeAll";
 
-// For forms built in code: the same as setting the dynamic properties.
-MORVANE_QT_EXPORT void SetTag(QWidget& widget, const QString& tag);
-MORVANE_QT_EXPORT void SetResizeAll(QWidget& window, int32_t resize_all);
+/// Sets the tag of a widget not adopted yet, or of any adopted one: the same as setting its
+/// "morvaneTag" property, in Designer's property editor or with QObject::setProperty. Nothing is
+/// done for a null widget.
+MORVANE_QT_EXPORT void setTag(QWidget* widget, const QString& tag);
+/// Sets the ResizeAll flag of a window: the same as setting its "morvaneResizeAll" property. 0:
+/// only the widgets tagged "AutoResize" follow; any other value: every widget follows. Nothing is
+/// done for a null window.
+MORVANE_QT_EXPORT void setResizeAll(QWidget* window, int resizeAll);
 
-struct AdoptOptions {
-  // Opens the window at this multiple of its design size, through the same scaling pass: the
-  // form is shown and recorded at its design size, then resized before the user sees it. The
-  // restore command still goes back to the design.
-  double zoom = 1.0;
-};
+class AdoptOptionsPrivate;
+class AdoptedFormPrivate;
 
-// Whether the scaler follows the adopted window.
-enum class AdoptStatus {
-  kWaiting,       // adopted, not shown yet: the first visible resize records it
-  kFollowing,     // recorded: its resizes scale it
-  kRegistryFull,  // shown, but every slot of the scaler's registry holds another name: the
-                  // window keeps its layout as it is (a warning went to Qt's log once), until
-                  // modMorvane::SetFormSlots gives more and the window is resized
-};
-
-class MORVANE_QT_EXPORT AdoptedForm : public QObject {
-  Q_OBJECT
+/// How adopt() takes a window. A value type: copies are cheap and independent.
+///
+/// @code
+///   morvane::qt::adopt(dialog, morvane::qt::AdoptOptions().setZoom(1.5));
+/// @endcode
+class MORVANE_QT_EXPORT AdoptOptions {
+  Q_GADGET
+  Q_PROPERTY(qreal zoom READ zoom WRITE setZoom)
+  Q_PROPERTY(int resizeAll READ resizeAll WRITE setResizeAll RESET unsetResizeAll)
 
  public:
-  // Gives the widgets back to plain Qt as they stand: no widget is moved or re-fonted.
-  ~AdoptedForm() override;
+  /// The defaults: zoom 1, the ResizeAll flag from the window's property.
+  AdoptOptions();
+  AdoptOptions(const AdoptOptions& other);
+  AdoptOptions(AdoptOptions&& other) noexcept;
+  AdoptOptions& operator=(const AdoptOptions& other);
+  AdoptOptions& operator=(AdoptOptions&& other) noexcept;
+  ~AdoptOptions();
 
-  host::Form& form() const;
-  // Null once the program has deleted the window.
-  QWidget* window() const;
-  AdoptStatus status() const;
-  // The outer size, in pixels, that the scaler recorded the window at (its client area and
-  // frame), which the ratios of every pass divide; nullopt until the window follows.
-  std::optional<QSize> recorded_size() const;
+  /// The multiple of its design size that the window opens at, through the same scaling pass:
+  /// the form is shown and recorded at its design size, then resized before the user sees it.
+  /// The restore command still goes back to the design. A zoom that is not a finite number above
+  /// 0 is refused by adopt() with a warning, and the window opens at its design size.
+  qreal zoom() const;
+  /// Sets zoom().
+  AdoptOptions& setZoom(qreal zoom);
 
-  // Adopts a widget added to the window after adoption: it takes the next position in the form's
-  // Controls and, like any control added after the form was recorded, keeps its geometry.
-  bool AdoptWidget(QWidget& child);
-
- public slots:
-  // Back to the recorded size, in the normal window state, with every control at its recorded
-  // geometry and font.
-  void RestoreOriginalSize();
+  /// Whether the options give the form's ResizeAll flag; if not, the window's property does.
+  bool hasResizeAll() const;
+  /// The ResizeAll flag that adopt() sets on the window (as setResizeAll() does) when
+  /// hasResizeAll(); -1 when it does not.
+  int resizeAll() const;
+  /// Sets resizeAll().
+  AdoptOptions& setResizeAll(int resizeAll);
+  /// Leaves the ResizeAll flag to the window's property again.
+  AdoptOptions& unsetResizeAll();
 
  private:
-  friend std::unique_ptr<AdoptedForm> Adopt(QWidget& window, const AdoptOptions& options);
-  struct State;
-  explicit AdoptedForm(std::unique_ptr<State> state);
-  std::unique_ptr<State> state_;
+  QSharedDataPointer<AdoptOptionsPrivate> d;
 };
 
-// Adopts `window`, a top-level widget (a QDialog, a QMainWindow, any QWidget): null when it is
-// not one (a child widget, or null), or is adopted already. A QApplication must exist.
-MORVANE_QT_EXPORT std::unique_ptr<AdoptedForm> Adopt(QWidget& window,
-                                                     const AdoptOptions& options = {});
-MORVANE_QT_EXPORT std::unique_ptr<AdoptedForm> Adopt(QWidget* window,
-                                                     const AdoptOptions& options = {});
+/// A program's window adopted as the view of a model form: made by adopt(), a child of the window.
+///
+/// It lives as long as the window. Deleting it earlier (at any moment, from one of its own signals
+/// or from inside a pass too) stops the following and leaves the widgets as they stand.
+class MORVANE_QT_EXPORT AdoptedForm : public QObject {
+  Q_OBJECT
+  /// The multiple of the design client size that the window was last asked to take.
+  Q_PROPERTY(qreal zoom READ zoom WRITE setZoom NOTIFY zoomChanged)
+  /// The form's ResizeAll flag, the window's "morvaneResizeAll" property.
+  Q_PROPERTY(int resizeAll READ resizeAll WRITE setResizeAll NOTIFY resizeAllChanged)
+  /// The form's tag, the window's "morvaneTag" property.
+  Q_PROPERTY(QString tag READ tag WRITE setTag NOTIFY tagChanged)
+  /// Whether the scaler has recorded the window, so that its resizes scale it.
+  Q_PROPERTY(bool recorded READ isRecorded NOTIFY recordedChanged)
+  /// The outer size the window was recorded at.
+  Q_PROPERTY(QSize recordedSize READ recordedSize NOTIFY recordedChanged)
+  /// Whether the scaler follows the window.
+  Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+
+ public:
+  /// Whether the scaler follows the adopted window.
+  enum class Status {
+    /// Adopted, not shown yet: the first visible resize records it.
+    Waiting,
+    /// Recorded: its resizes scale it.
+    Following,
+    /// Shown, but the scaler could not record it: the window keeps its layout as it is (a
+    /// warning said so once).
+    RegistryFull,
+  };
+  Q_ENUM(Status)
+
+  /// Gives the widgets back to plain Qt as they stand: no widget is moved or re-fonted.
+  ~AdoptedForm() override;
+
+  /// The adopted window; null once the program has deleted it.
+  QWidget* window() const;
+  /// Whether the scaler follows the window.
+  Status status() const;
+  /// Whether the window is recorded: status() is Status::Following.
+  bool isRecorded() const;
+  /// The outer size, in pixels, that the scaler recorded the window at (its client area and
+  /// frame), which the ratios of every pass divide; an invalid size until the window is recorded.
+  QSize recordedSize() const;
+  /// The multiple of the design client size that the window was last asked to take: the options'
+  /// zoom, then what setZoom() set; a restore makes it 1.
+  qreal zoom() const;
+  /// The form's ResizeAll flag, from the window's "morvaneResizeAll" property (-1 without one).
+  int resizeAll() const;
+  /// The form's tag, from the window's "morvaneTag" property.
+  QString tag() const;
+
+  /// Adopts a widget added to the window after adoption: it takes the next position in the form's
+  /// controls and, like any control added after the form was recorded, keeps its geometry. False
+  /// for a widget that is null, not in the window, or adopted already.
+  bool adoptWidget(QWidget* child);
+
+ public Q_SLOTS:
+  /// Back to the recorded size, in the normal window state, with every widget at its recorded
+  /// geometry and font. Nothing is done before the window is recorded.
+  void restoreOriginalSize();
+  /// Gives the window `zoom` times its design client size, through a scaling pass (before the
+  /// window is first shown: the size it opens at). A zoom that is not a finite number above 0 is
+  /// refused with a warning.
+  void setZoom(qreal zoom);
+  /// Sets the form's ResizeAll flag: the window's "morvaneResizeAll" property.
+  void setResizeAll(int resizeAll);
+  /// Sets the form's tag: the window's "morvaneTag" property.
+  void setTag(const QString& tag);
+
+ Q_SIGNALS:
+  /// A scaling pass has put the widgets at `ratioX` and `ratioY` times their recorded boxes:
+  /// once per resize of the window, once per restore, once per setZoom().
+  void scaled(qreal ratioX, qreal ratioY);
+  /// restoreOriginalSize() has put the window back, once per restore.
+  void restored();
+  /// zoom() changed.
+  void zoomChanged(qreal zoom);
+  /// resizeAll() changed.
+  void resizeAllChanged(int resizeAll);
+  /// tag() changed.
+  void tagChanged(const QString& tag);
+  /// The window was recorded.
+  void recordedChanged(bool recorded);
+  /// status() changed.
+  void statusChanged(morvane::qt::AdoptedForm::Status status);
+
+ private:
+  friend class AdoptedFormPrivate;
+  explicit AdoptedForm(QWidget* window);
+  Q_DISABLE_COPY_MOVE(AdoptedForm)
+  AdoptedFormPrivate* d;
+};
+
+/// Adopts `window`, a top-level widget (a QDialog, a QMainWindow, any QWidget). The result is a
+/// child of the window, deleted with it. Null, with a warning, when the window is null, not a
+/// top-level widget, or adopted already. A QApplication must exist.
+MORVANE_QT_EXPORT AdoptedForm* adopt(QWidget* window, const AdoptOptions& options = {});
 
 }  // namespace morvane::qt

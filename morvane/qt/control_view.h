@@ -8,8 +8,8 @@
 // through the input gate, and shows the model's content again when the model did not take the
 // change as given.
 //
-// A new control kind needs its model in host/controls/ and its adapter in qt/controls/, made in
-// MakeControlView (qt/control_adapters.h).
+// A new control kind needs its model in morvane/host/controls/ and its adapter in
+// morvane/qt/controls/, with its record in morvane/qt/kind_views.cpp.
 #pragma once
 
 #include <QWidget>

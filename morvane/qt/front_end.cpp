@@ -5,6 +5,7 @@
 
 #include "morvane/host/control.h"
 #include "morvane/qt/form_view.h"
+#include "morvane/qt/logging.h"
 
 namespace morvane::qt {
 
@@ -12,8 +13,8 @@ void ConfigureScreen() {
   const QScreen* s = QGuiApplication::primaryScreen();
   if (!s) return;
   if (!host::TheScreen().set_dpi(s->logicalDotsPerInch()))
-    qWarning("The screen reports no usable dots per inch; forms are measured at %g.",
-             host::TheScreen().dpi());
+    qCWarning(lcMorvaneQt, "the screen reports no usable dots per inch; forms are measured at %g",
+              host::TheScreen().dpi());
 }
 
 FrontEnd& FrontEnd::Get() {

@@ -14,9 +14,7 @@ namespace modMorvane {
 using host::Member;
 using namespace stmt;
 
-namespace {
-
-void Register(std::string_view name) {
+void Module::Register(std::string_view name) {
   RegisteredForms += ' ';
   RegisteredForms += name;
   RegisteredForms += ' ';
@@ -24,7 +22,7 @@ void Register(std::string_view name) {
 
 // One control's cells. Each statement stands alone: a member the control lacks, or a value that
 // does not convert, leaves its one cell as it was and the next statement still runs.
-void RecordControl(host::Procedure& proc, host::Object* controls, int32_t i) {
+void Module::RecordControl(host::Procedure& proc, host::Object* controls, int32_t i) {
   host::ObjectRef item;
   proc.Let(item, ItemOf(controls, i));
   host::Object* ctl = item.get();
@@ -46,9 +44,7 @@ void RecordControl(host::Procedure& proc, host::Object* controls, int32_t i) {
   proc.Do(Store(CtlFontSize, FormIndex, i, FontSizePoints(ctl)));
 }
 
-}  // namespace
-
-void StoreOriginalLayout(host::Form& frm) {
+void Module::StoreOriginalLayout(host::Form& frm) {
   host::Procedure proc;
   host::Object* const form = &frm;
 

@@ -9,7 +9,7 @@ namespace modMorvane {
 using host::Member;
 using namespace stmt;
 
-void ResizeForm(host::Form& frm, int32_t ResizeAll) {
+void Module::ResizeForm(host::Form& frm, int32_t ResizeAll) {
   host::Procedure proc;
   host::Object* const form = &frm;
   bool visible = false;
@@ -28,9 +28,26 @@ void ResizeForm(host::Form& frm, int32_t ResizeAll) {
   ScaleFormLayout(frm, ResizeAll);
 }
 
-void RestoreOriginalSize(host::Form& frm) {
+void Module::RestoreOriginalSize(host::Form& frm) {
   // Every control, whatever flag the form's own Resize handler passes, and no test first.
   ScaleFormLayout(frm, -1, host::Value(true));
+}
+
+// The entry points on the process's module.
+void ResizeForm(host::Form& frm, int32_t ResizeAll) {
+  TheModule().ResizeForm(frm, ResizeAll);
+}
+
+void RestoreOriginalSize(host::Form& frm) {
+  TheModule().RestoreOriginalSize(frm);
+}
+
+void StoreOriginalLayout(host::Form& frm) {
+  TheModule().StoreOriginalLayout(frm);
+}
+
+void ScaleFormLayout(host::Form& frm, int32_t ResizeAll, const host::Value& RestoreSize) {
+  TheModule().ScaleFormLayout(frm, ResizeAll, RestoreSize);
 }
 
 }  // namespace modMorvane

@@ -5,29 +5,22 @@
 #include <stdexcept>
 #include <utility>
 
+#include "morvane/host/form.h"
 #include "morvane/host/text_compare.h"
 #include "morvane/scaler/modMorvane.h"
-#include "morvane/scaler/statements.h"
 
 namespace modMorvane {
 
-std::string FormNames[kSlotStorage];
-std::string RegisteredForms;
-int32_t FormWidths[kSlotStorage];
-int32_t FormHeights[kSlotStorage];
-std::optional<host::Currency> FormFontSizes[kSlotStorage];
-int32_t FormControlCounts[kSlotStorage];
-int32_t MDIWidth = 0;
-int32_t MDIHeight = 0;
-ControlTable CtlLeft;
-ControlTable CtlTop;
-ControlTable CtlHeight;
-ControlTable CtlWidth;
-ControlTable CtlFontSize;
-int32_t FormSlots = kMaxSlot;
-int32_t FormIndex = 0;
-int32_t MaxControls = 0;
-int32_t FormCount = 0;
+namespace {
+
+// Constant-initialised, so that a form's first resize finds it ready whenever it comes.
+constinit Module g_module;
+
+}  // namespace
+
+Module& TheModule() {
+  return g_module;
+}
 
 namespace {
 
@@ -36,7 +29,7 @@ namespace {
 // machine is asked for gigabytes it may pretend to have. The bound of a table is that many
 // cells for the twelve slots a process starts with, whatever number of slots it asks for later.
 constexpr int64_t kMaxCells = int64_t{1} << 26;
-constexpr int64_t kCellsPerSlot = kMaxCells / (kMaxSlot + 1);
+constexpr int64_t kCellsPerSlot = kMaxCells / (kStartingSlots + 1);
 
 }  // namespace
 
@@ -78,48 +71,62 @@ host::Status ControlTable::Redim(int32_t max_control) {
   return host::kOk;
 }
 
-host::Status MakeRoomForCapture(int32_t slot, int32_t n) {
+host::Status Module::MakeRoomForCapture(int32_t slot, int32_t n) {
   if (n <= 0) return host::kOk;
   // The room first: when memory runs out for any table, the bound has not moved, and storage
   // made for the others only holds cells that read 0 as they did.
   const int32_t bound = std::max(n, MaxControls);
   if (int64_t{bound} + 1 > kCellsPerSlot) return host::ErrNo::kOutOfMemory;
-  for (ControlTable* t : kControlTables) {
+  for (ControlTable* t : ControlTables()) {
     if (host::Status s = t->MakeRoom(slot, n); !s) return s;
   }
   if (n > MaxControls) {
-    for (ControlTable* t : kControlTables) t->Redim(n).IgnoreError();  // cannot fail: checked
+    for (ControlTable* t : ControlTables()) t->Redim(n).IgnoreError();  // cannot fail: checked
     MaxControls = n;
   }
   return host::kOk;
 }
 
-bool SetFormSlots(int32_t slots) {
+bool Module::SetFormSlots(int32_t slots) {
   if (slots < FormSlots || slots > kSlotCapacity) return false;
   FormSlots = slots;
   return true;
 }
 
+bool SetFormSlots(int32_t slots) {
+  return TheModule().SetFormSlots(slots);
+}
+
 int32_t FormSlotCount() {
-  return FormSlots;
+  return TheModule().FormSlots;
 }
 
 bool IsFormRecorded(std::string_view name) {
-  return IsRegistered(name);
+  return TheModule().IsRegistered(name);
 }
 
 std::optional<RecordedSize> RecordedSizeOf(const host::Form& frm) {
+  return TheModule().RecordedSizeOf(frm);
+}
+
+std::optional<RecordedSize> Module::RecordedSizeOf(const host::Form& frm) const {
   if (!IsRegistered(frm.name().view())) return std::nullopt;
   if (frm.kind() == host::FormKind::kMDIParent) {
     if (MDIWidth == 0 || MDIHeight == 0) return std::nullopt;
     return RecordedSize{MDIWidth, MDIHeight};
   }
-  const int32_t slot = stmt::FindSlot(frm.name().view());
+  const int32_t slot = FindSlot(frm.name().view());
   if (slot > FormSlots) return std::nullopt;
   return RecordedSize{FormWidths[slot], FormHeights[slot]};
 }
 
-bool IsRegistered(std::string_view name) {
+int32_t Module::FindSlot(std::string_view name) const {
+  int32_t slot = 1;
+  while (slot <= FormSlots && !host::TextEquals(name, FormNames[slot])) ++slot;
+  return slot;
+}
+
+bool Module::IsRegistered(std::string_view name) const {
   // The list holds each name between blanks, and names hold no blanks (the host loads no form
   // whose name is not an identifier): looking for a blank, the name and a blank is comparing the
   // name with each entry, case ignored. Entry by entry, each character of the list is looked at
@@ -140,7 +147,7 @@ bool IsRegistered(std::string_view name) {
   return false;
 }
 
-void ResetRegistry() {
+void Module::Reset() {
   for (int32_t s = 0; s < kSlotStorage; ++s) {
     FormNames[s].clear();
     FormWidths[s] = 0;
@@ -151,8 +158,8 @@ void ResetRegistry() {
   RegisteredForms.clear();
   MDIWidth = 0;
   MDIHeight = 0;
-  FormSlots = kMaxSlot;
-  for (ControlTable* t : kControlTables) t->Clear();
+  FormSlots = kStartingSlots;
+  for (ControlTable* t : ControlTables()) t->Clear();
   FormIndex = 0;
   MaxControls = 0;
   FormCount = 0;

@@ -1,41 +1,47 @@
-// The scaler's module-level state: everything it remembers about the forms it has seen, for the
-// life of the process. Only the capture writes it; the scaling passes only read it.
+// The scaler's module-level state: everything it remembers about the forms it has seen, and the
+// procedures that read and write it. The process has one module, which the entry points of
+// modMorvane.h use; a test may make a fresh one of its own. Only the capture writes the state; the
+// scaling passes only read it.
 //
 // Internal: forms use modMorvane.h. Tests and the stress driver read this to check invariants.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "morvane/host/result.h"
 #include "morvane/host/value.h"
+#include "morvane/scaler/modMorvane.h"
+
+namespace morvane::host {
+class Procedure;
+}  // namespace morvane::host
 
 namespace modMorvane {
 
 namespace host = morvane::host;
 
 // Slots 1 to FormSlots hold ordinary forms; slot 0 exists in every table and is never given out.
-// Twelve slots, kMaxSlot, are what every process starts with (kSlotCount with slot 0); a program
-// that records more forms than that may ask for up to kSlotCapacity (SetFormSlots). The tables
-// keep room for all of them (kSlotStorage).
-inline constexpr int32_t kMaxSlot = 12;
-inline constexpr int32_t kSlotCount = kMaxSlot + 1;
+// Twelve slots, kStartingSlots, are what every module starts with; a program that records more
+// forms than that may ask for up to kSlotCapacity (SetFormSlots). The tables keep room for all of
+// them (kSlotStorage).
+inline constexpr int32_t kStartingSlots = 12;
 inline constexpr int32_t kSlotCapacity = 240;
 inline constexpr int32_t kSlotStorage = kSlotCapacity + 1;
-// The slots that forms may take: kMaxSlot unless a program asked for more. Every per-form table
-// and the slot dimension of every control table run from 0 to FormSlots.
-extern int32_t FormSlots;
 
-// One of the five per-control tables: slot 0 to 12 by control 0 to MaxControls. It has no bounds
-// until the first capture of a form with controls, and growing them keeps every value at its
+// One of the five per-control tables: slot 0 to FormSlots by control 0 to MaxControls. It has no
+// bounds until the first capture of a form with controls, and growing them keeps every value at its
 // place. Within the bounds every cell reads as a number, 0 where nothing was written; storage,
 // though, is kept per slot and only as far as that slot's cells were written or made room for,
 // so a form of many controls costs its own slot's cells, not thirteen slots' worth.
 class ControlTable {
  public:
-  ControlTable() = default;
+  // `form_slots`: the module's FormSlots, the bound of the slot dimension.
+  explicit constexpr ControlTable(const int32_t& form_slots) : slots_(&form_slots) {}
   // The five tables are the module's own; a copy would read through pointers into another's.
   ControlTable(const ControlTable&) = delete;
   ControlTable& operator=(const ControlTable&) = delete;
@@ -69,7 +75,7 @@ class ControlTable {
   // Storage for controls 0 to `count` - 1 of `slot`, so that writing them cannot fail; what the
   // cells read does not change. kOutOfMemory if that cannot be had.
   host::Status MakeRoom(int32_t slot, int32_t count) {
-    if (static_cast<uint32_t>(slot) > static_cast<uint32_t>(FormSlots) || count < 0) {
+    if (static_cast<uint32_t>(slot) > static_cast<uint32_t>(*slots_) || count < 0) {
       return host::ErrNo::kSubscriptOutOfRange;
     }
     if (static_cast<size_t>(count) <= rows_[slot].size()) return host::kOk;
@@ -91,7 +97,7 @@ class ControlTable {
   // A negative index wraps to a large unsigned one: one comparison per bound. A scaling pass
   // reads five cells of every control.
   bool Holds(int32_t slot, int32_t control) const {
-    return static_cast<uint32_t>(slot) <= static_cast<uint32_t>(FormSlots) &&
+    return static_cast<uint32_t>(slot) <= static_cast<uint32_t>(*slots_) &&
            static_cast<uint32_t>(control) < static_cast<uint32_t>(columns_);
   }
   // Lengthens the slot's storage to `count` cells, new ones 0: to exactly that many for a
@@ -103,56 +109,104 @@ class ControlTable {
     cells_[slot] = rows_[slot].data();
     stored_[slot] = static_cast<uint32_t>(rows_[slot].size());
   }
+  const int32_t* slots_;
   std::vector<int32_t> rows_[kSlotStorage];
   const int32_t* cells_[kSlotStorage] = {};
   uint32_t stored_[kSlotStorage] = {};
   int32_t columns_ = 0;
 };
 
-extern std::string FormNames[kSlotStorage];
-extern std::string RegisteredForms;
-extern int32_t FormWidths[kSlotStorage];
-extern int32_t FormHeights[kSlotStorage];
-// Empty until captured; an empty size counts as 0 in arithmetic.
-extern std::optional<host::Currency> FormFontSizes[kSlotStorage];
-// How many controls each slot's last capture recorded: cells of a slot past that count are not
-// that slot's form's, even where the tables reach further because another form had more
-// controls (two designs may share a name, and so a slot). 0 for a slot never captured.
-extern int32_t FormControlCounts[kSlotStorage];
-extern int32_t MDIWidth;
-extern int32_t MDIHeight;
-extern ControlTable CtlLeft;
-extern ControlTable CtlTop;
-extern ControlTable CtlHeight;
-extern ControlTable CtlWidth;
-extern ControlTable CtlFontSize;
-// These three belong to the capture alone.
-extern int32_t FormIndex;
-extern int32_t MaxControls;
-extern int32_t FormCount;
+// The module: its variables under the names its procedures use, and the procedures.
+class Module {
+ public:
+  constexpr Module() = default;
+  Module(const Module&) = delete;
+  Module& operator=(const Module&) = delete;
 
-// The five control tables, in the order the capture records a control's cells.
-inline ControlTable* const kControlTables[] = {&CtlLeft, &CtlTop, &CtlHeight, &CtlWidth,
-                                               &CtlFontSize};
+  // The entry points of modMorvane.h, on this module.
+  void ResizeForm(host::Form& frm, int32_t ResizeAll);
+  void RestoreOriginalSize(host::Form& frm);
+  void StoreOriginalLayout(host::Form& frm);
+  void ScaleFormLayout(host::Form& frm, int32_t ResizeAll,
+                       const host::Value& RestoreSize = host::Value());
+  bool SetFormSlots(int32_t slots);
+  std::optional<RecordedSize> RecordedSizeOf(const host::Form& frm) const;
 
-// Room in all five tables for the `n` controls of `slot` that a capture is about to record; when
-// n exceeds MaxControls, MaxControls becomes n and the tables' bound grows with it, keeping every
-// value at its place. When memory runs out (kOutOfMemory), the bound and MaxControls are as they
-// were, and so is every cell.
-host::Status MakeRoomForCapture(int32_t slot, int32_t n);
+  // Room in all five tables for the `n` controls of `slot` that a capture is about to record;
+  // when n exceeds MaxControls, MaxControls becomes n and the tables' bound grows with it, keeping
+  // every value at its place. When memory runs out (kOutOfMemory), the bound and MaxControls are
+  // as they were, and so is every cell.
+  host::Status MakeRoomForCapture(int32_t slot, int32_t n);
 
-// The controls of the form in `slot` that its capture recorded, from position 0: none for a
-// slot outside 1 to FormSlots (a form in no slot).
-inline int32_t RecordedControls(int32_t slot) {
-  return slot >= 1 && slot <= FormSlots ? FormControlCounts[slot] : 0;
+  // The controls of the form in `slot` that its capture recorded, from position 0: none for a
+  // slot outside 1 to FormSlots (a form in no slot).
+  int32_t RecordedControls(int32_t slot) const {
+    return slot >= 1 && slot <= FormSlots ? FormControlCounts[slot] : 0;
+  }
+
+  // Whether `name` is registered: RegisteredForms holds a blank, the name and a blank, case
+  // ignored. As names hold no blanks, that is whether the name equals one of the list's entries;
+  // a name with a blank in it, or the empty one, never is. Linear in the list, whatever the
+  // name's length.
+  bool IsRegistered(std::string_view name) const;
+
+  // The slot whose recorded name equals `name` exactly (case counts), lowest first; FormSlots + 1
+  // (one past the last slot) when none does. Slot 0 is never compared.
+  int32_t FindSlot(std::string_view name) const;
+
+  // Back to the start values, as in a new process.
+  void Reset();
+
+  // The five control tables, in the order the capture records a control's cells.
+  std::array<ControlTable*, 5> ControlTables() {
+    return {&CtlLeft, &CtlTop, &CtlHeight, &CtlWidth, &CtlFontSize};
+  }
+
+  // The slots that forms may take: kStartingSlots unless a program asked for more. Every per-form
+  // table and the slot dimension of every control table run from 0 to FormSlots.
+  int32_t FormSlots = kStartingSlots;
+  std::string FormNames[kSlotStorage];
+  std::string RegisteredForms;
+  int32_t FormWidths[kSlotStorage] = {};
+  int32_t FormHeights[kSlotStorage] = {};
+  // Empty until captured; an empty size counts as 0 in arithmetic.
+  std::optional<host::Currency> FormFontSizes[kSlotStorage];
+  // How many controls each slot's last capture recorded: cells of a slot past that count are not
+  // that slot's form's, even where the tables reach further because another form had more
+  // controls (two designs may share a name, and so a slot). 0 for a slot never captured.
+  int32_t FormControlCounts[kSlotStorage] = {};
+  int32_t MDIWidth = 0;
+  int32_t MDIHeight = 0;
+  ControlTable CtlLeft{FormSlots};
+  ControlTable CtlTop{FormSlots};
+  ControlTable CtlHeight{FormSlots};
+  ControlTable CtlWidth{FormSlots};
+  ControlTable CtlFontSize{FormSlots};
+  // These three belong to the capture alone.
+  int32_t FormIndex = 0;
+  int32_t MaxControls = 0;
+  int32_t FormCount = 0;
+
+ private:
+  void Register(std::string_view name);
+  void RecordControl(host::Procedure& proc, host::Object* controls, int32_t i);
+  void ScaleControl(host::Procedure& proc, host::Object* controls, int32_t i, int32_t slot,
+                    int32_t ResizeAll, double RatioX, double RatioY);
+  void ScaleMDIForms(int32_t ResizeAll, const host::Value& RestoreSize);
+};
+
+// The process's module, which modMorvane.h's entry points use.
+Module& TheModule();
+
+// The same on the process's module, for tests and the stress driver.
+inline bool IsRegistered(std::string_view name) {
+  return TheModule().IsRegistered(name);
 }
-
-// Whether `name` is registered: RegisteredForms holds a blank, the name and a blank, case ignored.
-// As names hold no blanks, that is whether the name equals one of the list's entries; a name
-// with a blank in it, or the empty one, never is. Linear in the list, whatever the name's length.
-bool IsRegistered(std::string_view name);
-
-// Back to the start values, as in a new process (for tests and the stress driver).
-void ResetRegistry();
+inline int32_t RecordedControls(int32_t slot) {
+  return TheModule().RecordedControls(slot);
+}
+inline void ResetRegistry() {
+  TheModule().Reset();
+}
 
 }  // namespace modMorvane

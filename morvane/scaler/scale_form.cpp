@@ -11,7 +11,6 @@
 #include "morvane/host/procedure.h"
 #include "morvane/scaler/modMorvane.h"
 #include "morvane/scaler/registry.h"
-#include "morvane/scaler/scale_mdi.h"
 #include "morvane/scaler/statements.h"
 
 namespace modMorvane {
@@ -19,13 +18,11 @@ namespace modMorvane {
 using host::Member;
 using namespace stmt;
 
-namespace {
-
 // One pass over control i. Every statement runs under resume-next: a control that lacks a
 // member, or refuses a value, keeps that one property and the pass goes on; a test that fails
 // runs the statements it guards, as if it had held.
-void ScaleControl(host::Procedure& proc, host::Object* controls, int32_t i, int32_t slot,
-                  int32_t ResizeAll, double RatioX, double RatioY) {
+void Module::ScaleControl(host::Procedure& proc, host::Object* controls, int32_t i, int32_t slot,
+                          int32_t ResizeAll, double RatioX, double RatioY) {
   host::ObjectRef item;
   proc.Let(item, ItemOf(controls, i));
   host::Object* ctl = item.get();
@@ -65,9 +62,7 @@ void ScaleControl(host::Procedure& proc, host::Object* controls, int32_t i, int3
   proc.Do(SetNumber(ctl, Member::kTop, Times(CtlTop.At(slot, i), RatioY)));
 }
 
-}  // namespace
-
-void ScaleFormLayout(host::Form& frm, int32_t ResizeAll, const host::Value& RestoreSize) {
+void Module::ScaleFormLayout(host::Form& frm, int32_t ResizeAll, const host::Value& RestoreSize) {
   host::Procedure proc;
   host::Object* const form = &frm;
 

@@ -1,7 +1,5 @@
 // An MDI parent form does not scale controls of its own: when it is resized, the other loaded
 // forms are resized in proportion, and their own Resize events make their controls follow.
-#include "morvane/scaler/scale_mdi.h"
-
 #include <vector>
 
 #include "morvane/host/application.h"
@@ -15,7 +13,7 @@ namespace modMorvane {
 using host::Member;
 using namespace stmt;
 
-void ScaleMDIForms(int32_t ResizeAll, const host::Value& RestoreSize) {
+void Module::ScaleMDIForms(int32_t ResizeAll, const host::Value& RestoreSize) {
   host::Procedure proc;
   // A parent never captured has no size to compare with: every form stays as it is.
   if (MDIWidth == 0 || MDIHeight == 0) return;

@@ -266,12 +266,4 @@ inline Result<bool> Truth(const Value& v) {
   return host::ToBoolean(v);
 }
 
-// The slot whose recorded name equals `name` exactly (case counts), lowest first; FormSlots + 1
-// (one past the last slot) when none does. Slot 0 is never compared.
-inline int32_t FindSlot(std::string_view name) {
-  int32_t slot = 1;
-  while (slot <= FormSlots && !host::TextEquals(name, FormNames[slot])) ++slot;
-  return slot;
-}
-
 }  // namespace modMorvane::stmt

@@ -44,10 +44,10 @@ class Form1TabsTest : public ::testing::Test {
   // size to its recorded one, to the nearest pixel; those of the pages not shown the offset to
   // the left of that.
   void ExpectEveryPageInPlace(const std::string& when) {
-    const double rx =
-        host::GetNumber(&form(), host::Member::kWidth).value() / modMorvane::FormWidths[1];
-    const double ry =
-        host::GetNumber(&form(), host::Member::kHeight).value() / modMorvane::FormHeights[1];
+    const double rx = host::GetNumber(&form(), host::Member::kWidth).value() /
+                      modMorvane::TheModule().FormWidths[1];
+    const double ry = host::GetNumber(&form(), host::Member::kHeight).value() /
+                      modMorvane::TheModule().FormHeights[1];
     for (const host::ControlDesign& d : design_.controls) {
       if (d.container.view() != "SSTab1") continue;
       const host::Control& c = *form().control(d.name.view());

@@ -58,7 +58,7 @@ TEST_F(FormsTest, StartUpFillsTheListAndTheComboBox) {
   EXPECT_EQ(combo->text().view(), "Similar as above");
   // Showing it raised the first Resize, which recorded the form.
   EXPECT_TRUE(demo.form1().visible());
-  EXPECT_NE(modMorvane::RegisteredForms.find(" Form1 "), std::string::npos);
+  EXPECT_NE(modMorvane::TheModule().RegisteredForms.find(" Form1 "), std::string::npos);
 }
 
 TEST_F(FormsTest, ShowForm2CreatesOneForm2AndShowsItModallyEachTime) {

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "morvane/host/form_name.h"
 #include "morvane/host/text_compare.h"
 #include "morvane/qt/adopt.h"
+#include "morvane/qt/adopt/form_of.h"
 #include "morvane/qt/adopt/window_names.h"
 #include "morvane/scaler/registry.h"
 #include "tests/qt/qt_test_support.h"
@@ -134,11 +136,24 @@ struct Ratios {
   }
 };
 
+// The geometry of every widget of the window that has an objectName and is no part that Qt
+// makes, by objectName.
+inline std::map<QString, QRect> Geometries(const QWidget& window) {
+  std::map<QString, QRect> out;
+  for (const QWidget* w : window.findChildren<QWidget*>()) {
+    if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_") &&
+        !w->objectName().startsWith("Scroll")) {
+      out[w->objectName()] = w->geometry();
+    }
+  }
+  return out;
+}
+
 // The widget of each control shows what the model holds: the box (for a widget that the scaler
 // places) and the font size.
 inline void ExpectWidgetsShowModel(const AdoptedForm& a,
                                    const std::vector<std::string>& laid_out = {}) {
-  for (const host::ControlRef& c : a.form().controls().items()) {
+  for (const host::ControlRef& c : FormOf(a).controls().items()) {
     const QWidget* w = a.window()->findChild<QWidget*>(QString::fromStdString(c->name().str()));
     if (!w) continue;  // a control named for its class
     const std::string name = c->name().str();

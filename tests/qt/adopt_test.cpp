@@ -26,16 +26,16 @@ namespace morvane::qt::testing {
 namespace {
 
 host::Control* ControlNamed(const AdoptedForm& a, std::string_view name) {
-  host::Control* c = a.form().control(name);
+  host::Control* c = FormOf(a).control(name);
   EXPECT_NE(c, nullptr) << name;
   return c;
 }
 
 TEST_F(AdoptTest, EachWidgetBecomesTheControlOfItsKindInItsContainer) {
   auto dialog = SampleDialog();
-  auto adopted = Adopt(*dialog);
+  auto adopted = adopt(dialog.get());
   ASSERT_NE(adopted, nullptr);
-  EXPECT_EQ(adopted->form().name().view(), "SampleDialog");
+  EXPECT_EQ(FormOf(*adopted).name().view(), "SampleDialog");
   const struct {
     const char* name;
     const char* type;
@@ -60,10 +60,10 @@ TEST_F(AdoptTest, EachWidgetBecomesTheControlOfItsKindInItsContainer) {
   };
   // Every widget of the program's, and none of Qt's own parts (the tab bar, the spin box's line
   // edit, the list's viewport), in the order of the widgets.
-  ASSERT_EQ(adopted->form().controls().count(), static_cast<int32_t>(std::size(kCases)));
+  ASSERT_EQ(FormOf(*adopted).controls().count(), static_cast<int32_t>(std::size(kCases)));
   for (size_t i = 0; i < std::size(kCases); ++i) {
     const auto& k = kCases[i];
-    const host::Control* c = adopted->form().controls().at(static_cast<int32_t>(i));
+    const host::Control* c = FormOf(*adopted).controls().at(static_cast<int32_t>(i));
     EXPECT_EQ(c->name().view(), k.name);
     EXPECT_EQ(c->TypeName(), k.type) << k.name;
     const host::Control* holder = c->container();
@@ -79,7 +79,7 @@ TEST_F(AdoptTest, EachWidgetBecomesTheControlOfItsKindInItsContainer) {
   EXPECT_EQ(rule.point_px(2), 390);
   EXPECT_EQ(rule.point_px(1), 250);
   EXPECT_EQ(rule.point_px(3), 250);
-  EXPECT_EQ(adopted->status(), AdoptStatus::kWaiting);
+  EXPECT_EQ(adopted->status(), AdoptedForm::Status::Waiting);
 }
 
 TEST_F(AdoptTest, WhatQtPlacesItselfIsAdoptedAsPlacedByItsHolderAndWhatItHoldsFollows) {
@@ -103,9 +103,9 @@ TEST_F(AdoptTest, WhatQtPlacesItselfIsAdoptedAsPlacedByItsHolderAndWhatItHoldsFo
   stack->addWidget(Make<QWidget>(nullptr, "first", {}));
   window.show();
   Settle();
-  auto adopted = Adopt(window);
+  auto adopted = adopt(&window);
   ASSERT_NE(adopted, nullptr);
-  EXPECT_EQ(adopted->status(), AdoptStatus::kFollowing);
+  EXPECT_EQ(adopted->status(), AdoptedForm::Status::Following);
   const struct {
     const char* name;
     const char* type;
@@ -121,7 +121,7 @@ TEST_F(AdoptTest, WhatQtPlacesItselfIsAdoptedAsPlacedByItsHolderAndWhatItHoldsFo
       {"stack", "GenericControl", ""},
       {"first", "Page", "stack"},
   };
-  ASSERT_EQ(adopted->form().controls().count(), static_cast<int32_t>(std::size(kCases)));
+  ASSERT_EQ(FormOf(*adopted).controls().count(), static_cast<int32_t>(std::size(kCases)));
   for (const auto& k : kCases) {
     const host::Control* c = ControlNamed(*adopted, k.name);
     EXPECT_EQ(c->TypeName(), k.type) << k.name;
@@ -142,12 +142,12 @@ TEST_F(AdoptTest, WhatQtPlacesItselfIsAdoptedAsPlacedByItsHolderAndWhatItHoldsFo
 
 TEST_F(AdoptTest, AfterAResizeTheWidgetsShowTheModelAndTheModelIsTheSameDesignScaledAsHostData) {
   auto dialog = SampleDialog();
-  auto adopted = Adopt(*dialog);
+  auto adopted = adopt(dialog.get());
   ShowAndSettle(*dialog);
-  ASSERT_EQ(adopted->status(), AdoptStatus::kFollowing);
+  ASSERT_EQ(adopted->status(), AdoptedForm::Status::Following);
 
   // The same design as host data, under another name, resized to the same size.
-  const host::StoredDesign& s = adopted->form().design();
+  const host::StoredDesign& s = FormOf(*adopted).design();
   host::FormDesign d;
   d.name = "HostCopy";
   d.client_width = s.client_width;
@@ -162,11 +162,11 @@ TEST_F(AdoptTest, AfterAResizeTheWidgetsShowTheModelAndTheModelIsTheSameDesignSc
     SCOPED_TRACE(size.width());
     dialog->resize(size);
     Settle();
-    EXPECT_EQ(adopted->form().client_width_px(), size.width());
+    EXPECT_EQ(FormOf(*adopted).client_width_px(), size.width());
     EXPECT_TRUE(host_form->UserResizeClient(size.width(), size.height()));
     ExpectWidgetsShowModel(*adopted);
-    for (int32_t i = 0; i < adopted->form().controls().count(); ++i) {
-      const host::Control& a = *adopted->form().controls().at(i);
+    for (int32_t i = 0; i < FormOf(*adopted).controls().count(); ++i) {
+      const host::Control& a = *FormOf(*adopted).controls().at(i);
       const host::Control& h = *host_form->controls().at(i);
       if (a.kind() == host::ControlKind::kLine) {
         for (int p = 0; p < 4; ++p) {
@@ -183,19 +183,6 @@ TEST_F(AdoptTest, AfterAResizeTheWidgetsShowTheModelAndTheModelIsTheSameDesignSc
   }
 }
 
-// The geometry of every widget of the window that has an objectName and is no part that Qt
-// makes, by objectName.
-std::map<QString, QRect> Geometries(const QWidget& window) {
-  std::map<QString, QRect> out;
-  for (const QWidget* w : window.findChildren<QWidget*>()) {
-    if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_") &&
-        !w->objectName().startsWith("Scroll")) {
-      out[w->objectName()] = w->geometry();
-    }
-  }
-  return out;
-}
-
 TEST_F(AdoptTest, RestoreGivesBackEveryWidgetsGeometryAndTheFontTheRecordGives) {
   auto dialog = SampleDialog();
   QLineEdit* edit = dialog->findChild<QLineEdit*>("nameEdit");
@@ -203,17 +190,16 @@ TEST_F(AdoptTest, RestoreGivesBackEveryWidgetsGeometryAndTheFontTheRecordGives) 
   half.setPointSizeF(8.5);  // recorded as 8 whole points, drawn at 11 pixels
   edit->setFont(half);
   const auto designed = Geometries(*dialog);
-  auto adopted = Adopt(*dialog);
+  auto adopted = adopt(dialog.get());
   QPushButton restore;  // any signal may be connected to it
-  QObject::connect(&restore, &QPushButton::clicked, adopted.get(),
-                   &AdoptedForm::RestoreOriginalSize);
+  QObject::connect(&restore, &QPushButton::clicked, adopted, &AdoptedForm::restoreOriginalSize);
   ShowAndSettle(*dialog);
   dialog->resize(700, 520);
   Settle();
   ASSERT_NE(Geometries(*dialog), designed);
   dialog->showMaximized();
   Settle();
-  ASSERT_EQ(adopted->form().window_state(), host::kMaximized);
+  ASSERT_EQ(FormOf(*adopted).window_state(), host::kMaximized);
 
   restore.click();
   Settle();
@@ -233,7 +219,7 @@ TEST_F(AdoptTest, WidgetsPlacedByALayoutKeepItsGeometryWhileTheirFontsFollow) {
   QGroupBox* box = dialog->findChild<QGroupBox*>("options");
   auto* layout = new QVBoxLayout(box);
   for (auto* radio : box->findChildren<QRadioButton*>()) layout->addWidget(radio);
-  auto adopted = Adopt(*dialog);
+  auto adopted = adopt(dialog.get());
   ShowAndSettle(*dialog);
   const double font_before = ControlNamed(*adopted, "fast")->font()->size_points();
   dialog->resize(800, 600);
@@ -275,8 +261,8 @@ TEST_F(AdoptTest, TagsFromDynamicPropertiesSelectExcludeAndFreezeFonts) {
     auto dialog = SampleDialog(("Tagged" + std::to_string(++n)).c_str());
     if (k.resize_all != -2) dialog->setProperty(kResizeAllProperty, k.resize_all);
     QPushButton* ok = dialog->findChild<QPushButton*>("ok");
-    SetTag(*ok, k.tag);
-    auto adopted = Adopt(*dialog);
+    setTag(ok, k.tag);
+    auto adopted = adopt(dialog.get());
     ShowAndSettle(*dialog);
     const QRect before = ok->geometry();
     const double points = Points(ok->font());
@@ -290,22 +276,22 @@ TEST_F(AdoptTest, TagsFromDynamicPropertiesSelectExcludeAndFreezeFonts) {
 
 TEST_F(AdoptTest, ATagSetAfterAdoptionCountsFromTheNextResize) {
   auto dialog = SampleDialog();
-  SetResizeAll(*dialog, 0);
-  auto adopted = Adopt(*dialog);
+  setResizeAll(dialog.get(), 0);
+  auto adopted = adopt(dialog.get());
   ShowAndSettle(*dialog);
   QPushButton* ok = dialog->findChild<QPushButton*>("ok");
   dialog->resize(800, 600);
   Settle();
   EXPECT_EQ(ok->geometry(), QRect(300, 262, 90, 30));
-  SetTag(*ok, "AutoResize");
-  SetTag(*dialog, "NoFontResize");
-  EXPECT_EQ(adopted->form().tag().view(), "NoFontResize");
+  setTag(ok, "AutoResize");
+  setTag(dialog.get(), "NoFontResize");
+  EXPECT_EQ(FormOf(*adopted).tag().view(), "NoFontResize");
   dialog->resize(400, 300);
   Settle();
   dialog->resize(800, 600);
   Settle();
   EXPECT_EQ(ok->geometry(), Ratios::Of({400, 300}, {800, 600})(QRect(300, 262, 90, 30)));
-  SetResizeAll(*dialog, -1);
+  setResizeAll(dialog.get(), -1);
   dialog->resize(400, 300);
   Settle();
   EXPECT_EQ(dialog->findChild<QWidget*>("nameEdit")->geometry(), QRect(100, 10, 200, 24));
@@ -316,8 +302,8 @@ TEST_F(AdoptTest, WhatTheProgramDoesToAWidgetTheModelLearnsAndTheNextPassRulesAs
     SCOPED_TRACE(resize_all);
     modMorvane::ResetRegistry();
     auto dialog = SampleDialog(resize_all ? "Moved1" : "Moved0");
-    SetResizeAll(*dialog, resize_all);
-    auto adopted = Adopt(*dialog);
+    setResizeAll(dialog.get(), resize_all);
+    auto adopted = adopt(dialog.get());
     ShowAndSettle(*dialog);
     QPushButton* ok = dialog->findChild<QPushButton*>("ok");
     const host::Control& c = *ControlNamed(*adopted, "ok");
@@ -351,19 +337,19 @@ TEST_F(AdoptTest, WhatTheProgramDoesToAWidgetTheModelLearnsAndTheNextPassRulesAs
 
 TEST_F(AdoptTest, AWidgetTheProgramDeletesLeavesItsControlInPlaceWithoutAView) {
   auto dialog = SampleDialog();
-  auto adopted = Adopt(*dialog);
+  auto adopted = adopt(dialog.get());
   ShowAndSettle(*dialog);
-  const int32_t count = adopted->form().controls().count();
+  const int32_t count = FormOf(*adopted).controls().count();
   host::ControlRef gone(ControlNamed(*adopted, "options"));  // with the two buttons inside
   const int32_t at = [&] {
     for (int32_t i = 0; i < count; ++i) {
-      if (adopted->form().controls().at(i) == gone.get()) return i;
+      if (FormOf(*adopted).controls().at(i) == gone.get()) return i;
     }
     return -1;
   }();
   delete dialog->findChild<QGroupBox*>("options");
-  EXPECT_EQ(adopted->form().controls().count(), count);
-  EXPECT_EQ(adopted->form().controls().at(at), gone.get());
+  EXPECT_EQ(FormOf(*adopted).controls().count(), count);
+  EXPECT_EQ(FormOf(*adopted).controls().at(at), gone.get());
   for (const char* name : {"options", "fast", "safe"}) {
     EXPECT_TRUE(ControlNamed(*adopted, name)->view_gone()) << name;
     EXPECT_EQ(host::GetMember(ControlNamed(*adopted, name), host::Member::kLeft).error(),
@@ -371,7 +357,7 @@ TEST_F(AdoptTest, AWidgetTheProgramDeletesLeavesItsControlInPlaceWithoutAView) {
   }
   dialog->resize(800, 600);
   Settle();
-  adopted->RestoreOriginalSize();
+  adopted->restoreOriginalSize();
   Settle();
   dialog->resize(600, 450);
   Settle();
@@ -383,12 +369,12 @@ TEST_F(AdoptTest, AWidgetTheProgramDeletesLeavesItsControlInPlaceWithoutAView) {
 TEST_F(AdoptTest, FontsArePinnedSoThatAContainersFontNeverReachesWhatItHolds) {
   auto dialog = SampleDialog();
   QRadioButton* fast = dialog->findChild<QRadioButton*>("fast");
-  SetTag(*fast, "NoFontResize");
+  setTag(fast, "NoFontResize");
   QLabel* label = dialog->findChild<QLabel*>("nameLabel");
   QFont pixels = label->font();
   pixels.setPixelSize(12);
   label->setFont(pixels);
-  auto adopted = Adopt(*dialog);
+  auto adopted = adopt(dialog.get());
   ShowAndSettle(*dialog);
   const QFont before = fast->font();
   dialog->resize(800, 600);
@@ -428,7 +414,7 @@ TEST_F(AdoptTest, QtsPartsOfAWidgetDrawWithItsFontUnderAStyleSheetAsWithout) {
         {"tab bar", tabs, tabs->tabBar()},
     };
     const QFont design = table->font();
-    auto adopted = Adopt(*dialog);
+    ASSERT_NE(adopt(dialog.get()), nullptr);
     ShowAndSettle(*dialog);
     for (const QSize size : {QSize(800, 600), QSize(400, 300)}) {
       SCOPED_TRACE(size.width());
@@ -484,9 +470,9 @@ TEST_F(AdoptTest, WhatElseFollowsAWidgetFollowsThroughAdoptAndComesBackExactlyOn
 
   const int section = header->sectionSize(0);
   const int default_section = header->defaultSectionSize();
-  auto adopted = Adopt(*dialog);
+  auto adopted = adopt(dialog.get());
   ShowAndSettle(*dialog);
-  ASSERT_EQ(adopted->status(), AdoptStatus::kFollowing);
+  ASSERT_EQ(adopted->status(), AdoptedForm::Status::Following);
   ASSERT_EQ(label->styleSheet(), label_sheet);
 
   // Twice the design: each follows its widget's box, or the form's for the window's sheet.
@@ -511,7 +497,7 @@ TEST_F(AdoptTest, WhatElseFollowsAWidgetFollowsThroughAdoptAndComesBackExactlyOn
   EXPECT_LT(edit->minimumWidth(), 180);
   EXPECT_EQ(edit->geometry(), ModelBox(*ControlNamed(*adopted, "nameEdit")));
 
-  adopted->RestoreOriginalSize();
+  adopted->restoreOriginalSize();
   Settle();
   EXPECT_EQ(dialog->size(), QSize(400, 300));
   EXPECT_EQ(dialog->styleSheet(), window_sheet);
@@ -528,33 +514,33 @@ TEST_F(AdoptTest, WhatElseFollowsAWidgetFollowsThroughAdoptAndComesBackExactlyOn
 
 TEST_F(AdoptTest, AWidgetAdoptedLaterTakesTheNextPositionAndKeepsItsGeometry) {
   auto dialog = SampleDialog();
-  auto adopted = Adopt(*dialog);
+  auto adopted = adopt(dialog.get());
   ShowAndSettle(*dialog);
-  const int32_t count = adopted->form().controls().count();
+  const int32_t count = FormOf(*adopted).controls().count();
   auto* help = Make<QPushButton>(dialog.get(), "help", {10, 262, 90, 30});
   help->show();
-  EXPECT_TRUE(adopted->AdoptWidget(*help));
-  EXPECT_FALSE(adopted->AdoptWidget(*help));  // once
-  ASSERT_EQ(adopted->form().controls().count(), count + 1);
-  EXPECT_EQ(adopted->form().controls().at(count)->name().view(), "help");
+  EXPECT_TRUE(adopted->adoptWidget(help));
+  EXPECT_FALSE(adopted->adoptWidget(help));  // once
+  ASSERT_EQ(FormOf(*adopted).controls().count(), count + 1);
+  EXPECT_EQ(FormOf(*adopted).controls().at(count)->name().view(), "help");
   dialog->resize(800, 600);
   Settle();
   EXPECT_EQ(help->geometry(), QRect(10, 262, 90, 30));
   // A widget elsewhere is no part of this form.
   QWidget other;
   QPushButton stray(&other);
-  EXPECT_FALSE(adopted->AdoptWidget(stray));
+  EXPECT_FALSE(adopted->adoptWidget(&stray));
 }
 
 TEST_F(AdoptTest, APageAddedLaterToTabsIsAdoptedAsAPageOfThem) {
   auto dialog = SampleDialog();
-  auto adopted = Adopt(*dialog);
+  auto adopted = adopt(dialog.get());
   ShowAndSettle(*dialog);
   auto* page = new QWidget;
   page->setObjectName("extra");
   Make<QLineEdit>(page, "extraEdit", {10, 10, 100, 24});
   dialog->findChild<QTabWidget*>("tabs")->addTab(page, "Extra");
-  ASSERT_TRUE(adopted->AdoptWidget(*page));
+  ASSERT_TRUE(adopted->adoptWidget(page));
   const host::Control* extra = ControlNamed(*adopted, "extra");
   ASSERT_NE(extra, nullptr);
   EXPECT_EQ(extra->TypeName(), "Page");
@@ -563,18 +549,18 @@ TEST_F(AdoptTest, APageAddedLaterToTabsIsAdoptedAsAPageOfThem) {
   const host::Control* edit = ControlNamed(*adopted, "extraEdit");
   ASSERT_NE(edit, nullptr);
   EXPECT_EQ(edit->container(), extra);
-  EXPECT_FALSE(adopted->AdoptWidget(*page));  // once
+  EXPECT_FALSE(adopted->adoptWidget(page));  // once
 }
 
 TEST_F(AdoptTest, ReleasingTheFormGivesTheWidgetsBackAsTheyStand) {
   auto dialog = SampleDialog();
-  auto adopted = Adopt(*dialog);
+  auto adopted = adopt(dialog.get());
   ShowAndSettle(*dialog);
   dialog->resize(800, 600);
   Settle();
   const auto scaled = Geometries(*dialog);
-  const host::FormRef form(&adopted->form());
-  adopted.reset();
+  const host::FormRef form(&FormOf(*adopted));
+  delete adopted;
   EXPECT_FALSE(form->loaded());
   EXPECT_EQ(host::Forms().count(), 0);
   EXPECT_EQ(Geometries(*dialog), scaled);
@@ -582,48 +568,45 @@ TEST_F(AdoptTest, ReleasingTheFormGivesTheWidgetsBackAsTheyStand) {
   Settle();
   EXPECT_EQ(Geometries(*dialog), scaled);
   // It may be adopted again, as it stands now.
-  EXPECT_NE(Adopt(*dialog), nullptr);
+  EXPECT_NE(adopt(dialog.get()), nullptr);
 }
 
-TEST_F(AdoptTest, TheWindowDeletedFirstLeavesTheHandleSafe) {
+TEST_F(AdoptTest, TheAdoptedFormIsAChildOfItsWindowAndGoesWithIt) {
   auto dialog = SampleDialog();
-  auto adopted = Adopt(*dialog);
+  const QPointer<AdoptedForm> adopted = adopt(dialog.get());
+  ASSERT_NE(adopted, nullptr);
+  EXPECT_EQ(adopted->parent(), dialog.get());
+  EXPECT_EQ(dialog->findChild<AdoptedForm*>(), adopted);
   ShowAndSettle(*dialog);
+  const host::FormRef form(&FormOf(*adopted));
   const host::ControlRef ok(ControlNamed(*adopted, "ok"));
   dialog.reset();
-  EXPECT_EQ(adopted->window(), nullptr);
-  EXPECT_FALSE(adopted->form().loaded());
+  EXPECT_TRUE(adopted.isNull());
+  EXPECT_FALSE(form->loaded());
   EXPECT_TRUE(ok->view_gone());
-  adopted->RestoreOriginalSize();
-  QWidget elsewhere;
-  EXPECT_FALSE(adopted->AdoptWidget(elsewhere));
-  adopted.reset();
+  EXPECT_EQ(host::Forms().count(), 0);
   Settle();
 }
 
-TEST_F(AdoptTest, AHandleThatOutlivesItsWindowLeavesANewWindowInItsPlaceAdopted) {
+TEST_F(AdoptTest, ANewWindowWhereAnAdoptedOneWasIsAdoptedAfresh) {
   // A window deleted and a new one made at the same address, as an allocator often gives it.
   alignas(QDialog) unsigned char storage[sizeof(QDialog)];
   auto* first = new (storage) QDialog;
-  auto old = Adopt(*first);
-  ASSERT_NE(old, nullptr);
+  ASSERT_NE(adopt(first), nullptr);
   first->~QDialog();
   auto* second = new (storage) QDialog;
-  auto adopted = Adopt(*second);
-  ASSERT_NE(adopted, nullptr);
-  old.reset();
-  EXPECT_EQ(Adopt(*second), nullptr);  // adopted still, by the new handle
-  adopted.reset();
+  ASSERT_NE(adopt(second), nullptr);
+  EXPECT_EQ(adopt(second), nullptr);  // adopted already
   second->~QDialog();
 }
 
 TEST_F(AdoptTest, OnlyAWindowNotYetAdoptedIsAdopted) {
   auto dialog = SampleDialog();
-  EXPECT_EQ(Adopt(dialog->findChild<QWidget*>("ok")), nullptr);
-  EXPECT_EQ(Adopt(static_cast<QWidget*>(nullptr)), nullptr);
-  auto adopted = Adopt(dialog.get());
+  EXPECT_EQ(adopt(dialog->findChild<QWidget*>("ok")), nullptr);
+  EXPECT_EQ(adopt(nullptr), nullptr);
+  auto adopted = adopt(dialog.get());
   ASSERT_NE(adopted, nullptr);
-  EXPECT_EQ(Adopt(*dialog), nullptr);
+  EXPECT_EQ(adopt(dialog.get()), nullptr);
 }
 
 }  // namespace

@@ -26,13 +26,13 @@ TEST_F(AdoptTest, AMainWindowsBarsStayWithItsLayoutAndItsCentralWidgetIsTheClien
   main.setCentralWidget(central);
   QPushButton* go = Make<QPushButton>(central, "go", {20, 20, 100, 30});
   main.resize(400, 300);
-  auto adopted = Adopt(main);
+  auto adopted = adopt(&main);
   ASSERT_NE(adopted, nullptr);
   EXPECT_EQ(go->parentWidget(), central);
-  EXPECT_EQ(adopted->form().control("go")->container(), nullptr);  // on the form itself
+  EXPECT_EQ(FormOf(*adopted).control("go")->container(), nullptr);  // on the form itself
   for (const char* kind : {"QMenuBar", "QStatusBar"}) {
     bool found = false;
-    for (const host::ControlRef& c : adopted->form().controls().items()) {
+    for (const host::ControlRef& c : FormOf(*adopted).controls().items()) {
       found |= c->name().view().starts_with(kind);
     }
     EXPECT_TRUE(found) << kind;
@@ -45,7 +45,7 @@ TEST_F(AdoptTest, AMainWindowsBarsStayWithItsLayoutAndItsCentralWidgetIsTheClien
   // fonts follow.
   EXPECT_EQ(tools->geometry(), QRect(0, main.menuBar()->geometry().bottom() + 1, main.width(),
                                      tools->sizeHint().height()));
-  EXPECT_EQ(Pixels(tools->font()), adopted->form().control("tools")->font()->pixel_height());
+  EXPECT_EQ(Pixels(tools->font()), FormOf(*adopted).control("tools")->font()->pixel_height());
   EXPECT_GT(Pixels(tools->font()), Pixels(QFont()));
   ExpectWidgetsShowModel(*adopted, {"tools"});
 }
@@ -84,9 +84,9 @@ host::Form* FormNamed(std::string_view name) {
 
 TEST_F(AdoptTest, AnMdiAreaMakesTheMainWindowTheParentAndItsSubwindowsFollowInProportion) {
   Studio s;
-  auto adopted = Adopt(s.main);
+  auto adopted = adopt(&s.main);
   ASSERT_NE(adopted, nullptr);
-  EXPECT_EQ(adopted->form().kind(), host::FormKind::kMDIParent);
+  EXPECT_EQ(FormOf(*adopted).kind(), host::FormKind::kMDIParent);
   ShowAndSettle(s.main);
   host::Form* chart = FormNamed("ChartDocument");
   host::Form* notes = FormNamed("NotesDocument");
@@ -109,7 +109,7 @@ TEST_F(AdoptTest, AnMdiAreaMakesTheMainWindowTheParentAndItsSubwindowsFollowInPr
   const double cx = s.chart->width() / 300.0, cy = s.chart->height() / 200.0;
   EXPECT_EQ(s.plot->geometry(), (Ratios{cx, cy}(QRect(10, 10, 80, 30))));
 
-  adopted->RestoreOriginalSize();
+  adopted->restoreOriginalSize();
   Settle();
   EXPECT_EQ(s.main.size(), QSize(800, 600));
   EXPECT_EQ(s.chart->size(), QSize(300, 200));
@@ -118,7 +118,7 @@ TEST_F(AdoptTest, AnMdiAreaMakesTheMainWindowTheParentAndItsSubwindowsFollowInPr
 
 TEST_F(AdoptTest, AMaximisedSubwindowStaysMaximisedInItsFormWhenTheMainWindowGrows) {
   Studio s;
-  auto adopted = Adopt(s.main);
+  ASSERT_NE(adopt(&s.main), nullptr);
   ShowAndSettle(s.main);
   host::Form* chart = FormNamed("ChartDocument");
   ASSERT_NE(chart, nullptr);
@@ -145,15 +145,15 @@ TEST_F(AdoptTest, AMaximisedSubwindowStaysMaximisedInItsFormWhenTheMainWindowGro
 
 TEST_F(AdoptTest, WithResizeAllZeroOnlyTaggedSubwindowsFollowAndALaterOneIsAdoptedToo) {
   Studio s;
-  SetResizeAll(s.main, 0);
-  SetTag(*s.notes->widget(), "AutoResize");
-  auto adopted = Adopt(s.main);
+  setResizeAll(&s.main, 0);
+  setTag(s.notes->widget(), "AutoResize");
+  ASSERT_NE(adopt(&s.main), nullptr);
   ShowAndSettle(s.main);
   auto* later = new QWidget;
   later->setObjectName("LaterDocument");
   QMdiSubWindow* third = s.area->addSubWindow(later);
   third->setGeometry(0, 210, 200, 150);
-  SetTag(*later, "AutoResize");
+  setTag(later, "AutoResize");
   third->show();
   Settle();
   ASSERT_NE(FormNamed("LaterDocument"), nullptr);
@@ -174,17 +174,17 @@ TEST_F(AdoptTest, ASubwindowsFormTakesItsPropertiesFromTheWidgetItShowsAsTheyCha
   // Designer puts the properties of an MDI area's page on the page's widget: the subwindow that
   // shows it is Qt's, and unnamed.
   Studio s;
-  SetResizeAll(s.main, 0);
+  setResizeAll(&s.main, 0);
   QWidget& notes = *s.notes->widget();
-  SetTag(notes, "AutoResize");
-  SetResizeAll(notes, 0);  // the notes follow the main window, their untagged label does not
+  setTag(&notes, "AutoResize");
+  setResizeAll(&notes, 0);  // the notes follow the main window, their untagged label does not
   QLabel* hint = notes.findChild<QLabel*>("hint");
-  auto adopted = Adopt(s.main);
+  ASSERT_NE(adopt(&s.main), nullptr);
   ShowAndSettle(s.main);
   host::Form* chart = FormNamed("ChartDocument");
   ASSERT_NE(chart, nullptr);
   // Tagged after adoption, the chart follows the main window from its next resize.
-  SetTag(*s.chart->widget(), "AutoResize");
+  setTag(s.chart->widget(), "AutoResize");
   EXPECT_EQ(chart->tag().view(), "AutoResize");
   s.main.resize(1200, 900);
   Settle();
@@ -197,8 +197,8 @@ TEST_F(AdoptTest, ASubwindowsFormTakesItsPropertiesFromTheWidgetItShowsAsTheyCha
 TEST_F(AdoptTest, AZoomOpensTheWindowLargerThroughThePassAndRestoreGoesBackToTheDesign) {
   auto dialog = SampleDialog();
   AdoptOptions options;
-  options.zoom = 1.25;
-  auto adopted = Adopt(*dialog, options);
+  options.setZoom(1.25);
+  auto adopted = adopt(dialog.get(), options);
   QPushButton* ok = dialog->findChild<QPushButton*>("ok");
   int shown_at_design = 0;
   // What the window is given before it first appears is not seen: the geometry it shows with.
@@ -209,7 +209,7 @@ TEST_F(AdoptTest, AZoomOpensTheWindowLargerThroughThePassAndRestoreGoesBackToThe
   // Recorded at the design size, opened at 1.25 times the outer size.
   EXPECT_EQ(dialog->size(), QSize(std::nearbyint(408 * 1.25) - 8, std::nearbyint(331 * 1.25) - 31));
   EXPECT_EQ(ok->geometry(), (Ratios{1.25, 1.25}(QRect(300, 262, 90, 30))));
-  adopted->RestoreOriginalSize();
+  adopted->restoreOriginalSize();
   Settle();
   EXPECT_EQ(dialog->size(), QSize(400, 300));
   EXPECT_EQ(ok->geometry(), QRect(300, 262, 90, 30));
@@ -219,8 +219,8 @@ TEST_F(AdoptTest, AZoomOpensAWindowAdoptedWhileShownLargerOnceNotAtEveryShow) {
   auto dialog = SampleDialog();
   ShowAndSettle(*dialog);
   AdoptOptions options;
-  options.zoom = 1.25;
-  auto adopted = Adopt(*dialog, options);
+  options.setZoom(1.25);
+  auto adopted = adopt(dialog.get(), options);
   Settle();
   const QSize zoomed(std::nearbyint(408 * 1.25) - 8, std::nearbyint(331 * 1.25) - 31);
   EXPECT_EQ(dialog->size(), zoomed);
@@ -230,7 +230,7 @@ TEST_F(AdoptTest, AZoomOpensAWindowAdoptedWhileShownLargerOnceNotAtEveryShow) {
     ShowAndSettle(*dialog);
     EXPECT_EQ(dialog->size(), zoomed);
   }
-  adopted->RestoreOriginalSize();
+  adopted->restoreOriginalSize();
   Settle();
   EXPECT_EQ(dialog->size(), QSize(400, 300));
 }
@@ -269,15 +269,15 @@ TEST_F(AdoptTest, WindowNamesAreIdentifiersThatDifferAsTheWindowsDoAndInstancesS
 
 TEST_F(AdoptTest, ASecondInstanceOfAWindowIsScaledFromTheFirstOnesRecord) {
   auto first = SampleDialog("Twin");
-  auto adopted_first = Adopt(*first);
+  auto adopted_first = adopt(first.get());
   ShowAndSettle(*first);
   first->hide();
   auto second = SampleDialog("Twin");
   second->resize(600, 450);  // opens larger than the first was recorded
-  auto adopted_second = Adopt(*second);
-  EXPECT_EQ(adopted_second->form().name(), adopted_first->form().name());
+  auto adopted_second = adopt(second.get());
+  EXPECT_EQ(FormOf(*adopted_second).name(), FormOf(*adopted_first).name());
   ShowAndSettle(*second);
-  EXPECT_EQ(adopted_second->status(), AdoptStatus::kFollowing);
+  EXPECT_EQ(adopted_second->status(), AdoptedForm::Status::Following);
   // Already recorded: its first visible resize scales it from the first one's record.
   EXPECT_EQ(second->findChild<QWidget*>("ok")->geometry(),
             Ratios::Of({400, 300}, {600, 450})(QRect(300, 262, 90, 30)));
@@ -286,12 +286,12 @@ TEST_F(AdoptTest, ASecondInstanceOfAWindowIsScaledFromTheFirstOnesRecord) {
 TEST_F(AdoptTest, AWindowThatCannotBeRecordedIsReportedOnceAndKeepsItsLayout) {
   // Twelve other forms fill every slot.
   std::vector<std::unique_ptr<QDialog>> others;
-  std::vector<std::unique_ptr<AdoptedForm>> adopted;
-  for (int i = 0; i < modMorvane::kMaxSlot; ++i) {
+  std::vector<AdoptedForm*> adopted;
+  for (int i = 0; i < modMorvane::kStartingSlots; ++i) {
     others.push_back(SampleDialog(("Other" + std::to_string(i)).c_str()));
-    adopted.push_back(Adopt(*others.back()));
+    adopted.push_back(adopt(others.back().get()));
     ShowAndSettle(*others.back());
-    ASSERT_EQ(adopted.back()->status(), AdoptStatus::kFollowing);
+    ASSERT_EQ(adopted.back()->status(), AdoptedForm::Status::Following);
   }
   static QStringList warnings;
   warnings.clear();
@@ -300,22 +300,22 @@ TEST_F(AdoptTest, AWindowThatCannotBeRecordedIsReportedOnceAndKeepsItsLayout) {
         if (type == QtWarningMsg) warnings << text;
       });
   auto dialog = SampleDialog("OneTooMany");
-  auto last = Adopt(*dialog);
+  auto last = adopt(dialog.get());
   ShowAndSettle(*dialog);
   dialog->resize(800, 600);
   Settle();
   dialog->resize(700, 500);
   Settle();
   qInstallMessageHandler(previous);
-  EXPECT_EQ(last->status(), AdoptStatus::kRegistryFull);
+  EXPECT_EQ(last->status(), AdoptedForm::Status::RegistryFull);
   ASSERT_EQ(warnings.size(), 1);
   EXPECT_TRUE(warnings[0].contains("OneTooMany"));
   EXPECT_EQ(dialog->findChild<QWidget*>("ok")->geometry(), QRect(300, 262, 90, 30));
   // With a slot more, the next resize records it and the one after scales it.
-  ASSERT_TRUE(modMorvane::SetFormSlots(modMorvane::kMaxSlot + 1));
+  ASSERT_TRUE(modMorvane::SetFormSlots(modMorvane::kStartingSlots + 1));
   dialog->resize(400, 300);
   Settle();
-  EXPECT_EQ(last->status(), AdoptStatus::kFollowing);
+  EXPECT_EQ(last->status(), AdoptedForm::Status::Following);
   dialog->resize(800, 600);
   Settle();
   EXPECT_EQ(dialog->findChild<QWidget*>("ok")->geometry(),

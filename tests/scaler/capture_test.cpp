@@ -5,15 +5,9 @@
 namespace morvane::scaler_test {
 namespace {
 
-using modMorvane::FormCount;
-using modMorvane::FormFontSizes;
-using modMorvane::FormHeights;
-using modMorvane::FormIndex;
-using modMorvane::FormNames;
-using modMorvane::FormWidths;
 using modMorvane::IsRegistered;
-using modMorvane::RegisteredForms;
 using modMorvane::StoreOriginalLayout;
+using modMorvane::TheModule;
 
 class CaptureTest : public ScalerTest {
  protected:
@@ -31,15 +25,15 @@ TEST_F(CaptureTest, RecordsAPlainFormAndEachControl) {
        Ctl(ControlKind::kImage, "Image1", 240, 540, 960, 480),
        LineCtl("Line1", 0, 5640, 4860, 180, 6000), LineCtl("Line1", 1, 180, 4980, 5580, 5880)}));
   StoreOriginalLayout(*f);
-  EXPECT_EQ(FormCount, 1);
-  EXPECT_EQ(FormIndex, 1);
-  EXPECT_EQ(FormNames[1], "Form1");
-  EXPECT_EQ(RegisteredForms, " Form1 ");
-  EXPECT_EQ(FormWidths[1], 4800);
-  EXPECT_EQ(FormHeights[1], 3600);
+  EXPECT_EQ(TheModule().FormCount, 1);
+  EXPECT_EQ(TheModule().FormIndex, 1);
+  EXPECT_EQ(TheModule().FormNames[1], "Form1");
+  EXPECT_EQ(TheModule().RegisteredForms, " Form1 ");
+  EXPECT_EQ(TheModule().FormWidths[1], 4800);
+  EXPECT_EQ(TheModule().FormHeights[1], 3600);
   // The form's font exactly; a control's in whole points.
-  ASSERT_TRUE(FormFontSizes[1].has_value());
-  EXPECT_EQ(FormFontSizes[1]->ticks, 82500);
+  ASSERT_TRUE(TheModule().FormFontSizes[1].has_value());
+  EXPECT_EQ(TheModule().FormFontSizes[1]->ticks, 82500);
   EXPECT_EQ(CellsAt(1, 0), (Cells{240, 120, 1200, 300, 8}));
   // An image has no font: its font cell keeps 0.
   EXPECT_EQ(CellsAt(1, 1), (Cells{240, 540, 960, 480, 0}));
@@ -56,8 +50,8 @@ TEST_F(CaptureTest, LineExtentsAreTakenOnTheValuesAsRead) {
                              LineCtl("Line1", 1, 100.4, 0, 200.6, 0)}));
   StoreOriginalLayout(*f);
   EXPECT_EQ(CellsAt(1, 0), (Cells{1000, 500, -800, 400, 0}));
-  EXPECT_EQ(*modMorvane::CtlWidth.At(1, 1), 100);
-  EXPECT_EQ(*modMorvane::CtlLeft.At(1, 1), 100);
+  EXPECT_EQ(*modMorvane::TheModule().CtlWidth.At(1, 1), 100);
+  EXPECT_EQ(*modMorvane::TheModule().CtlLeft.At(1, 1), 100);
 }
 
 TEST_F(CaptureTest, ControlFontSizesRoundToWholePointsHalvesToEven) {
@@ -74,7 +68,7 @@ TEST_F(CaptureTest, ControlFontSizesRoundToWholePointsHalvesToEven) {
   FormRef f = Loaded(Design("Form1", 4800, 3600, std::move(controls)));
   StoreOriginalLayout(*f);
   for (size_t i = 0; i < std::size(cases); ++i) {
-    EXPECT_EQ(*modMorvane::CtlFontSize.At(1, static_cast<int32_t>(i)), cases[i].cell)
+    EXPECT_EQ(*modMorvane::TheModule().CtlFontSize.At(1, static_cast<int32_t>(i)), cases[i].cell)
         << cases[i].size;
   }
 }
@@ -101,10 +95,10 @@ TEST_F(CaptureTest, AMemberThatFailsLeavesOnlyItsCellAndTheNextControlIsStillRec
                                   Ctl(ControlKind::kLabel, "C", 600, 600, 600, 600)}));
   StoreOriginalLayout(*second);
   // The slot is reused, its values overwritten, and the name listed a second time.
-  EXPECT_EQ(FormCount, 1);
-  EXPECT_EQ(FormIndex, 1);
-  EXPECT_EQ(RegisteredForms, " Form1  Form1 ");
-  EXPECT_EQ(FormWidths[1], 6000);
+  EXPECT_EQ(TheModule().FormCount, 1);
+  EXPECT_EQ(TheModule().FormIndex, 1);
+  EXPECT_EQ(TheModule().RegisteredForms, " Form1  Form1 ");
+  EXPECT_EQ(TheModule().FormWidths[1], 6000);
   // No position: all five cells as they were.
   EXPECT_EQ(CellsAt(1, 0), (Cells{15, 30, 45, 60, 8}));
   // Top missing, Width no number, no Font: those three cells as they were.
@@ -119,23 +113,23 @@ TEST_F(CaptureTest, AThirteenthNameFindsEverySlotTakenAndChangesNothing) {
                                   {Ctl(ControlKind::kLabel, "L", 15.0 * i, 15)})));
     StoreOriginalLayout(*forms.back());
   }
-  ASSERT_EQ(FormCount, 12);
-  const std::string registered = RegisteredForms;
+  ASSERT_EQ(TheModule().FormCount, 12);
+  const std::string registered = TheModule().RegisteredForms;
   FormRef thirteenth = Loaded(
       Design("F13", 6000, 4500,
              {Ctl(ControlKind::kLabel, "L", 900, 900), Ctl(ControlKind::kLabel, "M", 900, 900)}));
   for (int attempt = 0; attempt < 2; ++attempt) {
     StoreOriginalLayout(*thirteenth);
-    EXPECT_EQ(FormCount, 12);
-    EXPECT_EQ(FormIndex, 12);
-    EXPECT_EQ(RegisteredForms, registered);
+    EXPECT_EQ(TheModule().FormCount, 12);
+    EXPECT_EQ(TheModule().FormIndex, 12);
+    EXPECT_EQ(TheModule().RegisteredForms, registered);
     EXPECT_FALSE(IsRegistered("F13"));
-    EXPECT_EQ(modMorvane::MaxControls, 1);
-    EXPECT_EQ(FormNames[0], "");
-    EXPECT_EQ(FormWidths[0], 0);
+    EXPECT_EQ(modMorvane::TheModule().MaxControls, 1);
+    EXPECT_EQ(TheModule().FormNames[0], "");
+    EXPECT_EQ(TheModule().FormWidths[0], 0);
     for (int s = 1; s <= 12; ++s) {
-      EXPECT_EQ(FormNames[s], "F" + std::to_string(s));
-      EXPECT_EQ(*modMorvane::CtlLeft.At(s, 0), 15 * s);
+      EXPECT_EQ(TheModule().FormNames[s], "F" + std::to_string(s));
+      EXPECT_EQ(*modMorvane::TheModule().CtlLeft.At(s, 0), 15 * s);
     }
   }
 }
@@ -147,14 +141,14 @@ TEST_F(CaptureTest, AnMDIParentKeepsOnlyItsSizeAndTakesNoSlot) {
   FormRef parent = Loaded(
       Design("Main", 8010, 6000, {Ctl(ControlKind::kLabel, "L", 30, 30)}, FormKind::kMDIParent));
   StoreOriginalLayout(*parent);
-  EXPECT_EQ(RegisteredForms, " Child  Main ");
-  EXPECT_EQ(modMorvane::MDIWidth, 8010);
-  EXPECT_EQ(modMorvane::MDIHeight, 6000);
-  EXPECT_EQ(FormCount, 1);
-  EXPECT_EQ(FormIndex, 1);
-  EXPECT_EQ(FormNames[2], "");
-  EXPECT_EQ(*modMorvane::CtlLeft.At(1, 0), 15);
-  EXPECT_EQ(*modMorvane::CtlLeft.At(2, 0), 0);
+  EXPECT_EQ(TheModule().RegisteredForms, " Child  Main ");
+  EXPECT_EQ(modMorvane::TheModule().MDIWidth, 8010);
+  EXPECT_EQ(modMorvane::TheModule().MDIHeight, 6000);
+  EXPECT_EQ(TheModule().FormCount, 1);
+  EXPECT_EQ(TheModule().FormIndex, 1);
+  EXPECT_EQ(TheModule().FormNames[2], "");
+  EXPECT_EQ(*modMorvane::TheModule().CtlLeft.At(1, 0), 15);
+  EXPECT_EQ(*modMorvane::TheModule().CtlLeft.At(2, 0), 0);
 }
 
 TEST_F(CaptureTest, AnErrorBeforeTheControlsPassesToTheCallerAndWhatWasWrittenStays) {
@@ -168,10 +162,10 @@ TEST_F(CaptureTest, AnErrorBeforeTheControlsPassesToTheCallerAndWhatWasWrittenSt
     EXPECT_EQ(e.number(), ErrNo::kOverflow);
   }
   EXPECT_TRUE(IsRegistered("Form1"));
-  EXPECT_EQ(FormWidths[1], 4800);
-  EXPECT_EQ(FormHeights[1], 0);
-  EXPECT_FALSE(FormFontSizes[1].has_value());
-  EXPECT_EQ(*modMorvane::CtlLeft.At(1, 0), 0);
+  EXPECT_EQ(TheModule().FormWidths[1], 4800);
+  EXPECT_EQ(TheModule().FormHeights[1], 0);
+  EXPECT_FALSE(TheModule().FormFontSizes[1].has_value());
+  EXPECT_EQ(*modMorvane::TheModule().CtlLeft.At(1, 0), 0);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 namespace morvane::scaler_test {
 namespace {
 
-using modMorvane::FormCount;
 using modMorvane::IsRegistered;
 using modMorvane::RestoreOriginalSize;
+using modMorvane::TheModule;
 
 constexpr double kW = 6000;
 constexpr double kH = 4500;
@@ -26,10 +26,10 @@ TEST_F(EntryPointsTest, AHiddenFormIsIgnoredAndTheFirstVisibleResizeOnlyRecords)
   FormRef f = Taking(Sample("Form1"), -1);
   ASSERT_TRUE(f->Load().ok());
   ASSERT_TRUE(f->SetWidth(kW * 1.5).ok());  // a Resize while hidden
-  EXPECT_EQ(modMorvane::RegisteredForms, "");
+  EXPECT_EQ(modMorvane::TheModule().RegisteredForms, "");
   ASSERT_TRUE(f->Show(0).ok());
   EXPECT_TRUE(IsRegistered("Form1"));
-  EXPECT_EQ(modMorvane::FormWidths[1], kW * 1.5);
+  EXPECT_EQ(modMorvane::TheModule().FormWidths[1], kW * 1.5);
   EXPECT_EQ(BoxOf(f->control("Label1")), (Box{240, 1200, 1200, 300}));
   ASSERT_TRUE(f->UserResize(kW * 3, kH * 2));
   EXPECT_EQ(BoxOf(f->control("Label1")), (Box{480, 2400, 2400, 600}));
@@ -54,7 +54,7 @@ TEST_F(EntryPointsTest, ANameInOtherLetterCaseIsRegisteredButHasNoSlot) {
   ASSERT_TRUE(other->Show(0).ok());
   ASSERT_TRUE(other->UserResize(kW * 2, kH * 2));
   // Not captured, as its name counts as registered; not scaled, as no slot holds that name.
-  EXPECT_EQ(FormCount, 1);
+  EXPECT_EQ(TheModule().FormCount, 1);
   EXPECT_EQ(BoxOf(other->control("Label1")), (Box{240, 1200, 1200, 300}));
 }
 
@@ -65,7 +65,7 @@ TEST_F(EntryPointsTest, ASecondInstanceIsScaledAgainstTheFirstOnesRecordFromItsF
   ASSERT_TRUE(second->Show(0).ok());
   EXPECT_EQ(BoxOf(second->control("Image1")), (Box{480, 810, 1920, 720}));
   EXPECT_EQ(BoxOf(second->control("Label1")), (Box{240, 1200, 1200, 300}));
-  EXPECT_EQ(FormCount, 1);
+  EXPECT_EQ(TheModule().FormCount, 1);
 }
 
 TEST_F(EntryPointsTest, AThirteenthFormIsCapturedAgainAtEveryResizeAndNeverScaled) {
@@ -79,7 +79,7 @@ TEST_F(EntryPointsTest, AThirteenthFormIsCapturedAgainAtEveryResizeAndNeverScale
   for (const double r : {2.0, 1.5}) {
     ASSERT_TRUE(f->UserResize(kW * r, kH * r));
     EXPECT_FALSE(IsRegistered("F13"));
-    EXPECT_EQ(FormCount, 12);
+    EXPECT_EQ(TheModule().FormCount, 12);
     EXPECT_EQ(BoxOf(f->control("Image1")), (Box{240, 540, 960, 480}));
   }
 }
@@ -101,14 +101,30 @@ TEST_F(EntryPointsTest, AProgramThatAsksForMoreSlotsHasTheThirteenthFormRecorded
   EXPECT_TRUE(IsRegistered("F13"));
   ASSERT_TRUE(f->UserResize(kW * 3, kH * 3));  // twice the size it was recorded at
   EXPECT_EQ(BoxOf(f->control("Image1")), (Box{480, 1080, 1920, 960}));
-  EXPECT_EQ(modMorvane::CtlLeft.At(13, 0).ok(), true);
-  EXPECT_EQ(modMorvane::CtlLeft.At(14, 0).error(), ErrNo::kSubscriptOutOfRange);
+  EXPECT_EQ(modMorvane::TheModule().CtlLeft.At(13, 0).ok(), true);
+  EXPECT_EQ(modMorvane::TheModule().CtlLeft.At(14, 0).error(), ErrNo::kSubscriptOutOfRange);
   // A fourteenth finds every slot taken again.
   FormRef g = Taking(Sample("F14"), -1);
   ASSERT_TRUE(g->Show(0).ok());
   EXPECT_FALSE(IsRegistered("F14"));
   modMorvane::ResetRegistry();
-  EXPECT_EQ(modMorvane::FormSlots, modMorvane::kMaxSlot);
+  EXPECT_EQ(modMorvane::TheModule().FormSlots, modMorvane::kStartingSlots);
+}
+
+TEST_F(EntryPointsTest, AModuleOfItsOwnRecordsAndScalesWithoutTouchingTheProcesssModule) {
+  modMorvane::Module own;
+  FormRef f = host::MakeRef<host::Form>(Sample("Form1"));
+  f->set_on_resize([&own](host::Form& form) { own.ResizeForm(form, -1); });
+  ASSERT_TRUE(f->Show(0).ok());
+  EXPECT_TRUE(own.IsRegistered("Form1"));
+  EXPECT_FALSE(IsRegistered("Form1"));
+  EXPECT_EQ(TheModule().FormCount, 0);
+  ASSERT_TRUE(f->UserResize(kW * 3, kH * 2));
+  EXPECT_EQ(BoxOf(f->control("Label1")), (Box{720, 2400, 3600, 600}));
+  ASSERT_TRUE(own.SetFormSlots(modMorvane::kStartingSlots + 1));
+  EXPECT_EQ(modMorvane::FormSlotCount(), modMorvane::kStartingSlots);
+  own.RestoreOriginalSize(*f);
+  EXPECT_EQ(BoxOf(f->control("Label1")), (Box{240, 1200, 1200, 300}));
 }
 
 TEST_F(EntryPointsTest, RestoreLaysOutEveryControlWhateverTheFormsOwnFlag) {
@@ -154,7 +170,7 @@ TEST_F(EntryPointsTest, AHandlerThatResizesItsFormAgainEndsWithTheLayoutOfTheFin
 TEST_F(EntryPointsTest, AnErrorInTheScalingReachesTheHostFromTheResizeEvent) {
   FormRef f = Taking(Sample("Form1"), -1);
   ASSERT_TRUE(f->Show(0).ok());
-  modMorvane::FormHeights[1] = 0;
+  modMorvane::TheModule().FormHeights[1] = 0;
   ASSERT_TRUE(f->UserResize(kW * 2, kH * 2));
   EXPECT_EQ(uncaught, std::vector<std::string>{"Run-time error '11': Division by zero"});
   EXPECT_EQ(BoxOf(f->control("Label1")), (Box{240, 1200, 1200, 300}));

@@ -8,14 +8,9 @@
 namespace morvane::scaler_test {
 namespace {
 
-using modMorvane::CtlLeft;
-using modMorvane::CtlWidth;
-using modMorvane::FormCount;
-using modMorvane::FormNames;
 using modMorvane::IsRegistered;
-using modMorvane::MaxControls;
-using modMorvane::RegisteredForms;
 using modMorvane::StoreOriginalLayout;
+using modMorvane::TheModule;
 
 class RegistryTest : public ScalerTest {
  protected:
@@ -36,21 +31,21 @@ class RegistryTest : public ScalerTest {
 TEST_F(RegistryTest, StartsEmpty) {
   EXPECT_FALSE(IsRegistered("Form1"));
   EXPECT_FALSE(IsRegistered(""));
-  EXPECT_FALSE(CtlLeft.allocated());
-  EXPECT_EQ(CtlLeft.columns(), 0);
-  EXPECT_EQ(CtlLeft.At(0, 0).error(), ErrNo::kSubscriptOutOfRange);
-  EXPECT_EQ(MaxControls, 0);
-  EXPECT_EQ(FormCount, 0);
+  EXPECT_FALSE(TheModule().CtlLeft.allocated());
+  EXPECT_EQ(TheModule().CtlLeft.columns(), 0);
+  EXPECT_EQ(TheModule().CtlLeft.At(0, 0).error(), ErrNo::kSubscriptOutOfRange);
+  EXPECT_EQ(TheModule().MaxControls, 0);
+  EXPECT_EQ(TheModule().FormCount, 0);
 }
 
 TEST_F(RegistryTest, ListsNamesBetweenBlanksAndFindsThemWhateverTheirCase) {
   Captured("Form1", 1);
   Captured("Form2", 1);
-  EXPECT_EQ(RegisteredForms, " Form1  Form2 ");
-  EXPECT_EQ(FormCount, 2);
-  EXPECT_EQ(FormNames[0], "");
-  EXPECT_EQ(FormNames[1], "Form1");
-  EXPECT_EQ(FormNames[2], "Form2");
+  EXPECT_EQ(TheModule().RegisteredForms, " Form1  Form2 ");
+  EXPECT_EQ(TheModule().FormCount, 2);
+  EXPECT_EQ(TheModule().FormNames[0], "");
+  EXPECT_EQ(TheModule().FormNames[1], "Form1");
+  EXPECT_EQ(TheModule().FormNames[2], "Form2");
 
   const struct {
     std::string_view name;
@@ -70,53 +65,53 @@ TEST_F(RegistryTest, BlanksKeepAShorterNameFromMatchingALongerOne) {
 
 TEST_F(RegistryTest, ControlTablesGrowOnlyForMoreControlsAndKeepEveryValueInPlace) {
   Captured("A", 5);
-  EXPECT_EQ(MaxControls, 5);
-  EXPECT_EQ(CtlLeft.columns(), 6);
+  EXPECT_EQ(TheModule().MaxControls, 5);
+  EXPECT_EQ(TheModule().CtlLeft.columns(), 6);
   Captured("B", 3);
-  EXPECT_EQ(MaxControls, 5);
-  EXPECT_EQ(CtlLeft.columns(), 6);
+  EXPECT_EQ(TheModule().MaxControls, 5);
+  EXPECT_EQ(TheModule().CtlLeft.columns(), 6);
   Captured("C", 9);
-  EXPECT_EQ(MaxControls, 9);
-  for (const auto* t : modMorvane::kControlTables) EXPECT_EQ(t->columns(), 10);
+  EXPECT_EQ(TheModule().MaxControls, 9);
+  for (const auto* t : modMorvane::TheModule().ControlTables()) EXPECT_EQ(t->columns(), 10);
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(*CtlLeft.At(1, i), 15 * (i + 1)) << i;
-    EXPECT_EQ(*CtlWidth.At(1, i), 600) << i;
+    EXPECT_EQ(*TheModule().CtlLeft.At(1, i), 15 * (i + 1)) << i;
+    EXPECT_EQ(*TheModule().CtlWidth.At(1, i), 600) << i;
   }
   // Cells no capture wrote are 0, the slot dimension is 0 to 12 and nothing beyond.
-  EXPECT_EQ(*CtlLeft.At(1, 5), 0);
-  EXPECT_EQ(*CtlLeft.At(2, 2), 45);
-  EXPECT_EQ(*CtlLeft.At(2, 3), 0);
-  EXPECT_EQ(*CtlLeft.At(0, 9), 0);
-  EXPECT_EQ(*CtlLeft.At(12, 9), 0);
-  EXPECT_EQ(CtlLeft.At(13, 0).error(), ErrNo::kSubscriptOutOfRange);
-  EXPECT_EQ(CtlLeft.At(1, 10).error(), ErrNo::kSubscriptOutOfRange);
+  EXPECT_EQ(*TheModule().CtlLeft.At(1, 5), 0);
+  EXPECT_EQ(*TheModule().CtlLeft.At(2, 2), 45);
+  EXPECT_EQ(*TheModule().CtlLeft.At(2, 3), 0);
+  EXPECT_EQ(*TheModule().CtlLeft.At(0, 9), 0);
+  EXPECT_EQ(*TheModule().CtlLeft.At(12, 9), 0);
+  EXPECT_EQ(TheModule().CtlLeft.At(13, 0).error(), ErrNo::kSubscriptOutOfRange);
+  EXPECT_EQ(TheModule().CtlLeft.At(1, 10).error(), ErrNo::kSubscriptOutOfRange);
 }
 
 TEST_F(RegistryTest, EveryCellWithinTheBoundsReadsWhatWasWrittenThereOr0) {
   Captured("A", 5);
   // Slot 7 was never captured: its cells read 0 up to the bound, and take a value like any.
-  EXPECT_EQ(*CtlLeft.At(7, 0), 0);
-  EXPECT_EQ(*CtlLeft.At(7, 5), 0);
-  ASSERT_TRUE(CtlLeft.Put(7, 3, 11).ok());
-  EXPECT_EQ(*CtlLeft.At(7, 3), 11);
-  EXPECT_EQ(*CtlLeft.At(7, 2), 0);
-  EXPECT_EQ(*CtlLeft.At(7, 4), 0);
-  EXPECT_EQ(*CtlLeft.At(1, 4), 75);
-  EXPECT_EQ(CtlLeft.Put(7, 6, 1).error(), ErrNo::kSubscriptOutOfRange);
+  EXPECT_EQ(*TheModule().CtlLeft.At(7, 0), 0);
+  EXPECT_EQ(*TheModule().CtlLeft.At(7, 5), 0);
+  ASSERT_TRUE(TheModule().CtlLeft.Put(7, 3, 11).ok());
+  EXPECT_EQ(*TheModule().CtlLeft.At(7, 3), 11);
+  EXPECT_EQ(*TheModule().CtlLeft.At(7, 2), 0);
+  EXPECT_EQ(*TheModule().CtlLeft.At(7, 4), 0);
+  EXPECT_EQ(*TheModule().CtlLeft.At(1, 4), 75);
+  EXPECT_EQ(TheModule().CtlLeft.Put(7, 6, 1).error(), ErrNo::kSubscriptOutOfRange);
   // A smaller bound drops what lies past it; grown again, those cells are new ones.
-  ASSERT_TRUE(CtlLeft.Redim(2).ok());
-  EXPECT_EQ(CtlLeft.At(7, 3).error(), ErrNo::kSubscriptOutOfRange);
-  ASSERT_TRUE(CtlLeft.Redim(5).ok());
-  EXPECT_EQ(*CtlLeft.At(7, 3), 0);
-  EXPECT_EQ(*CtlLeft.At(1, 3), 0);
-  EXPECT_EQ(*CtlLeft.At(1, 2), 45);
+  ASSERT_TRUE(TheModule().CtlLeft.Redim(2).ok());
+  EXPECT_EQ(TheModule().CtlLeft.At(7, 3).error(), ErrNo::kSubscriptOutOfRange);
+  ASSERT_TRUE(TheModule().CtlLeft.Redim(5).ok());
+  EXPECT_EQ(*TheModule().CtlLeft.At(7, 3), 0);
+  EXPECT_EQ(*TheModule().CtlLeft.At(1, 3), 0);
+  EXPECT_EQ(*TheModule().CtlLeft.At(1, 2), 45);
 }
 
 TEST_F(RegistryTest, AFormWithoutControlsAllocatesNothing) {
   Captured("Form1", 0);
   EXPECT_TRUE(IsRegistered("Form1"));
-  EXPECT_EQ(MaxControls, 0);
-  EXPECT_FALSE(CtlLeft.allocated());
+  EXPECT_EQ(TheModule().MaxControls, 0);
+  EXPECT_FALSE(TheModule().CtlLeft.allocated());
 }
 
 // Controls whose Count no memory could hold.
@@ -150,26 +145,26 @@ TEST_F(RegistryTest, TablesThatCannotGrowStayAsTheyWereWithTheirBound) {
   } catch (const host::HostError& e) {
     EXPECT_EQ(e.number(), ErrNo::kOutOfMemory);
   }
-  EXPECT_EQ(MaxControls, 2);
-  for (const auto* t : modMorvane::kControlTables) EXPECT_EQ(t->columns(), 3);
-  EXPECT_EQ(*CtlLeft.At(1, 1), 30);
+  EXPECT_EQ(TheModule().MaxControls, 2);
+  for (const auto* t : modMorvane::TheModule().ControlTables()) EXPECT_EQ(t->columns(), 3);
+  EXPECT_EQ(*TheModule().CtlLeft.At(1, 1), 30);
   // What was done before the failure stays: the slot is taken, but the name is not registered.
-  EXPECT_EQ(FormCount, 2);
-  EXPECT_EQ(FormNames[2], "Huge");
+  EXPECT_EQ(TheModule().FormCount, 2);
+  EXPECT_EQ(TheModule().FormNames[2], "Huge");
   EXPECT_FALSE(IsRegistered("Huge"));
 }
 
 TEST_F(RegistryTest, ResetGivesTheStartValuesBack) {
   Captured("Form1", 3);
   modMorvane::ResetRegistry();
-  EXPECT_EQ(RegisteredForms, "");
-  EXPECT_EQ(FormNames[1], "");
-  EXPECT_EQ(modMorvane::FormWidths[1], 0);
-  EXPECT_FALSE(modMorvane::FormFontSizes[1].has_value());
-  EXPECT_EQ(FormCount, 0);
-  EXPECT_EQ(MaxControls, 0);
-  EXPECT_EQ(modMorvane::FormIndex, 0);
-  EXPECT_FALSE(CtlLeft.allocated());
+  EXPECT_EQ(TheModule().RegisteredForms, "");
+  EXPECT_EQ(TheModule().FormNames[1], "");
+  EXPECT_EQ(modMorvane::TheModule().FormWidths[1], 0);
+  EXPECT_FALSE(modMorvane::TheModule().FormFontSizes[1].has_value());
+  EXPECT_EQ(TheModule().FormCount, 0);
+  EXPECT_EQ(TheModule().MaxControls, 0);
+  EXPECT_EQ(modMorvane::TheModule().FormIndex, 0);
+  EXPECT_FALSE(TheModule().CtlLeft.allocated());
 }
 
 }  // namespace

@@ -337,7 +337,7 @@ TEST_F(ScaleFormTest, AControlTheCaptureDidNotSeeIsLeftAlone) {
                 LineCtl("Line1", -1, 105, 195, 705, 795),
                 WithFont(Ctl(ControlKind::kLabel, "C", 1500, 300, 600, 300), "Arial", 12)}),
         -1, 2, 2);
-    EXPECT_EQ(modMorvane::MaxControls, std::max(wider, 1));
+    EXPECT_EQ(modMorvane::TheModule().MaxControls, std::max(wider, 1));
     EXPECT_EQ(BoxOf(second->control("A")), (Box{600, 600, 1200, 600})) << wider;
     EXPECT_EQ(BoxOf(second->control("B")), (Box{900, 300, 600, 300})) << wider;
     EXPECT_EQ(EndsOf(second->control("Line1")), (Box{105, 195, 705, 795})) << wider;
@@ -412,7 +412,7 @@ TEST_F(ScaleFormTest, ARecordedSizeOfZeroIsADivisionByZeroAndTheSizeRestoredBefo
     auto f = ShownAndResized(
         Design("Form1", kW, kH, {Ctl(ControlKind::kLabel, "Label1", 240, 540, 960, 480)}), -1, 2,
         2);
-    (width ? modMorvane::FormWidths : modMorvane::FormHeights)[1] = 0;
+    (width ? modMorvane::TheModule().FormWidths : modMorvane::TheModule().FormHeights)[1] = 0;
     try {
       RestoreOriginalSize(*f);
       ADD_FAILURE() << "no error passed";

@@ -18,7 +18,7 @@ class ScaleMDITest : public ScalerTest {
   FormRef Parent(int32_t resize_all, std::string_view name = "MDIForm1") {
     FormRef f = Taking(Design(name, kParentW, kParentH, {}, FormKind::kMDIParent), resize_all);
     EXPECT_TRUE(f->Show(0).ok());
-    EXPECT_EQ(modMorvane::MDIWidth, kParentW);
+    EXPECT_EQ(modMorvane::TheModule().MDIWidth, kParentW);
     return f;
   }
   // A loaded form recorded by a direct capture, with no Resize handler of its own, so that only

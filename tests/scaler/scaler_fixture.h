@@ -129,9 +129,10 @@ inline std::ostream& operator<<(std::ostream& os, const Cells& c) {
             << c.font << "}";
 }
 inline Cells CellsAt(int32_t slot, int32_t i) {
-  return {*modMorvane::CtlLeft.At(slot, i), *modMorvane::CtlTop.At(slot, i),
-          *modMorvane::CtlWidth.At(slot, i), *modMorvane::CtlHeight.At(slot, i),
-          *modMorvane::CtlFontSize.At(slot, i)};
+  return {*modMorvane::TheModule().CtlLeft.At(slot, i), *modMorvane::TheModule().CtlTop.At(slot, i),
+          *modMorvane::TheModule().CtlWidth.At(slot, i),
+          *modMorvane::TheModule().CtlHeight.At(slot, i),
+          *modMorvane::TheModule().CtlFontSize.At(slot, i)};
 }
 
 // A font-like object that holds any size it is given, and remembers each one: it shows the

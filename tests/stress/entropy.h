@@ -27,6 +27,8 @@ class Entropy {
 class SeededEntropy : public Entropy {
  public:
   explicit SeededEntropy(uint64_t seed) : gen_(seed) {}
+  // The stream of the slot counts that goes with `seed`: another generator, seeded apart.
+  static SeededEntropy SlotsFor(uint64_t seed) { return SeededEntropy(seed ^ 0x5eed5107c0u); }
   uint64_t Below(uint64_t n) override { return n <= 1 ? 0 : gen_() % n; }
 
  private:

@@ -126,8 +126,9 @@ ErrNo FormRefuses(const host::Form& f, int32_t state, int32_t width, int32_t hei
 int32_t Oracle::SlotOf(host::Object* form) {
   const auto name = ReadText(form, Member::kName);
   if (!name) return 0;
-  for (int32_t s = 1; s <= modMorvane::kMaxSlot; ++s) {
-    if (modMorvane::FormNames[s] == *name) return s;
+  const modMorvane::Module& m = modMorvane::TheModule();
+  for (int32_t s = 1; s <= m.FormSlots; ++s) {
+    if (m.FormNames[s] == *name) return s;
   }
   return 0;
 }
@@ -291,22 +292,24 @@ void Oracle::CheckCapture(host::Form& f) {
     }
   };
   if (f.kind() == host::FormKind::kMDIParent) {
-    expect("MDIWidth", MDIWidth, ReadLong(&f, Member::kWidth));
-    expect("MDIHeight", MDIHeight, ReadLong(&f, Member::kHeight));
+    expect("MDIWidth", TheModule().MDIWidth, ReadLong(&f, Member::kWidth));
+    expect("MDIHeight", TheModule().MDIHeight, ReadLong(&f, Member::kHeight));
     return;
   }
   const int32_t slot = SlotOf(&f);
   if (slot == 0) return;  // every slot was taken
   ++figures_.captures_checked;
   const std::string s = std::to_string(slot);
-  expect("FormWidths(" + s + ")", FormWidths[slot], ReadLong(&f, Member::kWidth));
-  expect("FormHeights(" + s + ")", FormHeights[slot], ReadLong(&f, Member::kHeight));
+  expect("FormWidths(" + s + ")", TheModule().FormWidths[slot], ReadLong(&f, Member::kWidth));
+  expect("FormHeights(" + s + ")", TheModule().FormHeights[slot], ReadLong(&f, Member::kHeight));
   if (const auto size = ReadFontSize(&f);
-      size && !(FormFontSizes[slot] && FormFontSizes[slot]->ToDouble() == *size)) {
-    Fail(
-        "the capture of " + Quoted(&f) + " left FormFontSizes(" + s + ") at " +
-        Shown(FormFontSizes[slot] ? std::optional(FormFontSizes[slot]->ToDouble()) : std::nullopt) +
-        ", read " + Shown(size));
+      size &&
+      !(TheModule().FormFontSizes[slot] && TheModule().FormFontSizes[slot]->ToDouble() == *size)) {
+    Fail("the capture of " + Quoted(&f) + " left FormFontSizes(" + s + ") at " +
+         Shown(TheModule().FormFontSizes[slot]
+                   ? std::optional(TheModule().FormFontSizes[slot]->ToDouble())
+                   : std::nullopt) +
+         ", read " + Shown(size));
   }
 
   const host::ObjectRef controls = ReadObject(&f, Member::kControls);
@@ -325,17 +328,17 @@ void Oracle::CheckCapture(host::Form& f) {
       }
     };
     if (host::IsLine(c)) {
-      cell(CtlLeft, "CtlLeft", ReadLong(c, Member::kX1));
-      cell(CtlTop, "CtlTop", ReadLong(c, Member::kY1));
-      cell(CtlWidth, "CtlWidth", ExtentOf(c, Member::kX2, Member::kX1));
-      cell(CtlHeight, "CtlHeight", ExtentOf(c, Member::kY2, Member::kY1));
+      cell(TheModule().CtlLeft, "CtlLeft", ReadLong(c, Member::kX1));
+      cell(TheModule().CtlTop, "CtlTop", ReadLong(c, Member::kY1));
+      cell(TheModule().CtlWidth, "CtlWidth", ExtentOf(c, Member::kX2, Member::kX1));
+      cell(TheModule().CtlHeight, "CtlHeight", ExtentOf(c, Member::kY2, Member::kY1));
     } else {
-      cell(CtlLeft, "CtlLeft", ReadLong(c, Member::kLeft));
-      cell(CtlTop, "CtlTop", ReadLong(c, Member::kTop));
-      cell(CtlHeight, "CtlHeight", ReadLong(c, Member::kHeight));
-      cell(CtlWidth, "CtlWidth", ReadLong(c, Member::kWidth));
+      cell(TheModule().CtlLeft, "CtlLeft", ReadLong(c, Member::kLeft));
+      cell(TheModule().CtlTop, "CtlTop", ReadLong(c, Member::kTop));
+      cell(TheModule().CtlHeight, "CtlHeight", ReadLong(c, Member::kHeight));
+      cell(TheModule().CtlWidth, "CtlWidth", ReadLong(c, Member::kWidth));
     }
-    cell(CtlFontSize, "CtlFontSize", FontPointsOf(c));
+    cell(TheModule().CtlFontSize, "CtlFontSize", FontPointsOf(c));
   }
 }
 
@@ -367,8 +370,8 @@ void Oracle::JudgeError(host::Form& f, ErrNo n, bool restore, bool was_registere
     Fail("error " + number + " left the scaling of " + who + ", which has no slot");
     return;
   }
-  const int32_t fw = modMorvane::FormWidths[slot];
-  const int32_t fh = modMorvane::FormHeights[slot];
+  const int32_t fw = modMorvane::TheModule().FormWidths[slot];
+  const int32_t fh = modMorvane::TheModule().FormHeights[slot];
   const double w = ReadNumber(&f, Member::kWidth).value_or(0);
   const int32_t state = ReadLong(&f, Member::kWindowState).value_or(0);
   bool allowed = false;
@@ -376,7 +379,7 @@ void Oracle::JudgeError(host::Form& f, ErrNo n, bool restore, bool was_registere
   if (fw == 0 || fh == 0) allowed |= (n == ErrNo::kDivisionByZero || n == ErrNo::kOverflow);
   // The form's font may refuse its recorded size times the width ratio.
   if (!Has(ReadText(&f, Member::kTag), "NoFontResize")) {
-    const auto& recorded = modMorvane::FormFontSizes[slot];
+    const auto& recorded = modMorvane::TheModule().FormFontSizes[slot];
     const double size = (recorded ? recorded->ToDouble() : 0.0) * (w / fw);
     if (!std::isfinite(size)) {
       allowed |= (n == ErrNo::kOverflow);
@@ -479,10 +482,11 @@ void Oracle::CheckControl(host::Object* c, int32_t slot, int32_t i, double rx, d
   if (Has(tag, "NoFontResize")) {
     if (before) CheckUnchanged(c, *before, /*geometry=*/false, /*font=*/true, where);
   } else {
-    ExpectFontHolds(c, *CtlFontSize.At(slot, i) * rx, where, when);
+    ExpectFontHolds(c, *TheModule().CtlFontSize.At(slot, i) * rx, where, when);
   }
-  const double left = *CtlLeft.At(slot, i), top = *CtlTop.At(slot, i);
-  const double width = *CtlWidth.At(slot, i), height = *CtlHeight.At(slot, i);
+  const double left = *TheModule().CtlLeft.At(slot, i), top = *TheModule().CtlTop.At(slot, i);
+  const double width = *TheModule().CtlWidth.At(slot, i),
+               height = *TheModule().CtlHeight.At(slot, i);
   if (host::IsLine(c)) {
     ExpectHolds(c, Member::kX1, Value(left * rx), where, when);
     ExpectHolds(c, Member::kY1, Value(top * ry), where, when);
@@ -528,9 +532,9 @@ void Oracle::CheckLayout(host::Form& f, int32_t slot, int32_t resize_all, bool f
                          const char* when) {
   using namespace modMorvane;
   const auto w = ReadNumber(&f, Member::kWidth), h = ReadNumber(&f, Member::kHeight);
-  if (!w || !h || FormWidths[slot] == 0 || FormHeights[slot] == 0) return;
-  const double rx = *w / static_cast<double>(FormWidths[slot]);
-  const double ry = *h / static_cast<double>(FormHeights[slot]);
+  if (!w || !h || TheModule().FormWidths[slot] == 0 || TheModule().FormHeights[slot] == 0) return;
+  const double rx = *w / static_cast<double>(TheModule().FormWidths[slot]);
+  const double ry = *h / static_cast<double>(TheModule().FormHeights[slot]);
   const std::string at =
       " at ratios " + Shown(std::optional(rx)) + " x " + Shown(std::optional(ry));
   const std::string when_at = std::string(when) + at;
@@ -544,7 +548,8 @@ void Oracle::CheckLayout(host::Form& f, int32_t slot, int32_t resize_all, bool f
            Shown(ReadFontSize(&f)) + " " + when + ", under a Tag that freezes it");
     }
   } else if (form_font) {
-    const double recorded = FormFontSizes[slot] ? FormFontSizes[slot]->ToDouble() : 0.0;
+    const double recorded =
+        TheModule().FormFontSizes[slot] ? TheModule().FormFontSizes[slot]->ToDouble() : 0.0;
     ExpectFontHolds(&f, recorded * rx, Quoted(&f), when_at.c_str());
   }
   const host::ObjectRef controls = ReadObject(&f, Member::kControls);
@@ -593,9 +598,11 @@ void Oracle::CheckRestored(host::Form& f) {
     return;
   }
   // The recorded size, handed over as a restore hands it.
-  ExpectHolds(&f, Member::kWidth, Value(static_cast<float>(modMorvane::FormWidths[slot])), who,
+  ExpectHolds(&f, Member::kWidth,
+              Value(static_cast<float>(modMorvane::TheModule().FormWidths[slot])), who,
               "after the restore");
-  ExpectHolds(&f, Member::kHeight, Value(static_cast<float>(modMorvane::FormHeights[slot])), who,
+  ExpectHolds(&f, Member::kHeight,
+              Value(static_cast<float>(modMorvane::TheModule().FormHeights[slot])), who,
               "after the restore");
   if (journal_.failed()) return;
   CheckLayout(f, slot, /*resize_all=*/-1, /*form_font=*/true, "after the restore");
@@ -616,9 +623,8 @@ void Oracle::CheckUnrecordedKept(host::Form& f, uint64_t captures_before) {
 }
 
 void Oracle::CheckRestoredParent() {
-  using modMorvane::MDIHeight;
-  using modMorvane::MDIWidth;
-  if (MDIWidth == 0 || MDIHeight == 0) return;
+  using modMorvane::TheModule;
+  if (TheModule().MDIWidth == 0 || TheModule().MDIHeight == 0) return;
   // The first MDI parent among the loaded forms (not necessarily the one restored, when there
   // are two) is the one that goes back to the recorded parent size.
   host::Object* forms = &host::Forms();
@@ -634,9 +640,9 @@ void Oracle::CheckRestoredParent() {
     Fail(who + " is in window state " + Shown(state) + " after the restore");
     return;
   }
-  ExpectHolds(parent.get(), Member::kWidth, Value(static_cast<float>(MDIWidth)), who,
+  ExpectHolds(parent.get(), Member::kWidth, Value(static_cast<float>(TheModule().MDIWidth)), who,
               "after the restore");
-  ExpectHolds(parent.get(), Member::kHeight, Value(static_cast<float>(MDIHeight)), who,
+  ExpectHolds(parent.get(), Member::kHeight, Value(static_cast<float>(TheModule().MDIHeight)), who,
               "after the restore");
 }
 

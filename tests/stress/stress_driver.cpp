@@ -18,8 +18,9 @@ namespace {
 
 class Sequence {
  public:
-  Sequence(Entropy& e, const Options& o, Figures& f, uint64_t number)
+  Sequence(Entropy& e, Entropy* slots, const Options& o, Figures& f, uint64_t number)
       : e_(e),
+        slots_(slots),
         options_(o),
         figures_(f),
         generator_(e, o, f),
@@ -36,6 +37,7 @@ class Sequence {
   void RestoreAndCheck(host::Form& f, bool name_shared);
 
   Entropy& e_;
+  Entropy* slots_;
   const Options& options_;
   Figures& figures_;
   Journal journal_;
@@ -97,6 +99,14 @@ void Sequence::Drift() {
 std::string Sequence::Run() {
   host::App().Reset();
   modMorvane::ResetRegistry();
+  if (slots_ && slots_->Percent(40)) {
+    // More slots than a module starts with: mostly a few, as many as twenty forms need, now and
+    // then the most a program may ask for.
+    const int64_t slots = slots_->Percent(80) ? slots_->Between(modMorvane::kStartingSlots + 1, 24)
+                                              : modMorvane::kSlotCapacity;
+    modMorvane::SetFormSlots(static_cast<int32_t>(slots));
+    ++figures_.more_slots;
+  }
   host::App().set_error_sink([this](const std::string& text) { journal_.last_error_text = text; });
   plans_ = generator_.Plans();
   actions_.Start();
@@ -124,11 +134,12 @@ std::string Sequence::Run() {
 
 }  // namespace
 
-Driver::Driver(Entropy& entropy, Options options) : entropy_(entropy), options_(options) {}
+Driver::Driver(Entropy& entropy, Options options, Entropy* slots)
+    : entropy_(entropy), slots_(slots), options_(options) {}
 Driver::~Driver() = default;
 
 bool Driver::RunSequence() {
-  Sequence s(entropy_, options_, figures_, figures_.sequences);
+  Sequence s(entropy_, slots_, options_, figures_, figures_.sequences);
   failure_ = s.Run();
   ++figures_.sequences;
   return failure_.empty();

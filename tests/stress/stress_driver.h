@@ -68,11 +68,15 @@ struct Figures {
   uint64_t attacks_checked = 0;   // screen settings and positions set that must be refused
   uint64_t groups_checked = 0;    // forms whose option groups were checked after a click
   uint64_t added_checked = 0;     // controls added at run time, or refused as they must be
+  uint64_t more_slots = 0;        // sequences run with more than the twelve slots to start with
 };
 
 class Driver {
  public:
-  explicit Driver(Entropy& entropy, Options options = {});
+  // `slots`, when given, draws the number of slots of each sequence's module (twelve, or more
+  // as a program may ask for): a stream of its own, so that `entropy` draws the same forms and
+  // steps with it as without.
+  explicit Driver(Entropy& entropy, Options options = {}, Entropy* slots = nullptr);
   ~Driver();
 
   // Builds a new set of forms and runs one sequence over it, starting from an empty runtime and
@@ -84,6 +88,7 @@ class Driver {
 
  private:
   Entropy& entropy_;
+  Entropy* slots_;
   Options options_;
   Figures figures_;
   std::string failure_;

@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
   }
 
   morvane::stress::SeededEntropy entropy(seed);
-  morvane::stress::Driver driver(entropy, options);
+  morvane::stress::SeededEntropy slots = morvane::stress::SeededEntropy::SlotsFor(seed);
+  morvane::stress::Driver driver(entropy, options, &slots);
   bool ok = true;
   for (uint64_t k = 0; k < sequences && ok; ++k) ok = driver.RunSequence();
 
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
             << f.restores_checked << " restores checked, " << f.drift_runs << " drift runs, "
             << f.refusals_checked << " designs refused, " << f.attacks_checked
             << " refusals of a program's settings checked, " << f.groups_checked
-            << " option groups checked, " << f.added_checked << " controls added at run time\n";
+            << " option groups checked, " << f.added_checked << " controls added at run time, "
+            << f.more_slots << " sequences with more slots\n";
   if (!f.errors_by_number.empty()) {
     std::cout << "errors out by number:";
     for (const auto& [number, times] : f.errors_by_number) {

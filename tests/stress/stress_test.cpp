@@ -13,7 +13,8 @@ namespace {
 
 TEST(Stress, FixedSeedSequencesKeepEveryRule) {
   SeededEntropy entropy(20261222);
-  Driver driver(entropy);
+  SeededEntropy slots = SeededEntropy::SlotsFor(20261222);
+  Driver driver(entropy, {}, &slots);
   for (int k = 0; k < 100; ++k) ASSERT_TRUE(driver.RunSequence()) << driver.failure();
   const Figures& f = driver.figures();
   RecordProperty("steps", std::to_string(f.steps));
@@ -26,6 +27,7 @@ TEST(Stress, FixedSeedSequencesKeepEveryRule) {
   EXPECT_GT(f.attacks_checked, 0u);
   EXPECT_GT(f.groups_checked, 0u);
   EXPECT_GT(f.added_checked, 0u);
+  EXPECT_GT(f.more_slots, 0u);
 }
 
 TEST(Stress, FuzzerBytesDriveTheSameChecks) {
@@ -44,14 +46,15 @@ TEST(RegistryWatchTest, NoticesEachBrokenRule) {
   using namespace modMorvane;
   auto valid = [] {
     ResetRegistry();
-    FormNames[1] = "Form1";
-    FormNames[2] = "Form2";
-    RegisteredForms = " Form1  Form2 ";
-    FormWidths[1] = FormWidths[2] = 4800;
-    FormHeights[1] = FormHeights[2] = 3600;
-    FormCount = 2;
-    MaxControls = 3;
-    for (ControlTable* t : {&CtlLeft, &CtlTop, &CtlHeight, &CtlWidth, &CtlFontSize}) {
+    TheModule().FormNames[1] = "Form1";
+    TheModule().FormNames[2] = "Form2";
+    TheModule().RegisteredForms = " Form1  Form2 ";
+    TheModule().FormWidths[1] = TheModule().FormWidths[2] = 4800;
+    TheModule().FormHeights[1] = TheModule().FormHeights[2] = 3600;
+    TheModule().FormCount = 2;
+    TheModule().MaxControls = 3;
+    for (ControlTable* t : {&TheModule().CtlLeft, &TheModule().CtlTop, &TheModule().CtlHeight,
+                            &TheModule().CtlWidth, &TheModule().CtlFontSize}) {
       ASSERT_TRUE(t->Redim(3).ok());
     }
   };
@@ -60,21 +63,22 @@ TEST(RegistryWatchTest, NoticesEachBrokenRule) {
     std::function<void()> breaks;
     int32_t captured_max;
   } cases[] = {
-      {"slot 0 stays empty", [] { FormWidths[0] = 1; }, 3},
-      {"a slot above FormCount stays empty", [] { FormNames[3] = "Form3"; }, 3},
-      {"cells of a slot not taken stay 0", [] { CtlTop.Put(5, 1, 7).IgnoreError(); }, 3},
-      {"a taken slot has a name", [] { FormNames[2] = ""; }, 3},
-      {"a slot keeps its name", [] { FormNames[1] = "Form9"; }, 3},
+      {"slot 0 stays empty", [] { TheModule().FormWidths[0] = 1; }, 3},
+      {"a slot above FormCount stays empty", [] { TheModule().FormNames[3] = "Form3"; }, 3},
+      {"cells of a slot not taken stay 0", [] { TheModule().CtlTop.Put(5, 1, 7).IgnoreError(); },
+       3},
+      {"a taken slot has a name", [] { TheModule().FormNames[2] = ""; }, 3},
+      {"a slot keeps its name", [] { TheModule().FormNames[1] = "Form9"; }, 3},
       {"FormCount never falls",
        [] {
-         FormCount = 1;
-         FormNames[2] = "";
+         TheModule().FormCount = 1;
+         TheModule().FormNames[2] = "";
        },
        3},
       {"MaxControls covers every capture", [] {}, 4},
-      {"tables are as wide as MaxControls", [] { CtlWidth.Redim(5).IgnoreError(); }, 3},
-      {"RegisteredForms only grows", [] { RegisteredForms = " Form1 "; }, 3},
-      {"FormCount stays within 12", [] { FormCount = 13; }, 3},
+      {"tables are as wide as MaxControls", [] { TheModule().CtlWidth.Redim(5).IgnoreError(); }, 3},
+      {"RegisteredForms only grows", [] { TheModule().RegisteredForms = " Form1 "; }, 3},
+      {"FormCount stays within 12", [] { TheModule().FormCount = 13; }, 3},
   };
   for (const auto& c : cases) {
     valid();

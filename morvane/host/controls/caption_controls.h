@@ -1,4 +1,5 @@
-// The controls whose text is a Caption: command buttons, check boxes, labels and frames.
+/// @file
+/// The controls whose text is a Caption: command buttons, check boxes, labels and frames.
 #pragma once
 
 #include "morvane/host/control.h"
@@ -11,7 +12,7 @@ class MORVANE_HOST_EXPORT CaptionControl : public Control {
   static constexpr ControlClass kClass{&Control::kClass};
   CaptionControl(Form& form, const ControlDesign& d) : CaptionControl(form, d, Members(), kClass) {}
   const Text& caption() const { return caption_; }
-  // Every control's members and Caption.
+  /// Every control's members and Caption.
   static const MemberTable& Members();
 
  protected:
@@ -37,7 +38,7 @@ class MORVANE_HOST_EXPORT Label : public CaptionControl {
       : CaptionControl(form, d, CaptionControl::Members(), kClass) {}
 };
 
-// A container: the controls whose container is a frame are placed in its client area.
+/// A container: the controls whose container is a frame are placed in its client area.
 class MORVANE_HOST_EXPORT Frame : public CaptionControl {
  public:
   static constexpr ControlClass kClass{&CaptionControl::kClass};
@@ -49,11 +50,11 @@ class MORVANE_HOST_EXPORT CheckBox : public CaptionControl {
  public:
   static constexpr ControlClass kClass{&CaptionControl::kClass};
   CheckBox(Form& form, const ControlDesign& d) : CaptionControl(form, d, Members(), kClass) {}
-  // A caption control's members and Value.
+  /// A caption control's members and Value.
   static const MemberTable& Members();
-  // 0 unchecked, 1 checked, 2 grayed.
+  /// 0 unchecked, 1 checked, 2 grayed.
   int16_t value() const { return value_; }
-  // What a click does before the Click event: unchecked becomes checked, anything else clear.
+  /// What a click does before the Click event: unchecked becomes checked, anything else clear.
   void Toggle();
 
  private:

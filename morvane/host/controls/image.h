@@ -1,4 +1,5 @@
-// An image control: draws its picture, stretched to its box when Stretch is on. It has no font.
+/// @file
+/// An image control: draws its picture, stretched to its box when Stretch is on. It has no font.
 #pragma once
 
 #include "morvane/host/control.h"
@@ -16,10 +17,10 @@ class MORVANE_HOST_EXPORT Image : public Control {
         border_style_(d.border_style) {}
   const PictureData& picture() const { return picture_; }
   bool stretch() const { return stretch_; }
-  // 0 none, 1 a fixed single border.
+  /// 0 none, 1 a fixed single border.
   int16_t border_style() const { return border_style_; }
-  // Every control's members with a box, Stretch, BorderStyle and Picture (its handle: 0 when
-  // there is none).
+  /// Every control's members with a box, Stretch, BorderStyle and Picture (its handle: 0 when
+  /// there is none).
   static const MemberTable& Members();
 
  private:

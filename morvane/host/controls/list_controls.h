@@ -1,4 +1,5 @@
-// List boxes and combo boxes: a list of entries and the selected one.
+/// @file
+/// List boxes and combo boxes: a list of entries and the selected one.
 #pragma once
 
 #include <vector>
@@ -13,17 +14,17 @@ class MORVANE_HOST_EXPORT ListControl : public Control {
   static constexpr ControlClass kClass{&Control::kClass};
   const std::vector<Text>& items() const { return items_; }
   int32_t list_index() const { return list_index_; }
-  // Every control's members, ListCount, ListIndex, Text (the selected entry, read-only), the
-  // property array List and the methods AddItem, RemoveItem and Clear.
+  /// Every control's members, ListCount, ListIndex, Text (the selected entry, read-only), the
+  /// property array List and the methods AddItem, RemoveItem and Clear.
   static const MemberTable& Members();
 
-  // AddItem: appends, or inserts at `index` (0 to the count).
+  /// AddItem: appends, or inserts at `index` (0 to the count).
   Status AddItem(Text item, int32_t index = -1);
   Status SetListIndex(int32_t i);
 
  protected:
-  // `entries_by_code`: whether code may add entries (a file list box lists a directory instead,
-  // and its table has no RemoveItem, no Clear and a read-only List).
+  /// `entries_by_code`: whether code may add entries (a file list box lists a directory instead,
+  /// and its table has no RemoveItem, no Clear and a read-only List).
   ListControl(Form& form, const ControlDesign& d, const MemberTable& members,
               const ControlClass& cls, bool entries_by_code = true)
       : Control(form, d, members, cls), entries_by_code_(entries_by_code) {}
@@ -39,19 +40,19 @@ class MORVANE_HOST_EXPORT ListControl : public Control {
   bool entries_by_code_;
 };
 
-// A list box shows whole rows only: its height snaps to a whole number of rows of its font,
-// which is why a list box does not follow a resized form exactly. One whose design says its
-// height is not integral keeps the height it is given.
+/// A list box shows whole rows only: its height snaps to a whole number of rows of its font,
+/// which is why a list box does not follow a resized form exactly. One whose design says its
+/// height is not integral keeps the height it is given.
 class MORVANE_HOST_EXPORT ListBox : public ListControl {
  public:
   static constexpr ControlClass kClass{&ListControl::kClass};
   ListBox(Form& form, const ControlDesign& d) : ListBox(form, d, Members(), kClass) {}
-  // A list's members, with a Height that snaps.
+  /// A list's members, with a Height that snaps.
   static const MemberTable& Members();
-  // The height of one row in pixels for the current font.
+  /// The height of one row in pixels for the current font.
   int32_t row_px() const;
   bool integral_height() const { return integral_height_; }
-  // The height asked for, in pixels: what it snaps to is what it holds.
+  /// The height asked for, in pixels: what it snaps to is what it holds.
   void SetHeightPx(int32_t px) {
     requested_height_px_ = px;
     SetBoxPx(Box::kHeight, Snap(px));
@@ -68,16 +69,16 @@ class MORVANE_HOST_EXPORT ListBox : public ListControl {
   bool integral_height_;
 };
 
-// A combo box's height follows its font, as a real one's does; code cannot set it. One whose
-// design says its height is not integral keeps the height it is given, and code may set it.
+/// A combo box's height follows its font, as a real one's does; code cannot set it. One whose
+/// design says its height is not integral keeps the height it is given, and code may set it.
 class MORVANE_HOST_EXPORT ComboBox : public ListControl {
  public:
   static constexpr ControlClass kClass{&ListControl::kClass};
   ComboBox(Form& form, const ControlDesign& d);
   const Text& text() const { return text_; }
   bool integral_height() const { return integral_height_; }
-  // A list's members, with a Text of its own that code may set and a Height that it may not set
-  // when the height is integral.
+  /// A list's members, with a Text of its own that code may set and a Height that it may not set
+  /// when the height is integral.
   static const MemberTable& Members(bool integral_height = true);
 
  protected:

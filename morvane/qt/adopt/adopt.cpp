@@ -17,10 +17,12 @@
 #include "morvane/host/member_access.h"
 #include "morvane/host/screen.h"
 #include "morvane/qt/adopt/adopted_view.h"
+#include "morvane/qt/adopt/form_of.h"
 #include "morvane/qt/adopt/tags.h"
 #include "morvane/qt/adopt/widget_tree.h"
 #include "morvane/qt/adopt/window_names.h"
 #include "morvane/qt/front_end.h"
+#include "morvane/qt/logging.h"
 #include "morvane/qt/qt_text.h"
 #include "morvane/scaler/modMorvane.h"
 
@@ -62,10 +64,14 @@ QMdiArea* MdiAreaOf(QWidget& window) {
 
 }  // namespace
 
-// One adopted window and its form: a top-level window, or a subwindow of an adopted MDI parent.
-struct AdoptedForm::State : public QObject {
-  State(QWidget& window, const AdoptOptions& options, bool subwindow);
-  ~State() override;
+using Status = AdoptedForm::Status;
+
+// One adopted window and its form: a top-level window, whose handle is the AdoptedForm that
+// `owner_` names, or a subwindow of an adopted MDI parent, which has none.
+class AdoptedFormPrivate : public QObject {
+ public:
+  AdoptedFormPrivate(QWidget& window, qreal zoom, bool subwindow, AdoptedForm* owner);
+  ~AdoptedFormPrivate() override;
 
   void Build(QWidget& window, bool subwindow);
   // The window has been shown: whether the form could be recorded, and the larger size to open.
@@ -75,7 +81,45 @@ struct AdoptedForm::State : public QObject {
   void AdoptSubwindow(QMdiSubWindow& sub);
   void WindowGone();
   bool eventFilter(QObject* o, QEvent* e) override;
+  void Restore();
+  void SetZoom(qreal zoom);
+  // Gives the window zoom_ times its design client size.
+  void ApplyZoom();
+  void FormPropertyChanged(const QByteArray& name);
 
+  // The handle is being deleted: from now on nothing is scaled and no signal is sent. Inside a
+  // pass or a signal the rest goes when control is back in the event loop, since the callers
+  // still on the stack (the view putting a pass on the widgets, say) hold on to it until then.
+  void Orphan();
+  bool busy() const;
+
+  static AdoptedForm* Adopt(QWidget& window, qreal zoom);
+  static AdoptedFormPrivate& Of(const AdoptedForm& a) { return *a.d; }
+
+  // While one lives, the passes that run make one: `scaled` (and `restored`, for a restore) is
+  // sent once, when the outermost ends. It also keeps the handle's deletion from taking this
+  // object away meanwhile.
+  class Pass {
+   public:
+    explicit Pass(AdoptedFormPrivate& p) : p_(p) {
+      ++p_.busy_;
+      ++p_.depth_;
+    }
+    ~Pass() {
+      if (--p_.depth_ == 0) p_.Signal();
+      if (--p_.busy_ == 0 && p_.delete_when_idle_) p_.deleteLater();
+    }
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+
+   private:
+    AdoptedFormPrivate& p_;
+  };
+  // Sends what the passes since the outermost began have to tell.
+  void Signal();
+  void SetStatus(Status s);
+
+  AdoptedForm* owner_;  // null for a subwindow, and once the handle is gone
   QPointer<QWidget> window_;
   // The window, as AdoptedWindows holds it, until the window is gone: a new window may then be
   // made at the same address and adopted by another handle.
@@ -83,19 +127,26 @@ struct AdoptedForm::State : public QObject {
   host::FormRef form_;
   std::unique_ptr<AdoptedView> view_;
   ControlNames names_;
-  double zoom_ = 1.0;
-  AdoptStatus status_ = AdoptStatus::kWaiting;
+  qreal zoom_ = 1.0;
+  Status status_ = Status::Waiting;
   QPointer<QMdiArea> area_;  // an MDI parent's
-  std::vector<std::unique_ptr<State>> children_;
+  std::vector<std::unique_ptr<AdoptedFormPrivate>> children_;
+  int busy_ = 0;
+  int depth_ = 0;
+  bool scaled_ = false;  // a pass scaled the form since the outermost began
+  bool restored_ = false;
+  bool stopped_ = false;           // the handle is gone: nothing more is scaled or told
+  bool delete_when_idle_ = false;  // the handle went inside a pass: this goes after it
 };
 
-AdoptedForm::State::State(QWidget& window, const AdoptOptions& options, bool subwindow)
-    : window_(&window), key_(&window), zoom_(options.zoom) {
+AdoptedFormPrivate::AdoptedFormPrivate(QWidget& window, qreal zoom, bool subwindow,
+                                       AdoptedForm* owner)
+    : owner_(owner), window_(&window), key_(&window), zoom_(zoom) {
   AdoptedWindows().insert(&window);
   Build(window, subwindow);
 }
 
-AdoptedForm::State::~State() {
+AdoptedFormPrivate::~AdoptedFormPrivate() {
   children_.clear();
   if (view_) view_->Unloaded();
   if (form_) {
@@ -108,7 +159,19 @@ AdoptedForm::State::~State() {
   if (key_) AdoptedWindows().erase(key_);
 }
 
-void AdoptedForm::State::Build(QWidget& window, bool subwindow) {
+void AdoptedFormPrivate::Orphan() {
+  owner_ = nullptr;
+  stopped_ = true;
+  for (const auto& c : children_) c->Orphan();
+}
+
+bool AdoptedFormPrivate::busy() const {
+  if (busy_ > 0 || (view_ && view_->busy())) return true;
+  return std::any_of(children_.begin(), children_.end(),
+                     [](const std::unique_ptr<AdoptedFormPrivate>& c) { return c->busy(); });
+}
+
+void AdoptedFormPrivate::Build(QWidget& window, bool subwindow) {
   // The model measures with the real screen from here on.
   FrontEnd& front_end = FrontEnd::Get();
   front_end.Install();
@@ -154,12 +217,18 @@ void AdoptedForm::State::Build(QWidget& window, bool subwindow) {
   form_ = host::MakeRef<host::Form>(std::move(d));
   front_end.set_own_view(*form_, true);
   form_->set_on_resize([this](host::Form& f) {
+    if (stopped_) return;
+    Pass pass(*this);
+    const bool following = status_ == Status::Following;
     modMorvane::ResizeForm(f, view_ ? view_->resize_all() : -1);
     CheckRecorded();
+    // A pass, not the recording: the form was recorded before, and is shown in a state that
+    // the scaler lays out.
+    if (following && f.visible() && f.window_state() != host::kMinimized) scaled_ = true;
   });
   if (host::Status s = form_->Load(); !s) {
-    qWarning("morvane: the window \"%s\" could not be adopted: error %d",
-             form_->name().str().c_str(), static_cast<int>(s.error()));
+    qCWarning(lcMorvaneQt, "the window \"%s\" could not be adopted: error %d",
+              form_->name().str().c_str(), static_cast<int>(s.error()));
     return;
   }
   view_ = std::make_unique<AdoptedView>(*form_, window, identity, subwindow);
@@ -178,6 +247,7 @@ void AdoptedForm::State::Build(QWidget& window, bool subwindow) {
   }
   view_->set_on_shown([this](bool first) { Shown(first); });
   view_->set_on_window_gone([this] { WindowGone(); });
+  view_->set_on_form_property([this](const QByteArray& name) { FormPropertyChanged(name); });
 
   if (area_) {
     for (QMdiSubWindow* sub : area_->subWindowList()) AdoptSubwindow(*sub);
@@ -192,38 +262,112 @@ void AdoptedForm::State::Build(QWidget& window, bool subwindow) {
   }
 }
 
-void AdoptedForm::State::CheckRecorded() {
-  if (status_ == AdoptStatus::kFollowing || !view_ || !form_->visible()) return;
+void AdoptedFormPrivate::SetStatus(Status s) {
+  if (status_ == s) return;
+  status_ = s;
+  if (!owner_) return;
+  if (s == Status::Following) emit owner_->recordedChanged(true);
+  if (owner_) emit owner_->statusChanged(s);
+}
+
+void AdoptedFormPrivate::CheckRecorded() {
+  if (status_ == Status::Following || !view_ || !form_->visible()) return;
   if (const std::optional<QSize> recorded = RecordedSize(*form_)) {
-    status_ = AdoptStatus::kFollowing;
     view_->set_recorded_size(recorded->width(), recorded->height());
+    SetStatus(Status::Following);
     return;
   }
   // Visible and resized, yet not recorded: every slot holds another name.
-  if (status_ == AdoptStatus::kWaiting) {
-    status_ = AdoptStatus::kRegistryFull;
-    qWarning(
-        "morvane: the window \"%s\" cannot be recorded: all %d forms the scaler records are "
-        "others (modMorvane::SetFormSlots gives it more); it keeps its layout as it is",
-        form_->name().str().c_str(), static_cast<int>(modMorvane::FormSlotCount()));
+  if (status_ == Status::Waiting) {
+    qCWarning(lcMorvaneQt,
+              "the window \"%s\" cannot be recorded: all %d forms the scaler records are others "
+              "(modMorvane::SetFormSlots gives it more); it keeps its layout as it is",
+              form_->name().str().c_str(), static_cast<int>(modMorvane::FormSlotCount()));
+    SetStatus(Status::RegistryFull);
   }
 }
 
-void AdoptedForm::State::Shown(bool first) {
+void AdoptedFormPrivate::Shown(bool first) {
+  Pass pass(*this);
   CheckRecorded();
-  if (!first || status_ != AdoptStatus::kFollowing || zoom_ == 1.0) return;
-  // Opened larger through the same pass, from the size just recorded: the outer size, which the
-  // ratios divide, times the zoom.
+  if (!first || status_ != Status::Following || zoom_ == 1.0) return;
+  // Opened larger through the same pass, from the size just recorded.
+  ApplyZoom();
+}
+
+void AdoptedFormPrivate::ApplyZoom() {
+  if (stopped_ || !view_ || !form_->loaded() || !form_->visible() || status_ != Status::Following) {
+    return;
+  }
+  const std::optional<modMorvane::RecordedSize> recorded = modMorvane::RecordedSizeOf(*form_);
+  if (!recorded) return;
+  Pass pass(*this);
+  // The recorded outer size, which the ratios divide, times the zoom: every widget then stands
+  // at zoom times its design box.
   host::Form& f = *form_;
-  const float width = static_cast<float>(*host::GetNumber(&f, host::Member::kWidth) * zoom_);
-  const float height = static_cast<float>(*host::GetNumber(&f, host::Member::kHeight) * zoom_);
+  const auto width = static_cast<float>(recorded->width * zoom_);
+  const auto height = static_cast<float>(recorded->height * zoom_);
   view_->UserAction([&] {
+    if (f.window_state() != host::kNormal) {
+      host::SetMember(&f, host::Member::kWindowState, host::Value(host::kNormal)).IgnoreError();
+    }
     host::SetMember(&f, host::Member::kWidth, host::Value(width)).IgnoreError();
     host::SetMember(&f, host::Member::kHeight, host::Value(height)).IgnoreError();
   });
 }
 
-bool AdoptedForm::State::AdoptChild(QWidget& child) {
+void AdoptedFormPrivate::SetZoom(qreal zoom) {
+  if (!std::isfinite(zoom) || zoom <= 0) {
+    qCWarning(lcMorvaneQt, "a zoom of %g is no size to give the window \"%s\": it keeps its size",
+              zoom, form_->name().str().c_str());
+    return;
+  }
+  Pass pass(*this);
+  const bool changed = zoom != zoom_;
+  zoom_ = zoom;
+  ApplyZoom();
+  if (changed && owner_) emit owner_->zoomChanged(zoom_);
+}
+
+void AdoptedFormPrivate::Restore() {
+  if (stopped_ || !window_ || !view_ || !form_->loaded() || status_ != Status::Following) return;
+  Pass pass(*this);
+  host::Form& f = *form_;
+  // Run as the runtime runs an event handler: an error the scaler raises is reported, and the
+  // program goes on.
+  view_->UserAction(
+      [&] { host::TheRuntime().RaiseEvent([&] { modMorvane::RestoreOriginalSize(f); }); });
+  scaled_ = true;
+  restored_ = true;
+  if (zoom_ != 1.0) {
+    zoom_ = 1.0;
+    if (owner_) emit owner_->zoomChanged(zoom_);
+  }
+}
+
+void AdoptedFormPrivate::Signal() {
+  const bool scaled = std::exchange(scaled_, false);
+  const bool restored = std::exchange(restored_, false);
+  if (!owner_ || !form_ || !form_->loaded()) return;
+  if (scaled) {
+    qreal x = 1, y = 1;
+    if (const std::optional<modMorvane::RecordedSize> r = modMorvane::RecordedSizeOf(*form_)) {
+      if (r->width > 0) x = *host::GetNumber(form_.get(), host::Member::kWidth) / r->width;
+      if (r->height > 0) y = *host::GetNumber(form_.get(), host::Member::kHeight) / r->height;
+    }
+    emit owner_->scaled(x, y);
+  }
+  if (restored && owner_) emit owner_->restored();
+}
+
+void AdoptedFormPrivate::FormPropertyChanged(const QByteArray& name) {
+  if (!owner_) return;
+  Pass pass(*this);
+  if (name == kTagProperty) emit owner_->tagChanged(owner_->tag());
+  if (owner_ && name == kResizeAllProperty) emit owner_->resizeAllChanged(owner_->resizeAll());
+}
+
+bool AdoptedFormPrivate::AdoptChild(QWidget& child) {
   if (!window_ || !view_ || !form_->loaded() || view_->ControlOf(child)) return false;
   if (area_) {
     auto* sub = qobject_cast<QMdiSubWindow*>(&child);
@@ -266,27 +410,27 @@ bool AdoptedForm::State::AdoptChild(QWidget& child) {
   return true;
 }
 
-void AdoptedForm::State::AdoptSubwindow(QMdiSubWindow& sub) {
+void AdoptedFormPrivate::AdoptSubwindow(QMdiSubWindow& sub) {
   if (AdoptedWindows().contains(&sub)) return;
-  AdoptOptions options;
-  auto child = std::make_unique<State>(sub, options, /*subwindow=*/true);
-  State* raw = child.get();
+  auto child = std::make_unique<AdoptedFormPrivate>(sub, 1.0, /*subwindow=*/true, nullptr);
+  AdoptedFormPrivate* raw = child.get();
   children_.push_back(std::move(child));
   // A subwindow closed goes with its form.
   connect(&sub, &QObject::destroyed, this, [this, raw] {
-    std::erase_if(children_, [raw](const std::unique_ptr<State>& c) { return c.get() == raw; });
+    std::erase_if(children_,
+                  [raw](const std::unique_ptr<AdoptedFormPrivate>& c) { return c.get() == raw; });
   });
 }
 
-bool AdoptedForm::State::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::ChildPolished && area_ && o == area_->viewport()) {
+bool AdoptedFormPrivate::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::ChildPolished && area_ && o == area_->viewport() && !stopped_) {
     auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(e)->child());
     if (sub && sub->widget()) AdoptSubwindow(*sub);
   }
   return false;
 }
 
-void AdoptedForm::State::WindowGone() {
+void AdoptedFormPrivate::WindowGone() {
   // The program deleted the window: the form goes from the model; the handle stays safe.
   AdoptedWindows().erase(std::exchange(key_, nullptr));
   if (form_ && form_->loaded()) {
@@ -295,67 +439,110 @@ void AdoptedForm::State::WindowGone() {
   }
 }
 
-AdoptedForm::AdoptedForm(std::unique_ptr<State> state) : state_(std::move(state)) {}
+AdoptedForm::AdoptedForm(QWidget* window) : QObject(window), d(nullptr) {}
 
-AdoptedForm::~AdoptedForm() = default;
+AdoptedForm::~AdoptedForm() {
+  if (!d) return;
+  AdoptedFormPrivate* p = std::exchange(d, nullptr);
+  p->Orphan();
+  // Deleted from inside a pass or a signal of its own: what is still on the stack ends first.
+  if (p->busy()) {
+    if (p->busy_ > 0) {
+      p->delete_when_idle_ = true;  // the outermost Pass asks for it
+    } else {
+      p->deleteLater();
+    }
+    return;
+  }
+  delete p;
+}
 
-host::Form& AdoptedForm::form() const {
-  return *state_->form_;
+host::Form& FormOf(const AdoptedForm& adopted) {
+  return *AdoptedFormPrivate::Of(adopted).form_;
 }
 
 QWidget* AdoptedForm::window() const {
-  return state_->window_.data();
+  return d->window_.data();
 }
 
-AdoptStatus AdoptedForm::status() const {
-  return state_->status_;
+Status AdoptedForm::status() const {
+  return d->status_;
 }
 
-std::optional<QSize> AdoptedForm::recorded_size() const {
-  if (state_->status_ != AdoptStatus::kFollowing) return std::nullopt;
-  return RecordedSize(*state_->form_);
+bool AdoptedForm::isRecorded() const {
+  return d->status_ == Status::Following;
 }
 
-bool AdoptedForm::AdoptWidget(QWidget& child) {
-  return state_->AdoptChild(child);
+QSize AdoptedForm::recordedSize() const {
+  if (d->status_ != Status::Following) return {};
+  return RecordedSize(*d->form_).value_or(QSize());
 }
 
-void AdoptedForm::RestoreOriginalSize() {
-  State& s = *state_;
-  if (!s.window_ || !s.view_ || !s.form_->loaded() || s.status_ != AdoptStatus::kFollowing) {
-    return;
-  }
-  host::Form& f = *s.form_;
-  // Run as the runtime runs an event handler: an error the scaler raises is reported, and the
-  // program goes on.
-  s.view_->UserAction(
-      [&] { host::TheRuntime().RaiseEvent([&] { modMorvane::RestoreOriginalSize(f); }); });
+qreal AdoptedForm::zoom() const {
+  return d->zoom_;
 }
 
-std::unique_ptr<AdoptedForm> Adopt(QWidget& window, const AdoptOptions& options) {
-  if (!window.isWindow()) {
-    qWarning("morvane: \"%s\" is not a window: only a top-level widget can be adopted",
-             qPrintable(window.objectName()));
+int AdoptedForm::resizeAll() const {
+  return d->view_ ? d->view_->resize_all() : -1;
+}
+
+QString AdoptedForm::tag() const {
+  return d->form_ ? ToQString(d->form_->tag()) : QString();
+}
+
+bool AdoptedForm::adoptWidget(QWidget* child) {
+  return child && d->AdoptChild(*child);
+}
+
+void AdoptedForm::restoreOriginalSize() {
+  d->Restore();
+}
+
+void AdoptedForm::setZoom(qreal zoom) {
+  d->SetZoom(zoom);
+}
+
+void AdoptedForm::setResizeAll(int resizeAll) {
+  if (QWidget* w = d->view_ ? d->view_->identity() : nullptr) qt::setResizeAll(w, resizeAll);
+}
+
+void AdoptedForm::setTag(const QString& tag) {
+  if (QWidget* w = d->view_ ? d->view_->identity() : nullptr) qt::setTag(w, tag);
+}
+
+AdoptedForm* adopt(QWidget* window, const AdoptOptions& options) {
+  if (!window) {
+    qCWarning(lcMorvaneQt, "adopt() was given no window");
     return nullptr;
   }
-  if (AdoptedWindows().contains(&window)) {
-    qWarning("morvane: the window \"%s\" is adopted already", qPrintable(window.objectName()));
+  if (!window->isWindow()) {
+    qCWarning(lcMorvaneQt, "\"%s\" is not a window: only a top-level widget can be adopted",
+              qPrintable(window->objectName()));
     return nullptr;
   }
-  AdoptOptions checked = options;
-  if (!std::isfinite(checked.zoom) || checked.zoom <= 0) {
-    qWarning("morvane: a zoom of %g is no size to open a window at: it opens at its design size",
-             checked.zoom);
-    checked.zoom = 1.0;
+  if (AdoptedWindows().contains(window)) {
+    qCWarning(lcMorvaneQt, "the window \"%s\" is adopted already",
+              qPrintable(window->objectName()));
+    return nullptr;
   }
-  auto state = std::make_unique<AdoptedForm::State>(window, checked, /*subwindow=*/false);
-  if (!state->view_) return nullptr;
-  return std::unique_ptr<AdoptedForm>(new AdoptedForm(std::move(state)));
+  qreal zoom = options.zoom();
+  if (!std::isfinite(zoom) || zoom <= 0) {
+    qCWarning(lcMorvaneQt,
+              "a zoom of %g is no size to open a window at: it opens at its design size", zoom);
+    zoom = 1.0;
+  }
+  if (options.hasResizeAll()) setResizeAll(window, options.resizeAll());
+  return AdoptedFormPrivate::Adopt(*window, zoom);
 }
 
-std::unique_ptr<AdoptedForm> Adopt(QWidget* window, const AdoptOptions& options) {
-  if (!window) return nullptr;
-  return Adopt(*window, options);
+AdoptedForm* AdoptedFormPrivate::Adopt(QWidget& window, qreal zoom) {
+  auto* adopted = new AdoptedForm(&window);
+  adopted->d = new AdoptedFormPrivate(window, zoom, /*subwindow=*/false, adopted);
+  if (!adopted->d->view_) {
+    delete adopted;
+    return nullptr;
+  }
+  return adopted;
 }
 
 }  // namespace morvane::qt

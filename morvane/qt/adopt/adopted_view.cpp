@@ -240,13 +240,31 @@ void AdoptedView::PutOnParts(size_t i, const QFont& font) {
   }
 }
 
+namespace {
+
+// Counts the events being handled, so that the view is not deleted under one (AdoptedView::busy).
+class Entered {
+ public:
+  explicit Entered(int& n) : n_(n) { ++n_; }
+  ~Entered() { --n_; }
+  Entered(const Entered&) = delete;
+  Entered& operator=(const Entered&) = delete;
+
+ private:
+  int& n_;
+};
+
+}  // namespace
+
 bool AdoptedView::event(QEvent* e) {
+  Entered entered(entered_);
   if (ViewEvent(e)) return true;
   return QObject::event(e);
 }
 
 bool AdoptedView::eventFilter(QObject* o, QEvent* e) {
   if (unloaded()) return false;
+  Entered entered(entered_);
   if (o == window()) {
     WindowEvent(e);
     return false;
@@ -314,6 +332,7 @@ void AdoptedView::FormPropertyChanged(const QByteArray& name) {
       host::SetMember(&form(), host::Member::kTag, host::Value(TagOf(*identity_))).IgnoreError();
     });
   }
+  if (on_form_property_) on_form_property_(name);
 }
 
 void AdoptedView::WindowShown() {

@@ -64,6 +64,15 @@ class AdoptedView final : public QObject, public FormView {
   void set_shown_before() { shown_before_ = true; }
   // Called when the window is destroyed, after the controls of its widgets lost their views.
   void set_on_window_gone(std::function<void()> f) { on_window_gone_ = std::move(f); }
+  // Called when a dynamic property of the form's identity changed, once the view has learned it.
+  void set_on_form_property(std::function<void(const QByteArray& name)> f) {
+    on_form_property_ = std::move(f);
+  }
+  // The widget whose properties stand for the form; null once it is gone.
+  QWidget* identity() const { return identity_; }
+  // Whether the view is handling one of Qt's events now (and a pass it started): it must not be
+  // deleted until that returns.
+  bool busy() const { return entered_ > 0; }
 
   std::optional<host::WindowFrame> OwnFrame() const override;
   QWidget* FramedWindow() const override { return showing_ ? nullptr : window(); }
@@ -137,6 +146,8 @@ class AdoptedView final : public QObject, public FormView {
   bool shown_before_ = false;
   std::function<void(bool)> on_shown_;
   std::function<void()> on_window_gone_;
+  std::function<void(const QByteArray&)> on_form_property_;
+  int entered_ = 0;  // Qt's events being handled now, one inside the other
 };
 
 }  // namespace morvane::qt

@@ -1,9 +1,10 @@
 #include "morvane/qt/adopt/tags.h"
 
 #include <QVariant>
-#include <QtGlobal>
+#include <QWidget>
 
 #include "morvane/qt/adopt.h"
+#include "morvane/qt/logging.h"
 #include "morvane/qt/qt_text.h"
 
 namespace morvane::qt {
@@ -19,17 +20,17 @@ int32_t ResizeAllOf(const QObject& o) {
   bool ok = false;
   const qlonglong n = v.toLongLong(&ok);
   if (ok && n >= INT32_MIN && n <= INT32_MAX) return static_cast<int32_t>(n);
-  qWarning("morvane: the %s property of \"%s\" is no whole number: every control follows",
-           kResizeAllProperty, qPrintable(o.objectName()));
+  qCWarning(lcMorvaneQt, "the %s property of \"%s\" is no whole number: every control follows",
+            kResizeAllProperty, qPrintable(o.objectName()));
   return -1;
 }
 
-void SetTag(QWidget& widget, const QString& tag) {
-  widget.setProperty(kTagProperty, tag);
+void setTag(QWidget* widget, const QString& tag) {
+  if (widget) widget->setProperty(kTagProperty, tag);
 }
 
-void SetResizeAll(QWidget& window, int32_t resize_all) {
-  window.setProperty(kResizeAllProperty, resize_all);
+void setResizeAll(QWidget* window, int resizeAll) {
+  if (window) window->setProperty(kResizeAllProperty, resizeAll);
 }
 
 }  // namespace morvane::qt

@@ -5,7 +5,6 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDockWidget>
@@ -18,9 +17,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QRadioButton>
 #include <QRubberBand>
 #include <QScrollArea>
 #include <QSizeGrip>
@@ -29,9 +26,11 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QToolBar>
 #include <QToolBox>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace morvane::qt {
 namespace {
@@ -57,18 +56,6 @@ bool IsWhole(const QWidget& w) {
          qobject_cast<const QFocusFrame*>(&w) || qobject_cast<const QSplitterHandle*>(&w);
 }
 
-// The class that `w` is an instance of, or, for a program's own class, the nearest class it
-// derives from that is Qt's: a class that Qt names (a Q and a capital) of the widgets library.
-const QMetaObject& QtClassOf(const QWidget& w) {
-  const QMetaObject* mo = w.metaObject();
-  while (mo->superClass()) {
-    const char* name = mo->className();
-    if (name[0] == 'Q' && name[1] >= 'A' && name[1] <= 'Z') break;
-    mo = mo->superClass();
-  }
-  return *mo;
-}
-
 // Whether the widgets inside `w` are the program's, placed by the program or by a layout:
 // a plain widget, a frame, a group box, or a program's own class derived from one of them. Any
 // other class of Qt's makes its insides itself.
@@ -85,13 +72,6 @@ bool IsQtsOwnPart(const QWidget& w) {
          qobject_cast<const QRubberBand*>(&w) || qobject_cast<const QFocusFrame*>(&w);
 }
 
-bool HasChildWidgets(const QWidget& w) {
-  for (const QObject* o : w.children()) {
-    if (o->isWidgetType() && !static_cast<const QWidget*>(o)->isWindow()) return true;
-  }
-  return false;
-}
-
 bool LayoutHolds(const QLayout& layout, const QWidget& w) {
   for (int i = 0; i < layout.count(); ++i) {
     QLayoutItem* item = layout.itemAt(i);
@@ -105,30 +85,20 @@ bool LayoutHolds(const QLayout& layout, const QWidget& w) {
 }  // namespace
 
 WidgetKind KindOf(const QWidget& w, bool page) {
-  using host::ControlKind;
-  if (page) return {ControlKind::kPage};
-  if (const auto* label = qobject_cast<const QLabel*>(&w)) {
-    return {label->pixmap().isNull() ? ControlKind::kLabel : ControlKind::kImage};
+  // The kinds' rules in the order of their ranks (kind_views.h), the first that takes the widget.
+  static const std::vector<const KindView*> rules = [] {
+    std::vector<const KindView*> r;
+    for (const KindView& k : KindViews()) {
+      if (k.adopts) r.push_back(&k);
+    }
+    std::stable_sort(r.begin(), r.end(),
+                     [](const KindView* a, const KindView* b) { return a->rank < b->rank; });
+    return r;
+  }();
+  for (const KindView* k : rules) {
+    if (std::optional<WidgetKind> kind = k->adopts(w, page)) return *kind;
   }
-  if (qobject_cast<const QCheckBox*>(&w)) return {ControlKind::kCheckBox};
-  if (qobject_cast<const QRadioButton*>(&w)) return {ControlKind::kOptionButton};
-  if (qobject_cast<const QAbstractButton*>(&w)) return {ControlKind::kCommandButton};
-  if (qobject_cast<const QTextEdit*>(&w) || qobject_cast<const QPlainTextEdit*>(&w)) {
-    return {ControlKind::kTextBox, LineShape::kNone, true};
-  }
-  if (qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QAbstractSpinBox*>(&w)) {
-    return {ControlKind::kTextBox};
-  }
-  if (qobject_cast<const QComboBox*>(&w)) return {ControlKind::kComboBox};
-  if (qobject_cast<const QAbstractItemView*>(&w)) return {ControlKind::kListBox};
-  if (qobject_cast<const QGroupBox*>(&w)) return {ControlKind::kFrame};
-  if (&QtClassOf(w) == &QFrame::staticMetaObject) {
-    const auto& frame = static_cast<const QFrame&>(w);
-    if (frame.frameShape() == QFrame::HLine) return {ControlKind::kLine, LineShape::kHorizontal};
-    if (frame.frameShape() == QFrame::VLine) return {ControlKind::kLine, LineShape::kVertical};
-    if (HasChildWidgets(w)) return {ControlKind::kFrame};
-  }
-  return {ControlKind::kGeneric};
+  return {};
 }
 
 std::vector<ChildWidget> AdoptedChildren(QWidget& holder) {

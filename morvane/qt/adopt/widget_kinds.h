@@ -14,17 +14,9 @@
 #include <vector>
 
 #include "morvane/host/design.h"
+#include "morvane/qt/kind_views.h"
 
 namespace morvane::qt {
-
-// A frame drawn as a line.
-enum class LineShape { kNone, kHorizontal, kVertical };
-
-struct WidgetKind {
-  host::ControlKind kind = host::ControlKind::kGeneric;
-  LineShape line = LineShape::kNone;
-  bool multi_line = false;  // a text box of several lines
-};
 
 // The kind of control `w` becomes; `page` when its holder shows it as one of its pages.
 WidgetKind KindOf(const QWidget& w, bool page);

@@ -1,7 +1,0 @@
-#include "morvane/host/notices.h"
-
-namespace morvane::host::detail {
-
-constinit Notices* g_notices = nullptr;
-
-}  // namespace morvane::host::detail

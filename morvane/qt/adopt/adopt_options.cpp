@@ -1,0 +1,51 @@
+// The options of adopt(), shared until one copy changes.
+#include <QSharedData>
+
+#include "morvane/qt/adopt.h"
+
+namespace morvane::qt {
+
+class AdoptOptionsPrivate : public QSharedData {
+ public:
+  qreal zoom = 1.0;
+  bool has_resize_all = false;
+  int resize_all = -1;
+};
+
+AdoptOptions::AdoptOptions() : d(new AdoptOptionsPrivate) {}
+AdoptOptions::AdoptOptions(const AdoptOptions& other) = default;
+AdoptOptions::AdoptOptions(AdoptOptions&& other) noexcept = default;
+AdoptOptions& AdoptOptions::operator=(const AdoptOptions& other) = default;
+AdoptOptions& AdoptOptions::operator=(AdoptOptions&& other) noexcept = default;
+AdoptOptions::~AdoptOptions() = default;
+
+qreal AdoptOptions::zoom() const {
+  return d->zoom;
+}
+
+AdoptOptions& AdoptOptions::setZoom(qreal zoom) {
+  d->zoom = zoom;
+  return *this;
+}
+
+bool AdoptOptions::hasResizeAll() const {
+  return d->has_resize_all;
+}
+
+int AdoptOptions::resizeAll() const {
+  return d->has_resize_all ? d->resize_all : -1;
+}
+
+AdoptOptions& AdoptOptions::setResizeAll(int resizeAll) {
+  d->has_resize_all = true;
+  d->resize_all = resizeAll;
+  return *this;
+}
+
+AdoptOptions& AdoptOptions::unsetResizeAll() {
+  d->has_resize_all = false;
+  d->resize_all = -1;
+  return *this;
+}
+
+}  // namespace morvane::qt

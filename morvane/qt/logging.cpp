@@ -1,0 +1,7 @@
+#include "morvane/qt/logging.h"
+
+namespace morvane::qt {
+
+Q_LOGGING_CATEGORY(lcMorvaneQt, "morvane.qt")
+
+}  // namespace morvane::qt

@@ -1,0 +1,215 @@
+// The adopted form as a Qt program meets it: owned by its window, told of through signals and
+// properties, deletable at any moment, and speaking through one logging category.
+#include <QLoggingCategory>
+#include <QMetaEnum>
+#include <QMetaProperty>
+#include <QPointer>
+#include <QSignalSpy>
+#include <functional>
+
+#include "tests/qt/adopt_fixture.h"
+
+namespace morvane::qt::testing {
+namespace {
+
+using Status = AdoptedForm::Status;
+
+// A push button that runs `on_resize` from its own resizeEvent, as a program's widget may.
+class ResizeHook : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+  std::function<void()> on_resize;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QPushButton::resizeEvent(e);
+    if (on_resize) std::exchange(on_resize, nullptr)();
+  }
+};
+
+TEST_F(AdoptTest, ScaledIsSentOncePerPassAndOncePerRestoreWithRestored) {
+  auto dialog = SampleDialog();
+  AdoptedForm* adopted = adopt(dialog.get());
+  QSignalSpy scaled(adopted, &AdoptedForm::scaled);
+  QSignalSpy restored(adopted, &AdoptedForm::restored);
+  QSignalSpy recorded(adopted, &AdoptedForm::recordedChanged);
+  ShowAndSettle(*dialog);
+  // The first show records the window: no pass.
+  EXPECT_EQ(scaled.count(), 0);
+  ASSERT_EQ(recorded.count(), 1);
+  EXPECT_TRUE(adopted->isRecorded());
+  EXPECT_EQ(adopted->recordedSize(), QSize(408, 331));
+
+  dialog->resize(800, 600);
+  Settle();
+  ASSERT_EQ(scaled.count(), 1);
+  const Ratios r = Ratios::Of({400, 300}, {800, 600});
+  EXPECT_DOUBLE_EQ(scaled.at(0).at(0).toDouble(), r.x);
+  EXPECT_DOUBLE_EQ(scaled.at(0).at(1).toDouble(), r.y);
+  EXPECT_EQ(restored.count(), 0);
+
+  // Width and height set one after the other make two nested passes: one signal.
+  adopted->restoreOriginalSize();
+  Settle();
+  ASSERT_EQ(scaled.count(), 2);
+  EXPECT_DOUBLE_EQ(scaled.at(1).at(0).toDouble(), 1.0);
+  EXPECT_DOUBLE_EQ(scaled.at(1).at(1).toDouble(), 1.0);
+  EXPECT_EQ(restored.count(), 1);
+  EXPECT_EQ(dialog->size(), QSize(400, 300));
+
+  // Minimised, the scaler lays nothing out.
+  dialog->showMinimized();
+  Settle();
+  EXPECT_EQ(scaled.count(), 2);
+}
+
+TEST_F(AdoptTest, PropertiesReadAndWriteByNameAndTellTheirChanges) {
+  auto dialog = SampleDialog();
+  AdoptedForm* adopted = adopt(dialog.get(), AdoptOptions().setZoom(1.25).setResizeAll(0));
+  const QMetaObject& meta = *adopted->metaObject();
+  for (const char* name : {"zoom", "resizeAll", "tag", "recorded", "recordedSize", "status"}) {
+    const QMetaProperty p = meta.property(meta.indexOfProperty(name));
+    ASSERT_TRUE(p.isValid()) << name;
+    EXPECT_TRUE(p.hasNotifySignal()) << name;
+    EXPECT_EQ(p.isWritable(), std::string_view(name) == "zoom" ||
+                                  std::string_view(name) == "resizeAll" ||
+                                  std::string_view(name) == "tag")
+        << name;
+  }
+  EXPECT_STREQ(QMetaEnum::fromType<Status>().valueToKey(static_cast<int>(Status::RegistryFull)),
+               "RegistryFull");
+  EXPECT_EQ(adopted->property("status").value<Status>(), Status::Waiting);
+  // The options' ResizeAll is the window's property.
+  EXPECT_EQ(dialog->property(kResizeAllProperty).toInt(), 0);
+  EXPECT_EQ(adopted->resizeAll(), 0);
+
+  QSignalSpy tag(adopted, &AdoptedForm::tagChanged);
+  QSignalSpy resize_all(adopted, &AdoptedForm::resizeAllChanged);
+  QSignalSpy status(adopted, &AdoptedForm::statusChanged);
+  // Through the handle or the window's property, the same.
+  EXPECT_TRUE(adopted->setProperty("tag", "NoFontResize"));
+  EXPECT_EQ(dialog->property(kTagProperty).toString(), "NoFontResize");
+  EXPECT_EQ(FormOf(*adopted).tag().view(), "NoFontResize");
+  setTag(dialog.get(), "AutoResize");
+  ASSERT_EQ(tag.count(), 2);
+  EXPECT_EQ(tag.at(1).at(0).toString(), "AutoResize");
+  EXPECT_EQ(adopted->tag(), "AutoResize");
+  setResizeAll(dialog.get(), -1);
+  ASSERT_EQ(resize_all.count(), 1);
+  EXPECT_EQ(resize_all.at(0).at(0).toInt(), -1);
+  EXPECT_EQ(adopted->property("resizeAll").toInt(), -1);
+
+  ShowAndSettle(*dialog);
+  ASSERT_EQ(status.count(), 1);
+  EXPECT_EQ(status.at(0).at(0).value<Status>(), Status::Following);
+  EXPECT_TRUE(adopted->property("recorded").toBool());
+  EXPECT_DOUBLE_EQ(adopted->property("zoom").toDouble(), 1.25);
+}
+
+TEST_F(AdoptTest, ZoomSetAfterShowGivesTheWindowThatMultipleThroughOnePass) {
+  auto dialog = SampleDialog();
+  AdoptedForm* adopted = adopt(dialog.get());
+  QPushButton* ok = dialog->findChild<QPushButton*>("ok");
+  ShowAndSettle(*dialog);
+  dialog->showMaximized();
+  Settle();
+  QSignalSpy zoom(adopted, &AdoptedForm::zoomChanged);
+  QSignalSpy scaled(adopted, &AdoptedForm::scaled);
+  adopted->setZoom(1.5);
+  Settle();
+  // Out of the maximised state, at 1.5 times the recorded outer size.
+  EXPECT_FALSE(dialog->isMaximized());
+  const QSize zoomed(612 - 8, std::nearbyint(331 * 1.5) - 31);
+  EXPECT_EQ(dialog->size(), zoomed);
+  EXPECT_EQ(ok->geometry(), (Ratios{1.5, 1.5}(QRect(300, 262, 90, 30))));
+  ASSERT_EQ(zoom.count(), 1);
+  EXPECT_DOUBLE_EQ(adopted->zoom(), 1.5);
+  EXPECT_EQ(scaled.count(), 1);
+  // Refused: no size at all.
+  for (const qreal bad : {0.0, -1.0, std::numeric_limits<qreal>::quiet_NaN(),
+                          std::numeric_limits<qreal>::infinity()}) {
+    adopted->setZoom(bad);
+  }
+  Settle();
+  EXPECT_EQ(zoom.count(), 1);
+  EXPECT_EQ(dialog->size(), zoomed);
+  // A restore is zoom 1.
+  adopted->restoreOriginalSize();
+  Settle();
+  EXPECT_DOUBLE_EQ(adopted->zoom(), 1.0);
+  EXPECT_EQ(zoom.count(), 2);
+  EXPECT_EQ(ok->geometry(), QRect(300, 262, 90, 30));
+}
+
+// Deleting the handle stops the following at once and leaves the widgets as they stand, whatever
+// is on the stack when it goes: a widget's own resizeEvent inside the pass, or a slot of one of
+// its signals.
+TEST_F(AdoptTest, TheHandleDeletedInsideAPassOrASignalStopsTheFollowingSafely) {
+  const std::vector<std::string> cases = {"resizeEvent", "scaled", "restored"};
+  for (const std::string& when : cases) {
+    SCOPED_TRACE(when);
+    modMorvane::ResetRegistry();
+    auto dialog = SampleDialog();
+    auto* hook = Make<ResizeHook>(dialog.get(), "hook", {10, 262, 90, 30});
+    QPointer<AdoptedForm> adopted = adopt(dialog.get());
+    ShowAndSettle(*dialog);
+    const auto drop = [&] { delete adopted.data(); };
+    if (when == "resizeEvent") hook->on_resize = drop;
+    if (when == "scaled") QObject::connect(adopted, &AdoptedForm::scaled, drop);
+    if (when == "restored") {
+      dialog->resize(800, 600);
+      Settle();
+      QObject::connect(adopted, &AdoptedForm::restored, drop);
+      adopted->restoreOriginalSize();
+    } else {
+      dialog->resize(800, 600);
+    }
+    Settle();
+    EXPECT_TRUE(adopted.isNull());
+    EXPECT_EQ(host::Forms().count(), 0);
+    const std::map<QString, QRect> stand = Geometries(*dialog);
+    dialog->resize(500, 350);
+    Settle();
+    EXPECT_EQ(Geometries(*dialog), stand);
+  }
+}
+
+TEST_F(AdoptTest, EveryMessageGoesToTheLibrarysOwnCategory) {
+  static std::vector<std::string> categories;
+  categories.clear();
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString&) {
+        categories.emplace_back(context.category ? context.category : "");
+      });
+  auto dialog = SampleDialog();
+  EXPECT_EQ(adopt(dialog->findChild<QWidget*>("ok")), nullptr);
+  EXPECT_EQ(adopt(nullptr), nullptr);
+  dialog->setProperty(kResizeAllProperty, "every");
+  ASSERT_NE(adopt(dialog.get(), AdoptOptions().setZoom(-2)), nullptr);
+  EXPECT_EQ(adopt(dialog.get()), nullptr);
+  EXPECT_EQ(categories, std::vector<std::string>(5, "morvane.qt"));
+  // Which QT_LOGGING_RULES can silence.
+  QLoggingCategory::setFilterRules("morvane.qt.warning=false");
+  EXPECT_EQ(adopt(dialog.get()), nullptr);
+  QLoggingCategory::setFilterRules("");
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(categories.size(), 5u);
+}
+
+TEST_F(AdoptTest, OptionsAreValuesAndTheFreeFunctionsTakeNull) {
+  AdoptOptions a;
+  a.setZoom(2).setResizeAll(0);
+  AdoptOptions b = a;
+  b.setZoom(3).unsetResizeAll();
+  EXPECT_DOUBLE_EQ(a.zoom(), 2);
+  EXPECT_TRUE(a.hasResizeAll());
+  EXPECT_EQ(a.resizeAll(), 0);
+  EXPECT_DOUBLE_EQ(b.zoom(), 3);
+  EXPECT_FALSE(b.hasResizeAll());
+  EXPECT_EQ(b.resizeAll(), -1);
+  setTag(nullptr, "AutoResize");
+  setResizeAll(nullptr, 0);
+}
+
+}  // namespace
+}  // namespace morvane::qt::testing
