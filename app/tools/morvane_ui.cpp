@@ -12,6 +12,7 @@
 // Status: 0 when the window was shown (and the picture written); 1 when the file gives no form,
 // --zoom or --scale gives this form a size out of bounds, or the picture cannot be written; 2 for
 // a bad command line.
+#include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -23,10 +24,14 @@
 #include <QTemporaryFile>
 #include <QThread>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/runtime_dir.h"
 #include "app/tools/offscreen_messages.h"
@@ -65,6 +70,55 @@ bool WaitUntil(const std::function<bool()>& done) {
     QThread::msleep(2);
   }
 }
+
+// Whether the window system has answered a resize asked for since this was made. Qt's
+// offscreen platform answers within the call; an X window manager answers a configure request
+// with a ConfigureNotify event even when it refuses it (a synthetic one, of the size the window
+// keeps), a bare X server with the real one. On other window systems the answer is taken to be
+// in once the window system has been synchronised with.
+class SizeAnswer : public QAbstractNativeEventFilter {
+ public:
+  explicit SizeAnswer(QWidget& window)
+      : window_(window), xcb_(QGuiApplication::platformName() == "xcb") {
+    if (xcb_) QCoreApplication::instance()->installNativeEventFilter(this);
+  }
+  ~SizeAnswer() override {
+    if (xcb_) QCoreApplication::instance()->removeNativeEventFilter(this);
+  }
+  SizeAnswer(const SizeAnswer&) = delete;
+  SizeAnswer& operator=(const SizeAnswer&) = delete;
+
+  // Asked once per turn of the event loop: whether the answer is in and the turns after it that
+  // put it on the widget have run.
+  bool Given() {
+    if (!xcb_ && !synced_) {
+      QGuiApplication::sync();
+      synced_ = true;
+      return false;
+    }
+    return (!xcb_ || notified_) && ++turns_after_ > 2;
+  }
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    // An xcb_configure_notify_event_t: its type, 22, in the first byte (whose top bit marks an
+    // event a client sent), the window configured in the four bytes from the eighth.
+    const auto* bytes = static_cast<const unsigned char*>(message);
+    constexpr unsigned char kConfigureNotify = 22;
+    if ((bytes[0] & 0x7f) != kConfigureNotify) return false;
+    std::uint32_t configured = 0;
+    std::memcpy(&configured, bytes + 8, sizeof configured);
+    if (configured == static_cast<std::uint32_t>(window_.winId())) notified_ = true;
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  const bool xcb_;
+  bool synced_ = false;
+  bool notified_ = false;
+  int turns_after_ = 0;
+};
 
 // "Restore Original Size" on the window's context menu, where a click that no widget takes
 // ends; a main window's own menu of its bars and docks follows it.
@@ -109,7 +163,10 @@ class UiTool {
     if (window_->windowTitle().isEmpty()) {
       window_->setWindowTitle(QFileInfo(options_.file).fileName() + " - morvane-ui");
     }
-    adopted_ = qt::adopt(window_.get(), qt::AdoptOptions().setZoom(options_.zoom));
+    picture_ = !options_.picture.isEmpty();
+    // A window for the user opens larger through the adoption, by the outer size that a window
+    // manager's frame is part of; a picture has no frame, so morvane-ui resizes its client area.
+    adopted_ = qt::adopt(window_.get(), qt::AdoptOptions().setZoom(picture_ ? 1.0 : options_.zoom));
     if (!adopted_) {
       Say(options_.file + ": the scaler cannot follow this window");
       return 1;
@@ -123,23 +180,17 @@ class UiTool {
     menu_ = std::make_unique<RestoreMenu>(*window_, *restore_);
 
     // Refused before the window is shown: painting a window of that size takes gigabytes.
-    if (options_.zoom != 1 &&
+    design_ = window_->size();
+    if (picture_ && !PlanPictureSizes()) return 1;
+    if (!picture_ && options_.zoom != 1 &&
         !WithinBounds(QString("--zoom %1").arg(options_.zoom),
-                      Multiplied(window_->size(), {options_.zoom, options_.zoom}))) {
-      return 1;
-    }
-    // A picture at the design size is bounded as one at a size asked for.
-    if (!options_.picture.isEmpty() && !options_.size && !options_.scale && options_.zoom == 1 &&
-        !WithinBounds(QFileInfo(options_.file).fileName() + " at its design size",
-                      window_->size())) {
+                      Multiplied(design_, {options_.zoom, options_.zoom}))) {
       return 1;
     }
     window_->show();
     // A window for the user alone is left to the event loop; a size or a picture needs the
     // window recorded first.
-    if (!options_.size && !options_.scale && options_.picture.isEmpty()) {
-      return QApplication::exec();
-    }
+    if (!options_.size && !options_.scale && !picture_) return QApplication::exec();
     if (!WaitUntil([&] { return adopted_->status() != qt::AdoptedForm::Status::Waiting; })) {
       Say(options_.file + ": the window was not shown in " + QString::number(kWaitMs / 1000) +
           " seconds");
@@ -149,12 +200,55 @@ class UiTool {
       // Qt's log has said so; the window is shown all the same, as it is.
       Say(options_.file + ": the scaler has no room to record this window: it keeps its layout");
     }
+    if (picture_) {
+      for (const QSize& client : picture_sizes_) ResizeTo(client);
+      return WritePicture();
+    }
     if (const int status = ResizeAsAsked(); status != 0) return status;
-    if (!options_.picture.isEmpty()) return WritePicture();
     return QApplication::exec();
   }
 
  private:
+  // The client areas a picture is painted at after its design size, in turn: --zoom's, then
+  // --size's or --scale's. A picture has no frame: --zoom and --scale multiply the design's
+  // client area. Each, and the design size that the window is shown and recorded at first
+  // (which its minimum and maximum size bound already), is checked before anything is painted;
+  // says which is out of bounds.
+  bool PlanPictureSizes() {
+    const QString name = QFileInfo(options_.file).fileName();
+    if (!WithinBounds(name + " at its design size", design_)) return false;
+    auto times = [&](double x, double y) {
+      return QSize(static_cast<int>(std::lround(x * design_.width())),
+                   static_cast<int>(std::lround(y * design_.height())));
+    };
+    std::vector<std::pair<QString, QSize>> asked;
+    if (options_.zoom != 1) {
+      asked.emplace_back(QString("--zoom %1").arg(options_.zoom),
+                         times(options_.zoom, options_.zoom));
+    }
+    if (options_.size) {
+      asked.emplace_back(
+          QString("--size %1x%2").arg(options_.size->width()).arg(options_.size->height()),
+          *options_.size);
+    } else if (options_.scale) {
+      asked.emplace_back(
+          QString("--scale %1,%2").arg(options_.scale->width()).arg(options_.scale->height()),
+          times(options_.scale->width(), options_.scale->height()));
+    }
+    // What the window takes of each is within bounds as well: the nearest size it allows is
+    // at most the larger of the size asked for and its design size.
+    for (const auto& [option, client] : asked) {
+      if (!WithinBounds(option, client)) return false;
+      picture_sizes_.push_back(client);
+    }
+    return true;
+  }
+
+  // The client area that the window takes when `client` is asked for, by its own limits.
+  QSize Allowed(QSize client) const {
+    return client.expandedTo(window_->minimumSize()).boundedTo(window_->maximumSize());
+  }
+
   // --size and --scale: the client area a user would give the window by dragging its border.
   int ResizeAsAsked() {
     QSize client;
@@ -177,12 +271,19 @@ class UiTool {
     } else {
       return 0;
     }
+    ResizeTo(client);
+    return 0;
+  }
+
+  // Gives the window the client area `client` as a user's drag would, and waits for the window
+  // system's answer. A window may refuse a size below its minimum or above its maximum, and the
+  // window system may give another for reasons of its own: the window keeps what it was given,
+  // and the program says so.
+  void ResizeTo(QSize client) {
+    const QSize allowed = Allowed(client);
+    SizeAnswer answer(*window_);
     window_->resize(client);
-    // A window manager may take a moment, and a window may refuse a size below its minimum or
-    // above its maximum: then it keeps the nearest it allows, as it would under a user's drag.
-    const QSize allowed =
-        client.expandedTo(window_->minimumSize()).boundedTo(window_->maximumSize());
-    WaitUntil([&] { return window_->size() == allowed; });
+    WaitUntil([&] { return window_->size() == allowed || answer.Given(); });
     if (window_->size() != client) {
       Say(QString("the window takes a client area of %1x%2 pixels, not %3x%4")
               .arg(window_->width())
@@ -190,7 +291,6 @@ class UiTool {
               .arg(client.width())
               .arg(client.height()));
     }
-    return 0;
   }
 
   // The client area of a window whose outer size, the client area `client` and the window's
@@ -220,6 +320,8 @@ class UiTool {
   int WritePicture() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    // The window system's own answer is bounded too, before the picture is drawn.
+    if (!WithinBounds("the size the window was given", window_->size())) return 1;
     if (const QString problem = app::WritePng(window_->grab().toImage(), options_.picture);
         !problem.isEmpty()) {
       Say(problem);
@@ -229,6 +331,9 @@ class UiTool {
   }
 
   const app::UiOptions& options_;
+  bool picture_ = false;
+  QSize design_;                      // the window's client area as loaded
+  std::vector<QSize> picture_sizes_;  // what a picture is resized to, in turn
   // Gone in the reverse order: the menu and the action, then the window with its adopted form.
   std::unique_ptr<QWidget> window_;
   qt::AdoptedForm* adopted_ = nullptr;  // a child of the window

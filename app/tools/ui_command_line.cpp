@@ -48,7 +48,8 @@ QString UiUsage() {
              "                     (0 < X, Y <= %1)\n"
              "  --picture OUT.png  show no window: write a PNG picture of the form's client area\n"
              "                     (at its design size unless --zoom, --size or --scale say\n"
-             "                     otherwise) and end\n"
+             "                     otherwise; a picture has no frame, so --zoom and --scale\n"
+             "                     multiply the design's client area) and end\n"
              "  -h, --help         this text\n")
       .arg(kUiMaxFactor)
       .arg(kUiMaxSide);

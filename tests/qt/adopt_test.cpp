@@ -183,7 +183,7 @@ TEST_F(AdoptTest, AfterAResizeTheWidgetsShowTheModelAndTheModelIsTheSameDesignSc
   }
 }
 
-TEST_F(AdoptTest, RestoreGivesBackEveryWidgetsGeometryAndTheFontTheRecordGives) {
+TEST_F(AdoptTest, RestoreGivesBackEveryWidgetsGeometryAndTheFontItHadAtAdoption) {
   auto dialog = SampleDialog();
   QLineEdit* edit = dialog->findChild<QLineEdit*>("nameEdit");
   QFont half = edit->font();
@@ -209,7 +209,8 @@ TEST_F(AdoptTest, RestoreGivesBackEveryWidgetsGeometryAndTheFontTheRecordGives) 
   // Pages are where their tabs put them, as before.
   for (const char* page : {"general", "advanced"}) now[page] = designed.at(page);
   EXPECT_EQ(now, designed);
-  EXPECT_EQ(edit->font().pointSizeF(), 8.25);
+  // The widget's own size, not the record's whole points; the model has what 11 pixels read.
+  EXPECT_EQ(edit->font().pointSizeF(), 8.5);
   EXPECT_EQ(ControlNamed(*adopted, "nameEdit")->font()->size_points(), 8.25);
   ExpectWidgetsShowModel(*adopted);
 }

@@ -322,5 +322,32 @@ TEST_F(AdoptTest, AWindowThatCannotBeRecordedIsReportedOnceAndKeepsItsLayout) {
             Ratios::Of({400, 300}, {800, 600})(QRect(300, 262, 90, 30)));
 }
 
+TEST_F(AdoptTest, AWindowThatCannotBeAdoptedIsReportedWithTheWidgetTheMemberAndTheValue) {
+  const struct {
+    const char* member;
+    QPoint at;
+    bool line;
+  } kCases[] = {
+      {"Left", {2000000000, 10}, false},
+      {"Top", {10, 2000000000}, false},
+      {"X1", {2000000000, 10}, true},
+  };
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.member);
+    auto dialog = SampleDialog("FarAway");
+    QFrame* far = Make<QFrame>(dialog.get(), "far", {k.at, QSize(40, 8)});
+    if (k.line) far->setFrameShape(QFrame::HLine);
+    Warnings warnings;
+    EXPECT_EQ(adopt(dialog.get()), nullptr);
+    ASSERT_EQ(warnings.all().size(), 1);
+    const QString& text = warnings.all()[0];
+    for (const QString& part : {QString("FarAway"), QString("QFrame \"far\""), QString(k.member),
+                                QString::number(2000000000), QString("3e+10 twips")}) {
+      EXPECT_TRUE(text.contains(part)) << text.toStdString() << " lacks " << part.toStdString();
+    }
+    EXPECT_EQ(host::Forms().count(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace morvane::qt::testing

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -73,6 +75,13 @@ TEST_F(MorvaneUiTest, BadInputGetsOneClearMessageAndAFailingStatus) {
   };
   const QString huge = sized("huge.ui", 12000, 900);
   const QString empty = sized("empty.ui", 0, 0);
+  const QString wide = sized("wide.ui", 40000, 30000);
+  const QString vast = sized("vast.ui", 10000000, 10000000);
+  const QString least = Write("least.ui", R"(<?xml version="1.0"?><ui version="4.0">
+    <widget class="QWidget" name="Least">
+     <property name="geometry"><rect><x>0</x><y>0</y><width>100</width><height>100</height></rect></property>
+     <property name="minimumSize"><size><width>30000</width><height>30000</height></size></property>
+    </widget></ui>)");
   const QString fifo = dir_.filePath("fifo.ui");
   EXPECT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   const QString loop = Write("loop.ui", R"(<?xml version="1.0"?><ui version="4.0">
@@ -101,12 +110,22 @@ TEST_F(MorvaneUiTest, BadInputGetsOneClearMessageAndAFailingStatus) {
        "folder.png: No such file or directory"},
       {{form, "--picture", "/dev/full"}, 1, "cannot write /dev/full: No space left on device"},
       {{form, "--picture", dir_.path()}, 1, "is a folder"},
-      {{form, "--scale", "0.01,0.01", "--picture", dir_.filePath("s.png")},
+      {{form, "--scale", "0.0001,1", "--picture", dir_.filePath("s.png")},
        1,
-       "makes a client area of"},
+       "--scale 0.0001,1 makes a client area of 0x380 pixels"},
       {{large, "--zoom", "10", "--picture", dir_.filePath("l.png")},
        1,
-       "--zoom 10 makes a client area of 20072x15279 pixels"},
+       "--zoom 10 makes a client area of 20000x15000 pixels"},
+      // A picture is painted at the design size first, whatever it is resized to after.
+      {{least, "--size", "100x100", "--picture", dir_.filePath("m.png")},
+       1,
+       "least.ui at its design size makes a client area of 30000x30000 pixels"},
+      {{wide, "--scale", "0.0026,0.0033", "--picture", dir_.filePath("w.png")},
+       1,
+       "wide.ui at its design size makes a client area of 40000x30000 pixels"},
+      {{vast, "--zoom", "0.00001", "--picture", dir_.filePath("v.png")},
+       1,
+       "vast.ui at its design size makes a client area of 10000000x10000000 pixels"},
       {{large, "--zoom", "10"}, 1, "--zoom 10 makes a client area of"},
       {{huge, "--picture", dir_.filePath("h.png")},
        1,
@@ -164,51 +183,94 @@ TEST_F(MorvaneUiTest, ACustomClassIsShownAsTheClassItExtendsWithOneNote) {
   EXPECT_EQ(QImage(picture).size(), QSize(200, 120));
 }
 
-// The picture is the client area: at the design size, at the size asked for, at the multiples
-// of the recorded outer size (which is the client area and the window's frame; the offscreen
-// platform has no frames, so the form's is the headless window system's: 4 pixels on every side
-// and a caption of 23), and larger when opened larger.
+// The picture is the client area, which has no frame: at the design size, at the size asked
+// for, at the multiples of the design's client area that --scale and --zoom ask for (within a
+// pixel), and the size asked for last when both are given.
 TEST_F(MorvaneUiTest, PicturesHaveTheSizesAskedFor) {
   struct Case {
+    QString file;
     QStringList options;
     QSize size;
   };
-  constexpr int kFrameW = 8, kFrameH = 4 + 23 + 4;
-  const QSize design(520, 380);  // settings_dialog.ui
+  const QString settings = Sample("settings_dialog.ui");  // 520 x 380
+  const QString plain = Write("plain.ui", R"(<?xml version="1.0"?><ui version="4.0">
+    <widget class="QWidget" name="Plain">
+     <property name="geometry"><rect><x>0</x><y>0</y><width>400</width><height>300</height></rect></property>
+     <widget class="QPushButton" name="ok">
+      <property name="geometry"><rect><x>300</x><y>250</y><width>90</width><height>40</height></rect></property>
+     </widget>
+    </widget></ui>)");
   const Case cases[] = {
-      {{}, design},
-      {{"--size", "800x600"}, {800, 600}},
-      {{"--size=333x222"}, {333, 222}},
-      {{"--scale", "1.5,1.2"},
-       {qRound(1.5 * (design.width() + kFrameW)) - kFrameW,
-        qRound(1.2 * (design.height() + kFrameH)) - kFrameH}},
-      {{"--scale", "0.6,0.6"},
-       {qRound(0.6 * (design.width() + kFrameW)) - kFrameW,
-        qRound(0.6 * (design.height() + kFrameH)) - kFrameH}},
+      {settings, {}, {520, 380}},
+      {settings, {"--size", "800x600"}, {800, 600}},
+      {settings, {"--size=333x222"}, {333, 222}},
+      {settings, {"--scale", "1.5,1.2"}, {780, 456}},
+      {settings, {"--scale", "0.6,0.6"}, {312, 228}},
+      {settings, {"--zoom", "1.25"}, {650, 475}},
       // Opened larger, then resized: the size asked for is what the user gave it.
-      {{"--zoom", "1.25", "--size", "640x480"}, {640, 480}},
+      {settings, {"--zoom", "1.25", "--size", "640x480"}, {640, 480}},
+      {settings, {"--zoom", "2", "--scale", "0.5,1"}, {260, 380}},
+      {plain, {"--zoom", "2"}, {800, 600}},
+      {plain, {"--zoom", "0.3"}, {120, 90}},
+      {plain, {"--zoom", "1.333"}, {533, 400}},
+      // An MDI parent's record is its own, not a slot's.
+      {Sample("orders_mdi.ui"), {"--scale", "1.5,1.2"}, {1200, 528}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.options.join(' ').toStdString());
+    SCOPED_TRACE((QFileInfo(c.file).fileName() + " " + c.options.join(' ')).toStdString());
     const QString picture = dir_.filePath("p.png");
     QFile::remove(picture);
-    const UiRun r =
-        RunUi(QStringList{Sample("settings_dialog.ui"), "--picture", picture} + c.options);
+    const UiRun r = RunUi(QStringList{c.file, "--picture", picture} + c.options);
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.err.isEmpty()) << r.err.join('\n').toStdString();
     EXPECT_EQ(QImage(picture).size(), c.size);
   }
-  // An MDI parent's record is its own, not a slot's.
-  const QString mdi = dir_.filePath("mdi.png");
-  ASSERT_EQ(RunUi({Sample("orders_mdi.ui"), "--scale", "1.5,1.2", "--picture", mdi}).status, 0);
-  EXPECT_EQ(QImage(mdi).size(), QSize(qRound(1.5 * (800 + kFrameW)) - kFrameW,
-                                      qRound(1.2 * (440 + kFrameH)) - kFrameH));
+}
 
-  const QString zoomed = dir_.filePath("zoomed.png");
-  ASSERT_EQ(RunUi({Sample("settings_dialog.ui"), "--zoom", "1.25", "--picture", zoomed}).status, 0);
-  const QSize z = QImage(zoomed).size();
-  EXPECT_NEAR(z.width(), 1.25 * design.width(), 0.25 * kFrameW + 1);
-  EXPECT_NEAR(z.height(), 1.25 * design.height(), 0.25 * kFrameH + 1);
+// A window system that gives the window another size than the one asked for, for reasons of its
+// own (Qt's offscreen platform keeps a window at least 104 pixels wide, which the window's own
+// minimum does not say), is taken at its word as soon as it has answered, without waiting out
+// the time a window manager may take; the program says what size it gave, and the picture has it.
+TEST_F(MorvaneUiTest, ASizeTheWindowSystemRefusesIsSaidAsSoonAsItAnswers) {
+  const QString main = Write("main.ui", R"(<?xml version="1.0"?><ui version="4.0">
+    <widget class="QMainWindow" name="Main">
+     <property name="geometry"><rect><x>0</x><y>0</y><width>300</width><height>200</height></rect></property>
+     <widget class="QWidget" name="central"/>
+     <widget class="QMenuBar" name="menubar"/>
+     <widget class="QStatusBar" name="statusbar"/>
+    </widget></ui>)");
+  const QString plain = Write("plain.ui", R"(<?xml version="1.0"?><ui version="4.0">
+    <widget class="QWidget" name="Plain">
+     <property name="geometry"><rect><x>0</x><y>0</y><width>400</width><height>300</height></rect></property>
+    </widget></ui>)");
+  struct Case {
+    QStringList args;
+    QSize asked;
+  };
+  const Case cases[] = {
+      {{main, "--size", "100x100"}, {100, 100}},
+      {{plain, "--zoom", "0.01"}, {4, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const QString picture = dir_.filePath("given.png");
+    QFile::remove(picture);
+    QElapsedTimer timer;
+    timer.start();
+    const UiRun r = RunUi(c.args + QStringList{"--picture", picture});
+    // Far less than the ten seconds that the program gives a window manager to answer.
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_EQ(r.status, 0);
+    ASSERT_EQ(r.err.size(), 1) << r.err.join('\n').toStdString();
+    const QSize given = QImage(picture).size();
+    EXPECT_NE(given, c.asked);
+    EXPECT_EQ(r.err[0], QString("morvane-ui: the window takes a client area of %1x%2 pixels, "
+                                "not %3x%4")
+                            .arg(given.width())
+                            .arg(given.height())
+                            .arg(c.asked.width())
+                            .arg(c.asked.height()));
+  }
 }
 
 // A picture that the disk has no room for: status 1, one line that names the file and says why,

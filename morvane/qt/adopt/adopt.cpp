@@ -9,11 +9,14 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "morvane/host/application.h"
+#include "morvane/host/design_check.h"
+#include "morvane/host/err_object.h"
 #include "morvane/host/member_access.h"
 #include "morvane/host/screen.h"
 #include "morvane/qt/adopt/adopted_view.h"
@@ -55,6 +58,30 @@ std::optional<QSize> RecordedSize(const host::Form& form) {
   const host::Screen& screen = host::TheScreen();
   return QSize(static_cast<int>(screen.ToPixels(r->width)),
                static_cast<int>(screen.ToPixels(r->height)));
+}
+
+// Why the model refused to load the form of `widgets`: the widget whose place it could not hold,
+// where it is, and the model's own words, which name its control, the member and the value.
+std::string Refusal(host::ErrNo n, const std::vector<AdoptedWidget>& widgets) {
+  std::string widget;
+  if (n == host::ErrNo::kOverflow) {
+    for (const AdoptedWidget& a : widgets) {
+      if (host::CheckCoordinates(a.design, /*on_tabs=*/false)) continue;
+      const QRect g = a.widget->geometry();
+      widget = "the widget " + std::string(a.widget->metaObject()->className()) + " \"" +
+               a.widget->objectName().toStdString() + "\" at " + std::to_string(g.x()) + "," +
+               std::to_string(g.y()) + " pixels: ";
+      break;
+    }
+  }
+  // The words the model left for the failure, read as the error object gives them, which is left
+  // as it was.
+  host::ErrObject& err = host::Err();
+  const int32_t before = err.Number();
+  err.Raise(n);
+  std::string words(err.Description());
+  err.SetNumber(before);
+  return widget + words + " (error " + std::to_string(static_cast<int>(n)) + ")";
 }
 
 QMdiArea* MdiAreaOf(QWidget& window) {
@@ -227,8 +254,8 @@ void AdoptedFormPrivate::Build(QWidget& window, bool subwindow) {
     if (following && f.visible() && f.window_state() != host::kMinimized) scaled_ = true;
   });
   if (host::Status s = form_->Load(); !s) {
-    qCWarning(lcMorvaneQt, "the window \"%s\" could not be adopted: error %d",
-              form_->name().str().c_str(), static_cast<int>(s.error()));
+    qCWarning(lcMorvaneQt, "the window \"%s\" could not be adopted: %s",
+              form_->name().str().c_str(), Refusal(s.error(), widgets).c_str());
     return;
   }
   view_ = std::make_unique<AdoptedView>(*form_, window, identity, subwindow);
