@@ -210,8 +210,6 @@ void AdoptedFormPrivate::Build(QWidget& window, bool subwindow) {
 
   QWidget& identity = Identity(window);
   host::FormDesign d;
-  d.name = host::Text(
-      WindowFormName(identity.objectName().toStdString(), identity.metaObject()->className()));
   d.caption = FromQString(window.windowTitle());
   d.tag = TagOf(identity);
   d.kind = area_ ? host::FormKind::kMDIParent
@@ -239,6 +237,12 @@ void AdoptedFormPrivate::Build(QWidget& window, bool subwindow) {
   } else if (client) {
     CollectInside(*client, host::Text(), names_, widgets);
   }
+  DesignKey design(size.width(), size.height());
+  for (const AdoptedWidget& a : widgets) {
+    design.AddWidget(a.widget->metaObject()->className(), a.widget->objectName().toStdString());
+  }
+  d.name = host::Text(WindowFormName(identity.objectName().toStdString(),
+                                     identity.metaObject()->className(), design.value()));
   for (const AdoptedWidget& a : widgets) d.controls.push_back(a.design);
 
   form_ = host::MakeRef<host::Form>(std::move(d));
