@@ -367,6 +367,62 @@ TEST_F(AdoptTest, AWidgetTheProgramDeletesLeavesItsControlInPlaceWithoutAView) {
   ExpectWidgetsShowModel(*adopted);
 }
 
+TEST_F(AdoptTest, AWidgetMovedIntoAnotherWindowLeavesItsFormAndJoinsTheOtherWhereItIsAdopted) {
+  auto giver = SampleDialog("Giver");
+  AdoptedForm* from = adopt(giver.get());
+  ShowAndSettle(*giver);
+  auto taker = SampleDialog("Taker");
+  AdoptedForm* to = adopt(taker.get());
+  ShowAndSettle(*taker);
+  QWidget plain;  // not adopted
+  plain.resize(400, 300);
+  plain.show();
+  const int32_t taken = FormOf(*to).controls().count();
+
+  // A group box with its two buttons into the adopted window, a line edit into the plain one.
+  QGroupBox* box = giver->findChild<QGroupBox*>("options");
+  box->setParent(taker.get());
+  box->setGeometry(200, 170, 180, 90);
+  box->show();
+  QLineEdit* edit = giver->findChild<QLineEdit*>("nameEdit");
+  edit->setParent(&plain);
+  edit->setGeometry(20, 200, 120, 24);
+  edit->show();
+  Settle();
+  for (const char* name : {"options", "fast", "safe", "nameEdit"}) {
+    EXPECT_TRUE(ControlNamed(*from, name)->view_gone()) << name;
+  }
+  ASSERT_EQ(FormOf(*to).controls().count(), taken + 3);
+  EXPECT_EQ(FormOf(*to).controls().at(taken)->container(), nullptr);
+  EXPECT_EQ(ModelBox(*FormOf(*to).controls().at(taken)), QRect(200, 170, 180, 90));
+
+  // The first window's passes and restore leave them; in the other, added later, they keep their
+  // boxes as any control added after the recording does.
+  const QRect fast = box->findChild<QRadioButton*>("fast")->geometry();
+  giver->resize(800, 600);
+  Settle();
+  from->restoreOriginalSize();
+  Settle();
+  EXPECT_EQ(box->geometry(), QRect(200, 170, 180, 90));
+  EXPECT_EQ(edit->geometry(), QRect(20, 200, 120, 24));
+  taker->resize(800, 600);
+  Settle();
+  EXPECT_EQ(box->geometry(), QRect(200, 170, 180, 90));
+  EXPECT_EQ(box->findChild<QRadioButton*>("fast")->geometry(), fast);
+  EXPECT_EQ(edit->geometry(), QRect(20, 200, 120, 24));
+  ExpectWidgetsShowModel(*from);
+  ExpectWidgetsShowModel(*to);
+
+  // Moved within its own window into another holder: it joins again, as a control of that holder.
+  QCheckBox* remember = taker->findChild<QCheckBox*>("remember");
+  remember->setParent(box);
+  remember->show();
+  Settle();
+  EXPECT_TRUE(ControlNamed(*to, "remember")->view_gone());
+  ASSERT_EQ(FormOf(*to).controls().count(), taken + 4);
+  EXPECT_EQ(FormOf(*to).controls().at(taken + 3)->container(), FormOf(*to).controls().at(taken));
+}
+
 TEST_F(AdoptTest, FontsArePinnedSoThatAContainersFontNeverReachesWhatItHolds) {
   auto dialog = SampleDialog();
   QRadioButton* fast = dialog->findChild<QRadioButton*>("fast");

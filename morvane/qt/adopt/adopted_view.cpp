@@ -105,6 +105,7 @@ void AdoptedView::Show(host::Control& c, const AdoptedWidget& a) {
     w.setFont(Pinned(w.font()));
   }
   d.followers = MakeFollowers(w);
+  d.parent = w.parentWidget();
   at_[&w] = i;
   w.installEventFilter(this);
   connect(&w, &QObject::destroyed, this, [this](QObject* o) { WidgetDestroyed(o); });
@@ -336,6 +337,9 @@ bool AdoptedView::eventFilter(QObject* o, QEvent* e) {
     case QEvent::EnabledChange:
     case QEvent::DynamicPropertyChange:
       break;
+    case QEvent::ParentChange:
+      if (const auto it = at_.find(o); it != at_.end()) WidgetReparented(it->second);
+      return false;
     default:
       return false;
   }
@@ -512,16 +516,49 @@ void AdoptedView::LearnWindowFont() {
 
 void AdoptedView::WidgetDestroyed(QObject* o) {
   const auto it = at_.find(o);
-  if (it == at_.end()) return;
-  const size_t i = it->second;
-  at_.erase(it);
+  if (it != at_.end()) Leave(it->second, /*destroyed=*/true);
+}
+
+void AdoptedView::Leave(size_t i, bool destroyed) {
+  QWidget* w = shown(i).widget;
+  if (!w) return;
+  at_.erase(w);
+  if (!destroyed) {
+    w->removeEventFilter(this);
+    disconnect(w, &QObject::destroyed, this, nullptr);
+  }
   host::Control& c = *shown(i).control;
   Forget(i);
   adopted_[i].followers.clear();
+  adopted_[i].parts.clear();
   fonts_.Release(std::exchange(adopted_[i].font, -1));
   fonts_.Release(std::exchange(adopted_[i].design, -1));
   // The control keeps its place: no other control's recorded position moves.
   c.ViewGone();
+}
+
+void AdoptedView::WidgetReparented(size_t i) {
+  QWidget* w = shown(i).widget;
+  // A change of window flags sends the same event with the parent unchanged (a dock widget
+  // floated, say): the widget is where it was.
+  if (!w || w->parentWidget() == adopted_[i].parent) return;
+  for (size_t j = 0; j < adopted_.size(); ++j) {
+    if (j == i || w->isAncestorOf(shown(j).widget)) Leave(j, /*destroyed=*/false);
+  }
+  // Joined once the program has done with it: the window it is in now adopts it as a widget added
+  // later, if that window is adopted (this one included).
+  QMetaObject::invokeMethod(
+      w,
+      [w] {
+        for (QWidget* at = w->parentWidget(); at; at = at->parentWidget()) {
+          if (auto* form = at->findChild<AdoptedForm*>(QString(), Qt::FindDirectChildrenOnly)) {
+            form->adoptWidget(w);
+            return;
+          }
+          if (at->isWindow()) return;
+        }
+      },
+      Qt::QueuedConnection);
 }
 
 void AdoptedView::WindowDestroyed() {

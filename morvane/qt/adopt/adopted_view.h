@@ -95,6 +95,7 @@ class AdoptedView final : public QObject, public FormView {
     int32_t height = 0;
     double points = 0;  // the font's size in the model then
     int design = -1;    // among fonts_: the widget's font then, which the record stands for
+    const QWidget* parent = nullptr;  // the widget's parent then
     std::vector<std::unique_ptr<Follower>> followers;
     // Qt's parts of the widget that draw with its font (widget_tree.h's FontParts). Qt passes a
     // widget's font on to them, but not when a style sheet is in force above it: they are given
@@ -132,6 +133,13 @@ class AdoptedView final : public QObject, public FormView {
   // A dynamic property of the form's identity changed.
   void FormPropertyChanged(const QByteArray& name);
   void WidgetDestroyed(QObject* o);
+  // The program gave the widget of shown control `i` another parent: if that is in another
+  // window, or elsewhere in this one, the widget and the widgets of the form inside it leave the
+  // form, and the window it is in now, where adopted, adopts it.
+  void WidgetReparented(size_t i);
+  // The widget of shown control `i` is no view of it any more (it is being `destroyed`, or is
+  // the program's alone from now on); the control keeps its place.
+  void Leave(size_t i, bool destroyed);
   void WindowDestroyed();
   void Release();
 
