@@ -94,6 +94,11 @@ int32_t Font::pixel_height() const {
   return TheScreen().FontPixels(size_points());
 }
 
+int32_t Font::PixelHeightFor(double points) const {
+  const int32_t px = std::max<int32_t>(1, TheScreen().FontPixels(points));
+  return is_bitmap_face() ? NearestBitmapHeight(px) : px;
+}
+
 Result<Currency> Font::NearestSize(double points, bool bitmap_face) {
   if (!std::isfinite(points) || points <= 0.0 || points > kMaxPoints) {
     return ErrNo::kInvalidPropertyValue;

@@ -54,6 +54,10 @@ class MORVANE_HOST_EXPORT Font : public Object {
   /// A bitmap face has a few fixed sizes; any other face is drawn at any whole pixel height.
   bool is_bitmap_face() const { return bitmap_face_; }
 
+  /// The pixel height this face is drawn at for a size of `points`: what SetSize(points) would
+  /// give.
+  int32_t PixelHeightFor(double points) const;
+
   /// Setting a size that the face cannot take gives the nearest one it can (and that is what
   /// reads back). Sizes must be above 0 and at most 2160 points.
   Status SetSize(double points);

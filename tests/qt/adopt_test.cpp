@@ -142,6 +142,8 @@ TEST_F(AdoptTest, WhatQtPlacesItselfIsAdoptedAsPlacedByItsHolderAndWhatItHoldsFo
 
 TEST_F(AdoptTest, AfterAResizeTheWidgetsShowTheModelAndTheModelIsTheSameDesignScaledAsHostData) {
   auto dialog = SampleDialog();
+  // The host copy has no widgets to measure its texts on: both follow the width.
+  dialog->setProperty(kFontRuleProperty, "width");
   auto adopted = adopt(dialog.get());
   ShowAndSettle(*dialog);
   ASSERT_EQ(adopted->status(), AdoptedForm::Status::Following);
@@ -431,6 +433,8 @@ TEST_F(AdoptTest, FontsArePinnedSoThatAContainersFontNeverReachesWhatItHolds) {
   QFont pixels = label->font();
   pixels.setPixelSize(12);
   label->setFont(pixels);
+  // Twice the width, and twice the font.
+  dialog->setProperty(kFontRuleProperty, "width");
   auto adopted = adopt(dialog.get());
   ShowAndSettle(*dialog);
   const QFont before = fast->font();

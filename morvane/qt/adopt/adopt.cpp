@@ -106,6 +106,8 @@ class AdoptedFormPrivate : public QObject {
   void CheckRecorded();
   bool AdoptChild(QWidget& child);
   void AdoptSubwindow(QMdiSubWindow& sub);
+  // The smallest font size of the form and of its subwindows' forms, now and later.
+  void SetMinFontPoints(qreal points);
   void WindowGone();
   bool eventFilter(QObject* o, QEvent* e) override;
   void Restore();
@@ -120,7 +122,7 @@ class AdoptedFormPrivate : public QObject {
   void Orphan();
   bool busy() const;
 
-  static AdoptedForm* Adopt(QWidget& window, qreal zoom);
+  static AdoptedForm* Adopt(QWidget& window, qreal zoom, qreal min_font_points);
   static AdoptedFormPrivate& Of(const AdoptedForm& a) { return *a.d; }
 
   // While one lives, the passes that run make one: `scaled` (and `restored`, for a restore) is
@@ -155,6 +157,8 @@ class AdoptedFormPrivate : public QObject {
   std::unique_ptr<AdoptedView> view_;
   ControlNames names_;
   qreal zoom_ = 1.0;
+  // No font of the form or of its subwindows' forms is made smaller (0: no floor).
+  qreal min_font_points_ = 0;
   Status status_ = Status::Waiting;
   QPointer<QMdiArea> area_;  // an MDI parent's
   std::vector<std::unique_ptr<AdoptedFormPrivate>> children_;
@@ -246,6 +250,9 @@ void AdoptedFormPrivate::Build(QWidget& window, bool subwindow) {
   for (const AdoptedWidget& a : widgets) d.controls.push_back(a.design);
 
   form_ = host::MakeRef<host::Form>(std::move(d));
+  // A program's window fits its texts unless it says otherwise: its layout was made for one
+  // size, and text that outgrows a box there is clipped.
+  form_->scaling().font_rule = FontRuleOf(identity, host::FontRule::kFit);
   front_end.set_own_view(*form_, true);
   form_->set_on_resize([this](host::Form& f) {
     if (stopped_) return;
@@ -441,10 +448,17 @@ bool AdoptedFormPrivate::AdoptChild(QWidget& child) {
   return true;
 }
 
+void AdoptedFormPrivate::SetMinFontPoints(qreal points) {
+  min_font_points_ = points;
+  if (form_) form_->scaling().min_font_points = points;
+  for (const auto& c : children_) c->SetMinFontPoints(points);
+}
+
 void AdoptedFormPrivate::AdoptSubwindow(QMdiSubWindow& sub) {
   if (AdoptedWindows().contains(&sub)) return;
   auto child = std::make_unique<AdoptedFormPrivate>(sub, 1.0, /*subwindow=*/true, nullptr);
   AdoptedFormPrivate* raw = child.get();
+  if (min_font_points_ > 0) raw->SetMinFontPoints(min_font_points_);
   children_.push_back(std::move(child));
   // A subwindow closed goes with its form.
   connect(&sub, &QObject::destroyed, this, [this, raw] {
@@ -556,6 +570,10 @@ AdoptedForm* adopt(QWidget* window, const AdoptOptions& options) {
               qPrintable(window->objectName()));
     return nullptr;
   }
+  if (!std::isfinite(options.minimumFontSize()) || options.minimumFontSize() < 0) {
+    qCWarning(lcMorvaneQt, "%g points is no smallest font size: the window's fonts have no floor",
+              options.minimumFontSize());
+  }
   qreal zoom = options.zoom();
   if (!std::isfinite(zoom) || zoom <= 0) {
     qCWarning(lcMorvaneQt,
@@ -563,16 +581,19 @@ AdoptedForm* adopt(QWidget* window, const AdoptOptions& options) {
     zoom = 1.0;
   }
   if (options.hasResizeAll()) setResizeAll(window, options.resizeAll());
-  return AdoptedFormPrivate::Adopt(*window, zoom);
+  if (options.hasFontRule()) setFontRule(window, options.fontRule());
+  const qreal floor = options.minimumFontSize();
+  return AdoptedFormPrivate::Adopt(*window, zoom, std::isfinite(floor) && floor > 0 ? floor : 0);
 }
 
-AdoptedForm* AdoptedFormPrivate::Adopt(QWidget& window, qreal zoom) {
+AdoptedForm* AdoptedFormPrivate::Adopt(QWidget& window, qreal zoom, qreal min_font_points) {
   auto* adopted = new AdoptedForm(&window);
   adopted->d = new AdoptedFormPrivate(window, zoom, /*subwindow=*/false, adopted);
   if (!adopted->d->view_) {
     delete adopted;
     return nullptr;
   }
+  if (min_font_points > 0) adopted->d->SetMinFontPoints(min_font_points);
   return adopted;
 }
 
