@@ -107,5 +107,70 @@ BENCHMARK(BM_AdoptedAgainstHandWritten)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+// The same window twice, one following the width rule and one the fit rule, resized in turns to
+// the same sizes of a drag (sixteen steps from the design size to 1.5 x 1.2 and back): what the
+// fit rule's questions cost a resize, end to end. The widths between the steps differ, as in a
+// drag, so that a label that wraps its words is measured afresh at each.
+void BM_FitAgainstWidth(benchmark::State& state) {
+  const auto n = static_cast<int>(state.range(0));
+  host::App().Reset();
+  modMorvane::ResetRegistry();
+  QWidget width_window, fit_window;
+  width_window.setObjectName("WidthBench");
+  fit_window.setObjectName("FitBench");
+  const WidgetForm built = BuildWidgetForm(width_window, n);
+  BuildWidgetForm(fit_window, n);
+  qt::AdoptedForm* by_width =
+      qt::adopt(&width_window, qt::AdoptOptions().setFontRule(qt::FontRule::Width));
+  qt::AdoptedForm* by_fit =
+      qt::adopt(&fit_window, qt::AdoptOptions().setFontRule(qt::FontRule::Fit));
+  width_window.show();
+  fit_window.show();
+  for (int i = 0; i < 100 && (by_width->status() == qt::AdoptedForm::Status::Waiting ||
+                              by_fit->status() == qt::AdoptedForm::Status::Waiting);
+       ++i) {
+    Settle();
+  }
+  if (by_width->status() != qt::AdoptedForm::Status::Following ||
+      by_fit->status() != qt::AdoptedForm::Status::Following) {
+    state.SkipWithError("the adopted windows were not recorded");
+    return;
+  }
+  const QSize design = built.design;
+  std::vector<QSize> steps;
+  for (int i = 1; i <= 8; ++i) {
+    steps.emplace_back(design.width() * (16 + i) / 16, design.height() * (40 + i) / 40);
+  }
+  for (int i = 7; i >= 0; --i) steps.push_back(i ? steps[static_cast<size_t>(i - 1)] : design);
+  double width_s = 0, fit_s = 0;
+  size_t step = 0;
+  for (auto _ : state) {
+    const QSize to = steps[step % steps.size()];
+    // Which goes first changes from turn to turn, so that neither meets the other's leftovers.
+    const bool fit_first = (step++ / steps.size()) % 2 == 1;
+    QWidget& first = fit_first ? fit_window : width_window;
+    QWidget& second = fit_first ? width_window : fit_window;
+    const Clock::time_point t0 = Clock::now();
+    first.resize(to);
+    Settle();
+    const Clock::time_point t1 = Clock::now();
+    second.resize(to);
+    Settle();
+    const Clock::time_point t2 = Clock::now();
+    const double first_s = Seconds(t1 - t0), second_s = Seconds(t2 - t1);
+    state.SetIterationTime(fit_first ? first_s : second_s);
+    width_s += fit_first ? second_s : first_s;
+    fit_s += fit_first ? first_s : second_s;
+  }
+  const auto turns = static_cast<double>(state.iterations());
+  state.counters["width_rule_us"] = width_s / turns * 1e6;
+  state.counters["fit_over_width"] = fit_s / width_s;
+}
+BENCHMARK(BM_FitAgainstWidth)
+    ->Arg(1000)
+    ->ArgName("widgets")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace morvane::bench

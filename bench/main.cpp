@@ -33,6 +33,7 @@ class TargetReporter : public benchmark::ConsoleReporter {
       f.heap_per_control = get("heap_bytes_per_control");
       f.adopted_over_hand = get("adopted_over_hand");
       f.model_scaler_share = get("model_scaler_share");
+      f.fit_over_width = get("fit_over_width");
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -47,6 +48,7 @@ class TargetReporter : public benchmark::ConsoleReporter {
     const Figures* bare = Find("BM_Form1BareQtResize");
     const Figures* heap100k = Find("BM_HeapPerControl/controls:100000/iterations:1");
     const Figures* adopted = Find("BM_AdoptedAgainstHandWritten/widgets:1000/manual_time");
+    const Figures* fit = Find("BM_FitAgainstWidth/widgets:1000/manual_time");
     if (scale10k) {
       Line("scaling pass, 10,000 controls, ns per control", scale10k->per_control * 1e9, 100.0);
       Line("allocations per pass, 10,000 controls", scale10k->allocs, 0.0);
@@ -85,6 +87,7 @@ class TargetReporter : public benchmark::ConsoleReporter {
       Line("adopted resize / hand-written, 1,000 widgets", adopted->adopted_over_hand, 1.1);
       Line("model and scaler / adopted resize, 1,000 widgets", adopted->model_scaler_share, 0.05);
     }
+    if (fit) Line("adopted resize, fit rule / width rule, 1,000", fit->fit_over_width, 1.1);
   }
 
  private:
@@ -92,6 +95,7 @@ class TargetReporter : public benchmark::ConsoleReporter {
     double seconds_per_pass = 0, per_control = 0, allocs = 0, exceptions = 0;
     double heap_per_control = 0;
     double adopted_over_hand = 0, model_scaler_share = 0;
+    double fit_over_width = 0;
   };
   const Figures* Find(const std::string& name) const {
     auto it = figures_.find(name);

@@ -87,6 +87,7 @@ void Application::Reset() {
   TheScreen() = Screen{};
   headless_ = HeadlessWindowSystem{};
   window_system_ = &headless_;
+  text_measure_ = &no_measure_;
   set_observer(nullptr);
   sink_ = nullptr;
   modal_loop_ = nullptr;

@@ -15,6 +15,7 @@
 #include "morvane/host/notices.h"
 #include "morvane/host/object.h"
 #include "morvane/host/runtime.h"
+#include "morvane/host/text_measure.h"
 #include "morvane/host/window_system.h"
 #include "morvane/host_export.h"
 
@@ -45,6 +46,11 @@ class MORVANE_HOST_EXPORT Application final : public Runtime, public Notices {
   /// Null: the headless one, with the figures of a classic desktop. The front end's stays in use
   /// until it is replaced; forms keep the frames they were given.
   void set_window_system(WindowSystem* ws) { window_system_ = ws ? ws : &headless_; }
+
+  /// What the texts of the forms need, as the front end that draws them measures it. Null: the
+  /// model's own, which measures nothing.
+  TextMeasure& text_measure() const { return *text_measure_; }
+  void set_text_measure(TextMeasure* m) { text_measure_ = m ? m : &no_measure_; }
 
   /// The view. Null: nobody is watching, and the objects' notices cost one test each.
   void set_observer(ViewObserver* o) {
@@ -100,6 +106,8 @@ class MORVANE_HOST_EXPORT Application final : public Runtime, public Notices {
   Ref<FormsCollection> forms_;
   HeadlessWindowSystem headless_;
   WindowSystem* window_system_ = &headless_;
+  NoTextMeasure no_measure_;
+  TextMeasure* text_measure_ = &no_measure_;
   ViewObserver* observer_ = nullptr;
   std::function<void(const std::string&)> sink_;
   std::function<void(Form&)> modal_loop_;

@@ -94,14 +94,23 @@ int32_t Font::pixel_height() const {
   return TheScreen().FontPixels(size_points());
 }
 
-Status Font::SetSize(double points) {
+int32_t Font::PixelHeightFor(double points) const {
+  const int32_t px = std::max<int32_t>(1, TheScreen().FontPixels(points));
+  return is_bitmap_face() ? NearestBitmapHeight(px) : px;
+}
+
+Result<Currency> Font::NearestSize(double points, bool bitmap_face) {
   if (!std::isfinite(points) || points <= 0.0 || points > kMaxPoints) {
     return ErrNo::kInvalidPropertyValue;
   }
   const Screen& screen = TheScreen();
   int32_t px = std::max<int32_t>(1, screen.FontPixels(points));
-  if (is_bitmap_face()) px = NearestBitmapHeight(px);
-  const auto size = g_points_of_pixels.Get(px, screen.dpi());
+  if (bitmap_face) px = NearestBitmapHeight(px);
+  return g_points_of_pixels.Get(px, screen.dpi());
+}
+
+Status Font::SetSize(double points) {
+  const auto size = NearestSize(points, is_bitmap_face());
   if (!size) return size.error();
   if (*size == size_) return kOk;
   size_ = *size;

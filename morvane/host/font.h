@@ -54,9 +54,16 @@ class MORVANE_HOST_EXPORT Font : public Object {
   /// A bitmap face has a few fixed sizes; any other face is drawn at any whole pixel height.
   bool is_bitmap_face() const { return bitmap_face_; }
 
+  /// The pixel height this face is drawn at for a size of `points`: what SetSize(points) would
+  /// give.
+  int32_t PixelHeightFor(double points) const;
+
   /// Setting a size that the face cannot take gives the nearest one it can (and that is what
   /// reads back). Sizes must be above 0 and at most 2160 points.
   Status SetSize(double points);
+  // The size that setting `points` gives a font of a bitmap face or of any other, on the model's
+  // screen; an error for a size out of range.
+  static Result<Currency> NearestSize(double points, bool bitmap_face);
 
   /// The accessors of Size in the table, which a scaling pass sets on every font: named and
   /// inline, so that a caller that finds them there may call them directly.

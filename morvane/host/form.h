@@ -20,6 +20,7 @@
 #include "morvane/host/font.h"
 #include "morvane/host/member_table.h"
 #include "morvane/host/object.h"
+#include "morvane/host/scaling_options.h"
 #include "morvane/host/screen.h"
 #include "morvane/host/stored_design.h"
 #include "morvane/host/window_system.h"
@@ -71,6 +72,9 @@ class MORVANE_HOST_EXPORT Form : public Object, public FontOwner {
   int32_t top_px() const { return top_; }
 
   Font& font() { return *font_; }
+  // How the scaler treats the form beyond its Tags: the defaults unless the program chose.
+  ScalingOptions& scaling() { return scaling_; }
+  const ScalingOptions& scaling() const { return scaling_; }
   ControlsCollection& controls() { return *controls_; }
   /// The control of that name (and index, for an element of a control array), or null.
   Control* control(std::string_view name, int16_t index = -1) const;
@@ -163,6 +167,7 @@ class MORVANE_HOST_EXPORT Form : public Object, public FontOwner {
   Text caption_;
   Text tag_;
   Ref<Font> font_;
+  ScalingOptions scaling_;
   Ref<ControlsCollection> controls_;
   std::unordered_map<std::string, ControlHandler> click_handlers_;
   /// Shared, so that raising an event holds the handler it runs without copying it: a handler

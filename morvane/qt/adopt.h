@@ -17,7 +17,9 @@
 /// Only geometry and fonts are the scaler's: the program's signals, slots, models, styles,
 /// palettes, focus and texts stay as they are. Tags come from the string property "morvaneTag"
 /// (on a child: its control's Tag; on the window: the form's), the form's ResizeAll flag from the
-/// integer property "morvaneResizeAll" on the window (absent: -1, every control follows).
+/// integer property "morvaneResizeAll" on the window (absent: -1, every control follows), the rule
+/// its fonts follow from the string property "morvaneFontRule" on the window ("width", "smaller"
+/// or "fit"; absent: fit, every text that fitted at the design size still fits).
 #pragma once
 
 #include <QObject>
@@ -36,6 +38,9 @@ namespace morvane::qt {
 inline constexpr char kTagProperty[] = "morvaneTag";
 /// The dynamic property of a window that holds its form's ResizeAll flag.
 inline constexpr char kResizeAllProperty[] = "morvaneResizeAll";
+/// The dynamic property of a window that names the rule its fonts follow: "width", "smaller" or
+/// "fit" (the default of an adopted window).
+inline constexpr char kFontRuleProperty[] = "morvaneFontRule";
 
 /// Sets the tag of a widget not adopted yet, or of any adopted one: the same as setting its
 /// "morvaneTag" property, in Designer's property editor or with QObject::setProperty. Nothing is
@@ -45,6 +50,21 @@ MORVANE_QT_EXPORT void setTag(QWidget* widget, const QString& tag);
 /// only the widgets tagged "AutoResize" follow; any other value: every widget follows. Nothing is
 /// done for a null window.
 MORVANE_QT_EXPORT void setResizeAll(QWidget* window, int resizeAll);
+
+/// The rule an adopted window's fonts follow, one ratio for all of them in a pass.
+enum class FontRule {
+  /// The width ratio alone, as the model's own forms.
+  Width,
+  /// The smaller of the width and height ratios.
+  Smaller,
+  /// The largest ratio, at most the smaller one, at which every text that fitted its widget at
+  /// the design size still fits it, as the widget's font and style measure it.
+  Fit,
+};
+
+/// Sets the font rule of a window: the same as setting its "morvaneFontRule" property to "width",
+/// "smaller" or "fit". Nothing is done for a null window.
+MORVANE_QT_EXPORT void setFontRule(QWidget* window, FontRule rule);
 
 class AdoptOptionsPrivate;
 class AdoptedFormPrivate;
@@ -58,6 +78,7 @@ class MORVANE_QT_EXPORT AdoptOptions {
   Q_GADGET
   Q_PROPERTY(qreal zoom READ zoom WRITE setZoom)
   Q_PROPERTY(int resizeAll READ resizeAll WRITE setResizeAll RESET unsetResizeAll)
+  Q_PROPERTY(qreal minimumFontSize READ minimumFontSize WRITE setMinimumFontSize)
 
  public:
   /// The defaults: zoom 1, the ResizeAll flag from the window's property.
@@ -85,6 +106,24 @@ class MORVANE_QT_EXPORT AdoptOptions {
   AdoptOptions& setResizeAll(int resizeAll);
   /// Leaves the ResizeAll flag to the window's property again.
   AdoptOptions& unsetResizeAll();
+
+  /// Whether the options give the rule of the window's fonts; if not, the window's
+  /// "morvaneFontRule" property does, and without one the fonts fit.
+  bool hasFontRule() const;
+  /// The font rule that adopt() sets on the window (as setFontRule() does) when hasFontRule();
+  /// FontRule::Fit when it does not.
+  FontRule fontRule() const;
+  /// Sets fontRule().
+  AdoptOptions& setFontRule(FontRule rule);
+  /// Leaves the font rule to the window's property again.
+  AdoptOptions& unsetFontRule();
+
+  /// The smallest size, in points, that a font of the window is made when the window shrinks (a
+  /// font designed smaller keeps its design size); 0, the default, for none. A size that is not a
+  /// finite number of 0 or more is refused by adopt() with a warning.
+  qreal minimumFontSize() const;
+  /// Sets minimumFontSize().
+  AdoptOptions& setMinimumFontSize(qreal points);
 
  private:
   QSharedDataPointer<AdoptOptionsPrivate> d;

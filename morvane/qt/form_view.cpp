@@ -41,6 +41,12 @@ size_t FormView::AddShown(host::Control& c, QWidget& w) {
   return i;
 }
 
+double FormView::FittingRatio(const host::Control& c, const host::TextFitQuestion& q) {
+  const size_t i = ShownAt(c);
+  if (i == kNone || !shown_[i].widget || !c.font()) return q.limit;
+  return fitter_.FittingRatio(i, *shown_[i].widget, *c.font(), q);
+}
+
 void FormView::Forget(size_t i) {
   Shown& s = shown_[i];
   s.widget = nullptr;

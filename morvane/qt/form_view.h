@@ -28,7 +28,9 @@
 
 #include "morvane/host/form.h"
 #include "morvane/host/member.h"
+#include "morvane/host/text_measure.h"
 #include "morvane/host/window_system.h"
+#include "morvane/qt/text_fit.h"
 #include "morvane/qt_export.h"
 
 namespace morvane::qt {
@@ -64,6 +66,9 @@ class MORVANE_QT_EXPORT FormView {
   void ApplyPending();
   // The form was unloaded: the view lets go of it.
   virtual void Unloaded();
+  // The model's question about the text of control `c` (host/text_measure.h), measured on its
+  // widget; the ratio asked for when the control has no widget.
+  double FittingRatio(const host::Control& c, const host::TextFitQuestion& q);
 
   // Runs `action`, something the user or the window system did, on the model; what the model
   // changed meanwhile is on the widgets when it returns.
@@ -161,6 +166,7 @@ class MORVANE_QT_EXPORT FormView {
   bool Arrived() const;
 
   host::FormRef form_;
+  TextFitter fitter_;
   QPointer<QWidget> window_;
   QObject& receiver_;
   bool gated_;

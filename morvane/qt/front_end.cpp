@@ -32,12 +32,17 @@ FrontEnd::~FrontEnd() {
   // The runtime must not call a front end that is gone.
   if (host::App().observer() == this) host::App().set_observer(nullptr);
   if (&host::App().window_system() == &window_system_) host::App().set_window_system(nullptr);
+  if (&host::App().text_measure() == this) host::App().set_text_measure(nullptr);
 }
 
 void FrontEnd::Install() {
-  if (host::App().observer() == this && &host::App().window_system() == &window_system_) return;
+  if (host::App().observer() == this && &host::App().window_system() == &window_system_ &&
+      &host::App().text_measure() == this) {
+    return;
+  }
   ConfigureScreen();
   host::App().set_window_system(&window_system_);
+  host::App().set_text_measure(this);
   host::App().set_observer(this);
 }
 
@@ -48,6 +53,11 @@ void FrontEnd::Register(const host::Form& f, FormView& v) {
 void FrontEnd::Unregister(const host::Form& f, const FormView& v) {
   const auto it = views_.find(&f);
   if (it != views_.end() && it->second == &v) views_.erase(it);
+}
+
+double FrontEnd::FittingRatio(const host::Control& c, const host::TextFitQuestion& q) {
+  FormView* v = c.form() ? view(*c.form()) : nullptr;
+  return v ? v->FittingRatio(c, q) : q.limit;
 }
 
 FormView* FrontEnd::view(const host::Form& f) const {

@@ -21,14 +21,14 @@ class FormView;
 // Gives the model the figures of the primary screen: its logical DPI.
 MORVANE_QT_EXPORT void ConfigureScreen();
 
-class MORVANE_QT_EXPORT FrontEnd final : public host::ViewObserver {
+class MORVANE_QT_EXPORT FrontEnd final : public host::ViewObserver, public host::TextMeasure {
  public:
   // The front end of this process, made on first use. A QApplication must exist.
   static FrontEnd& Get();
   ~FrontEnd() override;
 
-  // Makes it the model's view and window system, and gives the model the screen's figures, unless
-  // it is already (a runtime reset since takes both back).
+  // Makes it the model's view, window system and measure of texts, and gives the model the screen's
+  // figures, unless it is already (a runtime reset since takes both back).
   void Install();
 
   void Register(const host::Form& f, FormView& v);
@@ -47,6 +47,8 @@ class MORVANE_QT_EXPORT FrontEnd final : public host::ViewObserver {
   void FormUnloaded(host::Form& f) override;
   void Changed(host::Object& o, host::Member m) override;
   void Refreshed(host::Form& f) override;
+  // Asks the view of the control's form.
+  double FittingRatio(const host::Control& c, const host::TextFitQuestion& q) override;
 
  private:
   FrontEnd();

@@ -191,7 +191,8 @@ class Module {
   void Register(std::string_view name);
   void RecordControl(host::Procedure& proc, host::Object* controls, int32_t i);
   void ScaleControl(host::Procedure& proc, host::Object* controls, int32_t i, int32_t slot,
-                    int32_t ResizeAll, double RatioX, double RatioY);
+                    int32_t ResizeAll, double RatioX, double RatioY, double FontRatio,
+                    double min_points);
   void ScaleMDIForms(int32_t ResizeAll, const host::Value& RestoreSize);
 };
 

@@ -9,6 +9,7 @@
 
 #include "morvane/host/err_object.h"
 #include "morvane/host/procedure.h"
+#include "morvane/scaler/font_rule.h"
 #include "morvane/scaler/modMorvane.h"
 #include "morvane/scaler/registry.h"
 #include "morvane/scaler/statements.h"
@@ -22,16 +23,17 @@ using namespace stmt;
 // member, or refuses a value, keeps that one property and the pass goes on; a test that fails
 // runs the statements it guards, as if it had held.
 void Module::ScaleControl(host::Procedure& proc, host::Object* controls, int32_t i, int32_t slot,
-                          int32_t ResizeAll, double RatioX, double RatioY) {
+                          int32_t ResizeAll, double RatioX, double RatioY, double FontRatio,
+                          double min_points) {
   host::ObjectRef item;
   proc.Let(item, ItemOf(controls, i));
   host::Object* ctl = item.get();
   if (!proc.Test(Selected(ResizeAll, ctl))) return;
   if (!proc.Test(stmt::HasPosition(ctl))) return;
-  // Fonts follow the width alone: a form made only taller keeps its text size.
-  const double FontRatio = RatioX;
   if (proc.Test(Lacks(TextOf(ctl, Member::kTag), kNoFontResize))) {
-    proc.Do(SetFontSize(ctl, Times(CtlFontSize.At(slot, i), FontRatio)));
+    const Result<int32_t> recorded = CtlFontSize.At(slot, i);
+    proc.Do(SetFontSize(
+        ctl, ScaledFontSize(Times(recorded, FontRatio), recorded ? *recorded : 0, min_points)));
   }
   if (proc.Test(host::IsLine(ctl))) {
     proc.Do(SetNumber(ctl, Member::kX1, Times(CtlLeft.At(slot, i), RatioX)));
@@ -75,6 +77,8 @@ void Module::ScaleFormLayout(host::Form& frm, int32_t ResizeAll, const host::Val
   // so no control changes either.
   double RatioX = 0;
   double RatioY = 0;
+  double FontRatio = 0;
+  const double min_points = frm.scaling().min_font_points;
   host::Text name;
   proc.Let(name, TextOf(form, Member::kName));
   const int32_t slot = FindSlot(name.view());
@@ -92,9 +96,12 @@ void Module::ScaleFormLayout(host::Form& frm, int32_t ResizeAll, const host::Val
     // may not have given the form exactly what was asked.
     proc.Let(RatioX, Quotient(Number(form, Member::kWidth), FormWidths[slot]));
     proc.Let(RatioY, Quotient(Number(form, Member::kHeight), FormHeights[slot]));
-    const double FontRatio = RatioX;
+    // One ratio for every font of the form, decided before any is set.
+    FontRatio = FormFontRatio(*this, frm, slot, RecordedControls(slot), ResizeAll, RatioX, RatioY);
     if (proc.Test(Lacks(TextOf(form, Member::kTag), kNoFontResize))) {
-      proc.Do(SetFontSize(form, Times(FormFontSizes[slot], FontRatio)));
+      const std::optional<host::Currency>& recorded = FormFontSizes[slot];
+      proc.Do(SetFontSize(form, ScaledFontSize(Times(recorded, FontRatio),
+                                               recorded ? recorded->ToDouble() : 0, min_points)));
     }
   }
 
@@ -108,7 +115,7 @@ void Module::ScaleFormLayout(host::Form& frm, int32_t ResizeAll, const host::Val
 
   proc.OnErrorResumeNext();
   for (int32_t i = 0; i < count; ++i) {
-    ScaleControl(proc, controls.get(), i, slot, ResizeAll, RatioX, RatioY);
+    ScaleControl(proc, controls.get(), i, slot, ResizeAll, RatioX, RatioY, FontRatio, min_points);
   }
   proc.Do(host::CallMember(form, Member::kRefresh).status());
   proc.OnErrorGoTo0();

@@ -4,6 +4,7 @@
 
 #include "morvane/host/application.h"
 #include "morvane/host/procedure.h"
+#include "morvane/scaler/font_rule.h"
 #include "morvane/scaler/modMorvane.h"
 #include "morvane/scaler/registry.h"
 #include "morvane/scaler/statements.h"
@@ -67,7 +68,7 @@ void Module::ScaleMDIForms(int32_t ResizeAll, const host::Value& RestoreSize) {
     const int32_t slot = FindSlot(name.view());
     if (slot > FormSlots) continue;
     if (proc.Test(Lacks(TextOf(F, Member::kTag), kNoFontResize))) {
-      proc.Do(SetFontSize(F, Times(FormFontSizes[slot], RatioY)));
+      proc.Do(SetFontSize(F, Times(FormFontSizes[slot], MDIChildFontRatio(RatioX, RatioY))));
     }
     proc.Do(SetNumber(F, Member::kHeight, Single(Times(FormHeights[slot], RatioY))));
     proc.Do(SetNumber(F, Member::kWidth, Single(Times(FormWidths[slot], RatioX))));

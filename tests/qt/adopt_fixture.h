@@ -105,6 +105,26 @@ class AdoptTest : public ::testing::Test {
   std::vector<std::string> errors_;
 };
 
+// The warnings Qt's log takes while one lives.
+class Warnings {
+ public:
+  Warnings() : previous_(qInstallMessageHandler(&Warnings::Take)) { Taken().clear(); }
+  ~Warnings() { qInstallMessageHandler(previous_); }
+  Warnings(const Warnings&) = delete;
+  Warnings& operator=(const Warnings&) = delete;
+  const QStringList& all() const { return Taken(); }
+
+ private:
+  static QStringList& Taken() {
+    static QStringList taken;
+    return taken;
+  }
+  static void Take(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg) Taken() << text;
+  }
+  QtMessageHandler previous_;
+};
+
 inline QRect ModelBox(const host::Control& c) {
   return {c.box_px(host::Box::kLeft), c.box_px(host::Box::kTop), c.box_px(host::Box::kWidth),
           c.box_px(host::Box::kHeight)};

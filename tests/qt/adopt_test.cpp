@@ -142,6 +142,8 @@ TEST_F(AdoptTest, WhatQtPlacesItselfIsAdoptedAsPlacedByItsHolderAndWhatItHoldsFo
 
 TEST_F(AdoptTest, AfterAResizeTheWidgetsShowTheModelAndTheModelIsTheSameDesignScaledAsHostData) {
   auto dialog = SampleDialog();
+  // The host copy has no widgets to measure its texts on: both follow the width.
+  dialog->setProperty(kFontRuleProperty, "width");
   auto adopted = adopt(dialog.get());
   ShowAndSettle(*dialog);
   ASSERT_EQ(adopted->status(), AdoptedForm::Status::Following);
@@ -183,7 +185,7 @@ TEST_F(AdoptTest, AfterAResizeTheWidgetsShowTheModelAndTheModelIsTheSameDesignSc
   }
 }
 
-TEST_F(AdoptTest, RestoreGivesBackEveryWidgetsGeometryAndTheFontTheRecordGives) {
+TEST_F(AdoptTest, RestoreGivesBackEveryWidgetsGeometryAndTheFontItHadAtAdoption) {
   auto dialog = SampleDialog();
   QLineEdit* edit = dialog->findChild<QLineEdit*>("nameEdit");
   QFont half = edit->font();
@@ -209,7 +211,8 @@ TEST_F(AdoptTest, RestoreGivesBackEveryWidgetsGeometryAndTheFontTheRecordGives) 
   // Pages are where their tabs put them, as before.
   for (const char* page : {"general", "advanced"}) now[page] = designed.at(page);
   EXPECT_EQ(now, designed);
-  EXPECT_EQ(edit->font().pointSizeF(), 8.25);
+  // The widget's own size, not the record's whole points; the model has what 11 pixels read.
+  EXPECT_EQ(edit->font().pointSizeF(), 8.5);
   EXPECT_EQ(ControlNamed(*adopted, "nameEdit")->font()->size_points(), 8.25);
   ExpectWidgetsShowModel(*adopted);
 }
@@ -366,6 +369,62 @@ TEST_F(AdoptTest, AWidgetTheProgramDeletesLeavesItsControlInPlaceWithoutAView) {
   ExpectWidgetsShowModel(*adopted);
 }
 
+TEST_F(AdoptTest, AWidgetMovedIntoAnotherWindowLeavesItsFormAndJoinsTheOtherWhereItIsAdopted) {
+  auto giver = SampleDialog("Giver");
+  AdoptedForm* from = adopt(giver.get());
+  ShowAndSettle(*giver);
+  auto taker = SampleDialog("Taker");
+  AdoptedForm* to = adopt(taker.get());
+  ShowAndSettle(*taker);
+  QWidget plain;  // not adopted
+  plain.resize(400, 300);
+  plain.show();
+  const int32_t taken = FormOf(*to).controls().count();
+
+  // A group box with its two buttons into the adopted window, a line edit into the plain one.
+  QGroupBox* box = giver->findChild<QGroupBox*>("options");
+  box->setParent(taker.get());
+  box->setGeometry(200, 170, 180, 90);
+  box->show();
+  QLineEdit* edit = giver->findChild<QLineEdit*>("nameEdit");
+  edit->setParent(&plain);
+  edit->setGeometry(20, 200, 120, 24);
+  edit->show();
+  Settle();
+  for (const char* name : {"options", "fast", "safe", "nameEdit"}) {
+    EXPECT_TRUE(ControlNamed(*from, name)->view_gone()) << name;
+  }
+  ASSERT_EQ(FormOf(*to).controls().count(), taken + 3);
+  EXPECT_EQ(FormOf(*to).controls().at(taken)->container(), nullptr);
+  EXPECT_EQ(ModelBox(*FormOf(*to).controls().at(taken)), QRect(200, 170, 180, 90));
+
+  // The first window's passes and restore leave them; in the other, added later, they keep their
+  // boxes as any control added after the recording does.
+  const QRect fast = box->findChild<QRadioButton*>("fast")->geometry();
+  giver->resize(800, 600);
+  Settle();
+  from->restoreOriginalSize();
+  Settle();
+  EXPECT_EQ(box->geometry(), QRect(200, 170, 180, 90));
+  EXPECT_EQ(edit->geometry(), QRect(20, 200, 120, 24));
+  taker->resize(800, 600);
+  Settle();
+  EXPECT_EQ(box->geometry(), QRect(200, 170, 180, 90));
+  EXPECT_EQ(box->findChild<QRadioButton*>("fast")->geometry(), fast);
+  EXPECT_EQ(edit->geometry(), QRect(20, 200, 120, 24));
+  ExpectWidgetsShowModel(*from);
+  ExpectWidgetsShowModel(*to);
+
+  // Moved within its own window into another holder: it joins again, as a control of that holder.
+  QCheckBox* remember = taker->findChild<QCheckBox*>("remember");
+  remember->setParent(box);
+  remember->show();
+  Settle();
+  EXPECT_TRUE(ControlNamed(*to, "remember")->view_gone());
+  ASSERT_EQ(FormOf(*to).controls().count(), taken + 4);
+  EXPECT_EQ(FormOf(*to).controls().at(taken + 3)->container(), FormOf(*to).controls().at(taken));
+}
+
 TEST_F(AdoptTest, FontsArePinnedSoThatAContainersFontNeverReachesWhatItHolds) {
   auto dialog = SampleDialog();
   QRadioButton* fast = dialog->findChild<QRadioButton*>("fast");
@@ -374,6 +433,8 @@ TEST_F(AdoptTest, FontsArePinnedSoThatAContainersFontNeverReachesWhatItHolds) {
   QFont pixels = label->font();
   pixels.setPixelSize(12);
   label->setFont(pixels);
+  // Twice the width, and twice the font.
+  dialog->setProperty(kFontRuleProperty, "width");
   auto adopted = adopt(dialog.get());
   ShowAndSettle(*dialog);
   const QFont before = fast->font();

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
+#include <functional>
 
 #include "morvane/host/member_access.h"
 #include "morvane/scaler/modMorvane.h"
@@ -243,7 +245,7 @@ TEST_F(AdoptTest, WindowNamesAreIdentifiersThatDifferAsTheWindowsDoAndInstancesS
       {"settings", "QDialog"},
       {"Settings", "QDialog"},
       {"settings", "MyDialog"},
-      {"", "QDialog"},
+      {"", "NamelessDialog"},  // a class no other test adopts a window of
       {"", "app::Settings"},
       {"my settings", "QDialog"},
       {"my-settings", "QDialog"},
@@ -255,15 +257,15 @@ TEST_F(AdoptTest, WindowNamesAreIdentifiersThatDifferAsTheWindowsDoAndInstancesS
   };
   std::vector<std::string> names;
   for (const auto& w : kWindows) {
-    const std::string name = WindowFormName(w.object_name, w.class_name);
+    const std::string name = WindowFormName(w.object_name, w.class_name, 0);
     SCOPED_TRACE(name);
     EXPECT_TRUE(host::IsFormName(name));
     for (const std::string& other : names) EXPECT_FALSE(host::TextEqualsIgnoringCase(name, other));
     names.push_back(name);
-    EXPECT_EQ(WindowFormName(w.object_name, w.class_name), name);  // the same window, again
+    EXPECT_EQ(WindowFormName(w.object_name, w.class_name, 0), name);  // the same window, again
   }
   EXPECT_EQ(names[0], "settings");
-  EXPECT_EQ(names[3], "QDialog");
+  EXPECT_EQ(names[3], "NamelessDialog");
   EXPECT_EQ(names[4], "app_Settings");
 }
 
@@ -273,14 +275,66 @@ TEST_F(AdoptTest, ASecondInstanceOfAWindowIsScaledFromTheFirstOnesRecord) {
   ShowAndSettle(*first);
   first->hide();
   auto second = SampleDialog("Twin");
-  second->resize(600, 450);  // opens larger than the first was recorded
   auto adopted_second = adopt(second.get());
   EXPECT_EQ(FormOf(*adopted_second).name(), FormOf(*adopted_first).name());
+  second->resize(600, 450);  // opens larger than the first was recorded
   ShowAndSettle(*second);
   EXPECT_EQ(adopted_second->status(), AdoptedForm::Status::Following);
   // Already recorded: its first visible resize scales it from the first one's record.
   EXPECT_EQ(second->findChild<QWidget*>("ok")->geometry(),
             Ratios::Of({400, 300}, {600, 450})(QRect(300, 262, 90, 30)));
+}
+
+TEST_F(AdoptTest, WindowsOfOneNameShareARecordOnlyWhenTheyAreTheSameDesign) {
+  // Designer's default name, on the first dialog and on others that differ from it.
+  auto first = SampleDialog("Dialog");
+  AdoptedForm* adopted_first = adopt(first.get());
+  ShowAndSettle(*first);
+  first->hide();
+  const std::string shared = FormOf(*adopted_first).name().str();
+  const struct {
+    const char* what;
+    std::function<void(QDialog&)> change;
+  } kOthers[] = {
+      {"another size", [](QDialog& d) { d.resize(300, 220); }},
+      {"a widget more",
+       [](QDialog& d) {
+         Make<QLineEdit>(&d, "extra", {10, 262, 80, 24});
+       }},
+      {"a widget fewer", [](QDialog& d) { delete d.findChild<QWidget*>("gauge"); }},
+      {"a widget renamed", [](QDialog& d) { d.findChild<QWidget*>("ok")->setObjectName("go"); }},
+      {"a widget of another class",
+       [](QDialog& d) {
+         delete d.findChild<QWidget*>("ok");
+         Make<QToolButton>(&d, "ok", {300, 262, 90, 30});
+       }},
+  };
+  std::vector<std::string> names{shared};
+  for (const auto& k : kOthers) {
+    SCOPED_TRACE(k.what);
+    auto other = SampleDialog("Dialog");
+    k.change(*other);
+    const QSize design = other->size();
+    AdoptedForm* adopted = adopt(other.get());
+    const std::string name = FormOf(*adopted).name().str();
+    for (const std::string& n : names) EXPECT_FALSE(host::TextEqualsIgnoringCase(name, n)) << n;
+    names.push_back(name);
+    ShowAndSettle(*other);
+    EXPECT_EQ(other->size(), design);
+    const auto designed = Geometries(*other);
+    // Recorded as itself: its resizes and its restore are its own design's.
+    other->resize(800, 600);
+    Settle();
+    adopted->restoreOriginalSize();
+    Settle();
+    EXPECT_EQ(other->size(), design);
+    for (const auto& [widget, box] : Geometries(*other)) {
+      EXPECT_EQ(box, designed.at(widget)) << widget.toStdString();
+    }
+  }
+  // The same design again is an instance of the first.
+  auto again = SampleDialog("Dialog");
+  EXPECT_EQ(FormOf(*adopt(again.get())).name().str(), shared);
 }
 
 TEST_F(AdoptTest, AWindowThatCannotBeRecordedIsReportedOnceAndKeepsItsLayout) {
@@ -320,6 +374,33 @@ TEST_F(AdoptTest, AWindowThatCannotBeRecordedIsReportedOnceAndKeepsItsLayout) {
   Settle();
   EXPECT_EQ(dialog->findChild<QWidget*>("ok")->geometry(),
             Ratios::Of({400, 300}, {800, 600})(QRect(300, 262, 90, 30)));
+}
+
+TEST_F(AdoptTest, AWindowThatCannotBeAdoptedIsReportedWithTheWidgetTheMemberAndTheValue) {
+  const struct {
+    const char* member;
+    QPoint at;
+    bool line;
+  } kCases[] = {
+      {"Left", {2000000000, 10}, false},
+      {"Top", {10, 2000000000}, false},
+      {"X1", {2000000000, 10}, true},
+  };
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.member);
+    auto dialog = SampleDialog("FarAway");
+    QFrame* far = Make<QFrame>(dialog.get(), "far", {k.at, QSize(40, 8)});
+    if (k.line) far->setFrameShape(QFrame::HLine);
+    Warnings warnings;
+    EXPECT_EQ(adopt(dialog.get()), nullptr);
+    ASSERT_EQ(warnings.all().size(), 1);
+    const QString& text = warnings.all()[0];
+    for (const QString& part : {QString("FarAway"), QString("QFrame \"far\""), QString(k.member),
+                                QString::number(2000000000), QString("3e+10 twips")}) {
+      EXPECT_TRUE(text.contains(part)) << text.toStdString() << " lacks " << part.toStdString();
+    }
+    EXPECT_EQ(host::Forms().count(), 0);
+  }
 }
 
 }  // namespace

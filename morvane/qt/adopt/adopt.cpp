@@ -9,11 +9,14 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "morvane/host/application.h"
+#include "morvane/host/design_check.h"
+#include "morvane/host/err_object.h"
 #include "morvane/host/member_access.h"
 #include "morvane/host/screen.h"
 #include "morvane/qt/adopt/adopted_view.h"
@@ -57,6 +60,30 @@ std::optional<QSize> RecordedSize(const host::Form& form) {
                static_cast<int>(screen.ToPixels(r->height)));
 }
 
+// Why the model refused to load the form of `widgets`: the widget whose place it could not hold,
+// where it is, and the model's own words, which name its control, the member and the value.
+std::string Refusal(host::ErrNo n, const std::vector<AdoptedWidget>& widgets) {
+  std::string widget;
+  if (n == host::ErrNo::kOverflow) {
+    for (const AdoptedWidget& a : widgets) {
+      if (host::CheckCoordinates(a.design, /*on_tabs=*/false)) continue;
+      const QRect g = a.widget->geometry();
+      widget = "the widget " + std::string(a.widget->metaObject()->className()) + " \"" +
+               a.widget->objectName().toStdString() + "\" at " + std::to_string(g.x()) + "," +
+               std::to_string(g.y()) + " pixels: ";
+      break;
+    }
+  }
+  // The words the model left for the failure, read as the error object gives them, which is left
+  // as it was.
+  host::ErrObject& err = host::Err();
+  const int32_t before = err.Number();
+  err.Raise(n);
+  std::string words(err.Description());
+  err.SetNumber(before);
+  return widget + words + " (error " + std::to_string(static_cast<int>(n)) + ")";
+}
+
 QMdiArea* MdiAreaOf(QWidget& window) {
   auto* main = qobject_cast<QMainWindow*>(&window);
   return main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
@@ -79,6 +106,8 @@ class AdoptedFormPrivate : public QObject {
   void CheckRecorded();
   bool AdoptChild(QWidget& child);
   void AdoptSubwindow(QMdiSubWindow& sub);
+  // The smallest font size of the form and of its subwindows' forms, now and later.
+  void SetMinFontPoints(qreal points);
   void WindowGone();
   bool eventFilter(QObject* o, QEvent* e) override;
   void Restore();
@@ -93,7 +122,7 @@ class AdoptedFormPrivate : public QObject {
   void Orphan();
   bool busy() const;
 
-  static AdoptedForm* Adopt(QWidget& window, qreal zoom);
+  static AdoptedForm* Adopt(QWidget& window, qreal zoom, qreal min_font_points);
   static AdoptedFormPrivate& Of(const AdoptedForm& a) { return *a.d; }
 
   // While one lives, the passes that run make one: `scaled` (and `restored`, for a restore) is
@@ -128,6 +157,8 @@ class AdoptedFormPrivate : public QObject {
   std::unique_ptr<AdoptedView> view_;
   ControlNames names_;
   qreal zoom_ = 1.0;
+  // No font of the form or of its subwindows' forms is made smaller (0: no floor).
+  qreal min_font_points_ = 0;
   Status status_ = Status::Waiting;
   QPointer<QMdiArea> area_;  // an MDI parent's
   std::vector<std::unique_ptr<AdoptedFormPrivate>> children_;
@@ -183,8 +214,6 @@ void AdoptedFormPrivate::Build(QWidget& window, bool subwindow) {
 
   QWidget& identity = Identity(window);
   host::FormDesign d;
-  d.name = host::Text(
-      WindowFormName(identity.objectName().toStdString(), identity.metaObject()->className()));
   d.caption = FromQString(window.windowTitle());
   d.tag = TagOf(identity);
   d.kind = area_ ? host::FormKind::kMDIParent
@@ -212,9 +241,18 @@ void AdoptedFormPrivate::Build(QWidget& window, bool subwindow) {
   } else if (client) {
     CollectInside(*client, host::Text(), names_, widgets);
   }
+  DesignKey design(size.width(), size.height());
+  for (const AdoptedWidget& a : widgets) {
+    design.AddWidget(a.widget->metaObject()->className(), a.widget->objectName().toStdString());
+  }
+  d.name = host::Text(WindowFormName(identity.objectName().toStdString(),
+                                     identity.metaObject()->className(), design.value()));
   for (const AdoptedWidget& a : widgets) d.controls.push_back(a.design);
 
   form_ = host::MakeRef<host::Form>(std::move(d));
+  // A program's window fits its texts unless it says otherwise: its layout was made for one
+  // size, and text that outgrows a box there is clipped.
+  form_->scaling().font_rule = FontRuleOf(identity, host::FontRule::kFit);
   front_end.set_own_view(*form_, true);
   form_->set_on_resize([this](host::Form& f) {
     if (stopped_) return;
@@ -227,8 +265,8 @@ void AdoptedFormPrivate::Build(QWidget& window, bool subwindow) {
     if (following && f.visible() && f.window_state() != host::kMinimized) scaled_ = true;
   });
   if (host::Status s = form_->Load(); !s) {
-    qCWarning(lcMorvaneQt, "the window \"%s\" could not be adopted: error %d",
-              form_->name().str().c_str(), static_cast<int>(s.error()));
+    qCWarning(lcMorvaneQt, "the window \"%s\" could not be adopted: %s",
+              form_->name().str().c_str(), Refusal(s.error(), widgets).c_str());
     return;
   }
   view_ = std::make_unique<AdoptedView>(*form_, window, identity, subwindow);
@@ -410,10 +448,17 @@ bool AdoptedFormPrivate::AdoptChild(QWidget& child) {
   return true;
 }
 
+void AdoptedFormPrivate::SetMinFontPoints(qreal points) {
+  min_font_points_ = points;
+  if (form_) form_->scaling().min_font_points = points;
+  for (const auto& c : children_) c->SetMinFontPoints(points);
+}
+
 void AdoptedFormPrivate::AdoptSubwindow(QMdiSubWindow& sub) {
   if (AdoptedWindows().contains(&sub)) return;
   auto child = std::make_unique<AdoptedFormPrivate>(sub, 1.0, /*subwindow=*/true, nullptr);
   AdoptedFormPrivate* raw = child.get();
+  if (min_font_points_ > 0) raw->SetMinFontPoints(min_font_points_);
   children_.push_back(std::move(child));
   // A subwindow closed goes with its form.
   connect(&sub, &QObject::destroyed, this, [this, raw] {
@@ -525,6 +570,10 @@ AdoptedForm* adopt(QWidget* window, const AdoptOptions& options) {
               qPrintable(window->objectName()));
     return nullptr;
   }
+  if (!std::isfinite(options.minimumFontSize()) || options.minimumFontSize() < 0) {
+    qCWarning(lcMorvaneQt, "%g points is no smallest font size: the window's fonts have no floor",
+              options.minimumFontSize());
+  }
   qreal zoom = options.zoom();
   if (!std::isfinite(zoom) || zoom <= 0) {
     qCWarning(lcMorvaneQt,
@@ -532,16 +581,19 @@ AdoptedForm* adopt(QWidget* window, const AdoptOptions& options) {
     zoom = 1.0;
   }
   if (options.hasResizeAll()) setResizeAll(window, options.resizeAll());
-  return AdoptedFormPrivate::Adopt(*window, zoom);
+  if (options.hasFontRule()) setFontRule(window, options.fontRule());
+  const qreal floor = options.minimumFontSize();
+  return AdoptedFormPrivate::Adopt(*window, zoom, std::isfinite(floor) && floor > 0 ? floor : 0);
 }
 
-AdoptedForm* AdoptedFormPrivate::Adopt(QWidget& window, qreal zoom) {
+AdoptedForm* AdoptedFormPrivate::Adopt(QWidget& window, qreal zoom, qreal min_font_points) {
   auto* adopted = new AdoptedForm(&window);
   adopted->d = new AdoptedFormPrivate(window, zoom, /*subwindow=*/false, adopted);
   if (!adopted->d->view_) {
     delete adopted;
     return nullptr;
   }
+  if (min_font_points > 0) adopted->d->SetMinFontPoints(min_font_points);
   return adopted;
 }
 

@@ -10,6 +10,9 @@ class AdoptOptionsPrivate : public QSharedData {
   qreal zoom = 1.0;
   bool has_resize_all = false;
   int resize_all = -1;
+  bool has_font_rule = false;
+  FontRule font_rule = FontRule::Fit;
+  qreal min_font_points = 0;
 };
 
 AdoptOptions::AdoptOptions() : d(new AdoptOptionsPrivate) {}
@@ -45,6 +48,35 @@ AdoptOptions& AdoptOptions::setResizeAll(int resizeAll) {
 AdoptOptions& AdoptOptions::unsetResizeAll() {
   d->has_resize_all = false;
   d->resize_all = -1;
+  return *this;
+}
+
+bool AdoptOptions::hasFontRule() const {
+  return d->has_font_rule;
+}
+
+FontRule AdoptOptions::fontRule() const {
+  return d->has_font_rule ? d->font_rule : FontRule::Fit;
+}
+
+AdoptOptions& AdoptOptions::setFontRule(FontRule rule) {
+  d->has_font_rule = true;
+  d->font_rule = rule;
+  return *this;
+}
+
+AdoptOptions& AdoptOptions::unsetFontRule() {
+  d->has_font_rule = false;
+  d->font_rule = FontRule::Fit;
+  return *this;
+}
+
+qreal AdoptOptions::minimumFontSize() const {
+  return d->min_font_points;
+}
+
+AdoptOptions& AdoptOptions::setMinimumFontSize(qreal points) {
+  d->min_font_points = points;
   return *this;
 }
 

@@ -9,9 +9,12 @@
 
 #include "morvane/host/controls/line.h"
 #include "morvane/host/member_access.h"
+#include "morvane/host/rounding.h"
+#include "morvane/host/screen.h"
 #include "morvane/qt/adopt.h"
 #include "morvane/qt/adopt/tags.h"
 #include "morvane/qt/front_end.h"
+#include "morvane/scaler/modMorvane.h"
 
 namespace morvane::qt {
 
@@ -24,6 +27,7 @@ AdoptedView::AdoptedView(host::Form& form, QWidget& window, QWidget& identity, b
   {
     ApplyingModel applying(*this);
     window_font_ = fonts_.Add(window.font());
+    window_design_ = fonts_.Add(window.font());
     window.setFont(Pinned(window.font()));
   }
   client_ = ClientSize();
@@ -97,9 +101,11 @@ void AdoptedView::Show(host::Control& c, const AdoptedWidget& a) {
     for (QWidget* part : FontParts(w)) d.parts.emplace_back(part);
     ApplyingModel applying(*this);
     d.font = fonts_.Add(w.font());
+    d.design = fonts_.Add(w.font());
     w.setFont(Pinned(w.font()));
   }
   d.followers = MakeFollowers(w);
+  d.parent = w.parentWidget();
   at_[&w] = i;
   w.installEventFilter(this);
   connect(&w, &QObject::destroyed, this, [this](QObject* o) { WidgetDestroyed(o); });
@@ -208,7 +214,7 @@ void AdoptedView::ApplyForm(host::Member m) {
     }
     case host::Member::kFont: {
       ApplyingModel applying(*this);
-      w->setFont(fonts_.Get(window_font_, form().font()));
+      w->setFont(FontFor(window_font_, window_design_, form_points_, form().font(), form()));
       break;
     }
     default:
@@ -227,11 +233,58 @@ void AdoptedView::Put(size_t i, uint8_t what) {
   // Place before font, as a widget laid out for its new size then gets its new font once.
   if ((what & kPlace) && !d.by_holder) w.setGeometry(BoxOf(i));
   if ((what & kFont) && d.font >= 0 && c.font()) {
-    const QFont font = fonts_.Get(d.font, *c.font());
+    const QFont font = FontFor(d.font, d.design, d.points, *c.font(), c);
     w.setFont(font);
     PutOnParts(i, font);
   }
   for (const auto& f : d.followers) f->AfterGeometry(w, r);
+}
+
+void AdoptedView::set_recorded_size(int32_t width_px, int32_t height_px) {
+  recorded_w_ = width_px;
+  recorded_h_ = height_px;
+  const std::optional<modMorvane::RecordedSize> r = modMorvane::RecordedSizeOf(form());
+  recorded_width_ = r ? r->width : 0;
+}
+
+double AdoptedView::FontRatio() const {
+  if (recorded_width_ <= 0) return 0;
+  const host::Result<double> width = host::GetNumber(&form(), host::Member::kWidth);
+  return width ? *width / recorded_width_ : 0;
+}
+
+QFont AdoptedView::FontFor(int id, int design, double design_points, host::Font& f,
+                           const host::Object& owner) {
+  const double r = FontRatio();
+  if (r <= 0 || design_points <= 0) return fonts_.Get(id, f);
+  const bool bitmap = f.is_bitmap_face();
+  // What a pass at this ratio makes of the design: from its whole points, as the scaler records a
+  // control's, or from its exact size, as it records a form's.
+  const host::Result<host::Currency> exact = host::Font::NearestSize(design_points * r, bitmap);
+  const host::Result<host::Currency> whole =
+      host::Font::NearestSize(host::RoundHalfEven(design_points) * r, bitmap);
+  if (!exact || (*exact != f.size() && (!whole || *whole != f.size()))) return fonts_.Get(id, f);
+  const host::Screen& screen = host::TheScreen();
+  const FontSize size = SizeOf(fonts_.font(design));
+  const double design_pixels = size.in_pixels ? size.value : size.value * screen.dpi() / 72.0;
+  QFont font;
+  host::Currency model;
+  if (host::RoundHalfEven(design_pixels * r) == host::RoundHalfEven(design_pixels)) {
+    font = fonts_.Get(id, f, size);
+    model = *host::Font::NearestSize(design_points, bitmap);
+  } else {
+    model = *exact;
+    font = fonts_.Get(id, f,
+                      fonts_.font(id).pixelSize() > 0
+                          ? FontSize{true, static_cast<double>(screen.FontPixels(model.ToDouble()))}
+                          : FontSize{false, model.ToDouble()});
+  }
+  if (model != f.size()) {
+    learning_ = &owner;
+    f.SetSize(model.ToDouble()).IgnoreError();
+    learning_ = nullptr;
+  }
+  return font;
 }
 
 void AdoptedView::PutOnParts(size_t i, const QFont& font) {
@@ -284,6 +337,9 @@ bool AdoptedView::eventFilter(QObject* o, QEvent* e) {
     case QEvent::EnabledChange:
     case QEvent::DynamicPropertyChange:
       break;
+    case QEvent::ParentChange:
+      if (const auto it = at_.find(o); it != at_.end()) WidgetReparented(it->second);
+      return false;
     default:
       return false;
   }
@@ -418,7 +474,13 @@ void AdoptedView::LearnFont(size_t i) {
   if (d.font < 0) return;
   QWidget& w = *s.widget;
   const QFont font = w.font();
+  const int before = d.font;
   d.font = fonts_.Add(font);
+  fonts_.Release(before);
+  // Before the form is recorded, the record will be taken of this font.
+  if (recorded_width_ <= 0) {
+    fonts_.Release(std::exchange(d.design, fonts_.Add(font)));
+  }
   {
     // Pinned again: what the program set may have left attributes to the parent.
     ApplyingModel applying(*this);
@@ -429,12 +491,18 @@ void AdoptedView::LearnFont(size_t i) {
   const host::ObjectRef model = host::MakeRef<host::Font>(FontDesignOf(font));
   host::SetMember(s.control, host::Member::kFont, host::Value(model)).IgnoreError();
   learning_ = nullptr;
+  if (recorded_width_ <= 0 && s.control->font()) d.points = s.control->font()->size_points();
 }
 
 void AdoptedView::LearnWindowFont() {
   QWidget& w = *window();
   const QFont font = w.font();
+  const int before = window_font_;
   window_font_ = fonts_.Add(font);
+  fonts_.Release(before);
+  if (recorded_width_ <= 0) {
+    fonts_.Release(std::exchange(window_design_, fonts_.Add(font)));
+  }
   {
     ApplyingModel applying(*this);
     w.setFont(Pinned(font));
@@ -443,18 +511,54 @@ void AdoptedView::LearnWindowFont() {
   const host::ObjectRef model = host::MakeRef<host::Font>(FontDesignOf(font));
   host::SetMember(&form(), host::Member::kFont, host::Value(model)).IgnoreError();
   learning_ = nullptr;
+  if (recorded_width_ <= 0) form_points_ = form().font().size_points();
 }
 
 void AdoptedView::WidgetDestroyed(QObject* o) {
   const auto it = at_.find(o);
-  if (it == at_.end()) return;
-  const size_t i = it->second;
-  at_.erase(it);
+  if (it != at_.end()) Leave(it->second, /*destroyed=*/true);
+}
+
+void AdoptedView::Leave(size_t i, bool destroyed) {
+  QWidget* w = shown(i).widget;
+  if (!w) return;
+  at_.erase(w);
+  if (!destroyed) {
+    w->removeEventFilter(this);
+    disconnect(w, &QObject::destroyed, this, nullptr);
+  }
   host::Control& c = *shown(i).control;
   Forget(i);
   adopted_[i].followers.clear();
+  adopted_[i].parts.clear();
+  fonts_.Release(std::exchange(adopted_[i].font, -1));
+  fonts_.Release(std::exchange(adopted_[i].design, -1));
   // The control keeps its place: no other control's recorded position moves.
   c.ViewGone();
+}
+
+void AdoptedView::WidgetReparented(size_t i) {
+  QWidget* w = shown(i).widget;
+  // A change of window flags sends the same event with the parent unchanged (a dock widget
+  // floated, say): the widget is where it was.
+  if (!w || w->parentWidget() == adopted_[i].parent) return;
+  for (size_t j = 0; j < adopted_.size(); ++j) {
+    if (j == i || w->isAncestorOf(shown(j).widget)) Leave(j, /*destroyed=*/false);
+  }
+  // Joined once the program has done with it: the window it is in now adopts it as a widget added
+  // later, if that window is adopted (this one included).
+  QMetaObject::invokeMethod(
+      w,
+      [w] {
+        for (QWidget* at = w->parentWidget(); at; at = at->parentWidget()) {
+          if (auto* form = at->findChild<AdoptedForm*>(QString(), Qt::FindDirectChildrenOnly)) {
+            form->adoptWidget(w);
+            return;
+          }
+          if (at->isWindow()) return;
+        }
+      },
+      Qt::QueuedConnection);
 }
 
 void AdoptedView::WindowDestroyed() {

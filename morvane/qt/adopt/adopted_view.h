@@ -51,10 +51,7 @@ class AdoptedView final : public QObject, public FormView {
   int32_t resize_all() const { return resize_all_; }
   // The form's outer size when it was recorded, against which the followers of a control whose
   // box had a side of 0 measure; 0 until then.
-  void set_recorded_size(int32_t width_px, int32_t height_px) {
-    recorded_w_ = width_px;
-    recorded_h_ = height_px;
-  }
+  void set_recorded_size(int32_t width_px, int32_t height_px);
   // Called when the window has been shown and the model has been told (`first`: for the first
   // time), inside the window's show: what the model does then is on the widgets before the user
   // sees them.
@@ -96,7 +93,9 @@ class AdoptedView final : public QObject, public FormView {
     int font = -1;      // among fonts_; -1 for a control without a font
     int32_t width = 0;  // the box when the widget was adopted
     int32_t height = 0;
-    double points = 0;  // the font's size then
+    double points = 0;  // the font's size in the model then
+    int design = -1;    // among fonts_: the widget's font then, which the record stands for
+    const QWidget* parent = nullptr;  // the widget's parent then
     std::vector<std::unique_ptr<Follower>> followers;
     // Qt's parts of the widget that draw with its font (widget_tree.h's FontParts). Qt passes a
     // widget's font on to them, but not when a style sheet is in force above it: they are given
@@ -117,12 +116,30 @@ class AdoptedView final : public QObject, public FormView {
   void WindowShown();
   void LearnGeometry(size_t i);
   void LearnFont(size_t i);
+  // The font for a widget that holds font `id` of fonts_, whose font the scaler recorded as font
+  // `design` (`design_points` in the model), now that the model's font is `f`. A scaling pass
+  // sets the model's size from a record in whole points; the widget is given the design's own
+  // size times the pass's ratio instead, in the design's unit, and exactly the design's font
+  // where that ratio rounds back to the design's pixels, so that a restore gives back the font
+  // the widget had. The model's size is made what the widget shows (`owner` is the form or the
+  // control whose font `f` is). A size that no pass gave is put as the model has it.
+  QFont FontFor(int id, int design, double design_points, host::Font& f, const host::Object& owner);
+  // The ratio of the form's width now to its recorded width, which a pass scales fonts by; 0
+  // until it is recorded.
+  double FontRatio() const;
   // Puts `font`, just given to the widget of shown control `i`, on its parts where Qt did not.
   void PutOnParts(size_t i, const QFont& font);
   void LearnWindowFont();
   // A dynamic property of the form's identity changed.
   void FormPropertyChanged(const QByteArray& name);
   void WidgetDestroyed(QObject* o);
+  // The program gave the widget of shown control `i` another parent: if that is in another
+  // window, or elsewhere in this one, the widget and the widgets of the form inside it leave the
+  // form, and the window it is in now, where adopted, adopts it.
+  void WidgetReparented(size_t i);
+  // The widget of shown control `i` is no view of it any more (it is being `destroyed`, or is
+  // the program's alone from now on); the control keeps its place.
+  void Leave(size_t i, bool destroyed);
   void WindowDestroyed();
   void Release();
 
@@ -137,9 +154,11 @@ class AdoptedView final : public QObject, public FormView {
   bool form_changed_ = false;  // its size or font, since its own widgets last followed
   PinnedFonts fonts_;
   int window_font_ = -1;
+  int window_design_ = -1;  // among fonts_: the window's font when it was adopted
   int32_t resize_all_ = -1;
   int32_t recorded_w_ = 0;
   int32_t recorded_h_ = 0;
+  double recorded_width_ = 0;  // in twips, as the scaler's ratios divide it
   // The member the model is learning from a widget now: its notice is no change to put back.
   const host::Object* learning_ = nullptr;
   bool showing_ = false;

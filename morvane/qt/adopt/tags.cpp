@@ -25,8 +25,29 @@ int32_t ResizeAllOf(const QObject& o) {
   return -1;
 }
 
+host::FontRule FontRuleOf(const QObject& o, host::FontRule fallback) {
+  const QVariant v = o.property(kFontRuleProperty);
+  if (!v.isValid()) return fallback;
+  const QString rule = v.toString().trimmed();
+  if (rule.compare(u"width", Qt::CaseInsensitive) == 0) return host::FontRule::kWidth;
+  if (rule.compare(u"smaller", Qt::CaseInsensitive) == 0) return host::FontRule::kSmaller;
+  if (rule.compare(u"fit", Qt::CaseInsensitive) == 0) return host::FontRule::kFit;
+  qCWarning(lcMorvaneQt,
+            "the %s property of \"%s\" is \"%s\", not width, smaller or fit: it is left out",
+            kFontRuleProperty, qPrintable(o.objectName()), qPrintable(rule));
+  return fallback;
+}
+
 void setTag(QWidget* widget, const QString& tag) {
   if (widget) widget->setProperty(kTagProperty, tag);
+}
+
+void setFontRule(QWidget* window, FontRule rule) {
+  if (!window) return;
+  const char* name = rule == FontRule::Width     ? "width"
+                     : rule == FontRule::Smaller ? "smaller"
+                                                 : "fit";
+  window->setProperty(kFontRuleProperty, QString::fromLatin1(name));
 }
 
 void setResizeAll(QWidget* window, int resizeAll) {

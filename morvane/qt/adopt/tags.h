@@ -5,6 +5,7 @@
 #include <QObject>
 #include <cstdint>
 
+#include "morvane/host/scaling_options.h"
 #include "morvane/host/text.h"
 
 namespace morvane::qt {
@@ -15,5 +16,10 @@ host::Text TagOf(const QObject& o);
 // A window's ResizeAll: its integer property "morvaneResizeAll", or -1 (every control follows)
 // without one. A value that is no whole number counts as none, with a warning.
 int32_t ResizeAllOf(const QObject& o);
+
+// A window's font rule: its string property "morvaneFontRule" ("width", "smaller" or "fit",
+// letter case ignored), or `fallback` without one. Any other text counts as none, with a
+// warning.
+host::FontRule FontRuleOf(const QObject& o, host::FontRule fallback);
 
 }  // namespace morvane::qt

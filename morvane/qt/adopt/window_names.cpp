@@ -14,6 +14,7 @@ namespace {
 struct Named {
   std::string object_name;
   std::string class_name;
+  uint64_t design;
   std::string name;
 };
 
@@ -62,9 +63,12 @@ bool Taken(const std::string& name) {
 
 }  // namespace
 
-std::string WindowFormName(std::string_view object_name, std::string_view class_name) {
+std::string WindowFormName(std::string_view object_name, std::string_view class_name,
+                           uint64_t design) {
   for (const Named& n : Names()) {
-    if (n.object_name == object_name && n.class_name == class_name) return n.name;
+    if (n.object_name == object_name && n.class_name == class_name && n.design == design) {
+      return n.name;
+    }
   }
   const std::string stem =
       Identifier(object_name.empty() ? class_name : object_name, host::kMaxFormNameLength);
@@ -73,8 +77,25 @@ std::string WindowFormName(std::string_view object_name, std::string_view class_
     const std::string suffix = "_" + std::to_string(k);
     name = stem.substr(0, host::kMaxFormNameLength - suffix.size()) + suffix;
   }
-  Names().push_back({std::string(object_name), std::string(class_name), name});
+  Names().push_back({std::string(object_name), std::string(class_name), design, name});
   return name;
+}
+
+// FNV-1a over the parts, each ended by a byte that no name holds.
+DesignKey::DesignKey(int width, int height) : hash_(14695981039346656037ull) {
+  Add(std::to_string(width) + "x" + std::to_string(height));
+}
+
+void DesignKey::AddWidget(std::string_view class_name, std::string_view object_name) {
+  Add(class_name);
+  Add(object_name);
+}
+
+void DesignKey::Add(std::string_view bytes) {
+  for (const char c : bytes) {
+    hash_ = (hash_ ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  }
+  hash_ = (hash_ ^ 0xffu) * 1099511628211ull;
 }
 
 }  // namespace morvane::qt

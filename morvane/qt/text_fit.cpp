@@ -1,0 +1,86 @@
+#include "morvane/qt/text_fit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "morvane/host/screen.h"
+
+namespace morvane::qt {
+
+QFont AtPixelHeight(QFont font, int px) {
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(px);
+  } else {
+    font.setPointSizeF(px * 72.0 / host::TheScreen().dpi());
+  }
+  return font;
+}
+
+TextRoom TextFitter::Need(Kept& k, const QWidget& w, int px, int box_width) {
+  for (const Measured& m : k.measured) {
+    if (m.px == px && (m.box_width < 0 || m.box_width == box_width)) return m.room;
+  }
+  const TextRoom room = RoomForText(w, AtPixelHeight(w.font(), px), box_width);
+  Measured made{px, room.wraps ? box_width : -1, room};
+  if (k.measured.size() < kKept) {
+    k.measured.push_back(made);
+  } else {
+    k.measured[k.next] = made;
+    k.next = (k.next + 1) % kKept;
+  }
+  return room;
+}
+
+double TextFitter::FittingRatio(size_t i, const QWidget& w, const host::Font& model,
+                                const host::TextFitQuestion& q) {
+  if (q.design_points <= 0 || q.limit <= 0) return q.limit;
+  if (kept_.size() <= i) kept_.resize(i + 1);
+  Kept& k = kept_[i];
+  const QString text = MeasuredText(w);
+  if (text != k.text) {
+    k.text = text;
+    k.measured.clear();
+    k.next = 0;
+  }
+  const host::Screen& screen = host::TheScreen();
+  const QSize design(static_cast<int>(screen.ToPixels(q.design_width)),
+                     static_cast<int>(screen.ToPixels(q.design_height)));
+  const QSize box(static_cast<int>(screen.ToPixels(q.width)),
+                  static_cast<int>(screen.ToPixels(q.height)));
+  // Only the sides where the text fitted at the design: what was clipped then is the design's.
+  const TextRoom at_design = Need(k, w, model.PixelHeightFor(q.design_points), design.width());
+  const bool across = at_design.width >= 0 && at_design.width <= design.width();
+  const bool down = at_design.height >= 0 && at_design.height <= design.height();
+  if (!across && !down) return q.limit;
+
+  double ratio = q.limit;
+  int px = model.PixelHeightFor(q.design_points * ratio);
+  while (true) {
+    const TextRoom need = Need(k, w, px, box.width());
+    double short_by = 1;
+    if (across && need.width > box.width()) {
+      short_by = std::min(short_by, static_cast<double>(box.width()) / need.width);
+    }
+    if (down && need.height > box.height()) {
+      short_by = std::min(short_by, static_cast<double>(box.height()) / need.height);
+    }
+    if (short_by >= 1) return ratio;
+    // What the widget draws around its text does not fit, whatever the font: no font helps.
+    if (px <= 1) return q.limit;
+    // Text grows about in proportion to its font and the frame around it does not: a font short
+    // by that much is the largest that may fit. The face decides the heights it has.
+    int next = std::min(px - 1, static_cast<int>(std::floor(px * short_by)));
+    next = std::max(next, 1);
+    ratio = next * 72.0 / screen.dpi() / q.design_points;
+    int realised = model.PixelHeightFor(q.design_points * ratio);
+    while (realised >= px && next > 1) {
+      --next;
+      ratio = next * 72.0 / screen.dpi() / q.design_points;
+      realised = model.PixelHeightFor(q.design_points * ratio);
+    }
+    if (realised >= px) return q.limit;
+    px = realised;
+  }
+}
+
+}  // namespace morvane::qt

@@ -1,0 +1,229 @@
+#include "morvane/qt/text_room.h"
+
+#include <QAbstractItemModel>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QToolButton>
+#include <algorithm>
+
+namespace morvane::qt {
+namespace {
+
+// Styles give some widgets a smallest size of their own (a push button with text is at least
+// 80 pixels wide in some); asked about contents this large, a style adds only what it draws
+// around them.
+constexpr int kLarge = 4096;
+
+// A widget's initStyleOption is protected: reached through a pointer to the member, which the
+// widget's own class declares.
+template <class Widget, class Option>
+void InitOption(const Widget& w, Option& opt) {
+  struct Access : Widget {
+    static void Init(const Widget& w, Option& opt) { (w.*(&Access::initStyleOption))(&opt); }
+  };
+  Access::Init(w, opt);
+}
+
+QSize AroundContents(const QWidget& w, QStyle::ContentsType type, const QStyleOption& opt,
+                     QSize contents) {
+  const QSize s = w.style()->sizeFromContents(type, &opt, contents + QSize(kLarge, kLarge), &w);
+  return s - QSize(kLarge, kLarge);
+}
+
+TextRoom Room(QSize s, bool across, bool down) {
+  TextRoom r;
+  if (across) r.width = std::max(0, s.width());
+  if (down) r.height = std::max(0, s.height());
+  return r;
+}
+
+TextRoom LabelRoom(const QLabel& l, const QFont& font, int box_width) {
+  if (l.text().isEmpty() || l.textFormat() == Qt::RichText ||
+      (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(l.text()))) {
+    return {};
+  }
+  const QFontMetrics fm(font);
+  const QMargins m = l.contentsMargins();
+  const int hextra = 2 * l.margin() + m.left() + m.right();
+  const int vextra = 2 * l.margin() + m.top() + m.bottom();
+  int flags = Qt::TextExpandTabs;
+  if (l.buddy()) flags |= Qt::TextShowMnemonic;
+  if (l.wordWrap()) {
+    const int width = std::max(1, box_width - hextra);
+    const QRect br =
+        fm.boundingRect(QRect(0, 0, width, kLarge * 4), flags | Qt::TextWordWrap, l.text());
+    TextRoom r;
+    r.height = br.height() + vextra;
+    r.wraps = true;
+    return r;
+  }
+  const QSize s = fm.size(flags, l.text());
+  return Room(QSize(s.width() + hextra, s.height() + vextra), true, true);
+}
+
+template <class Button>
+TextRoom CheckRoom(const Button& b, const QFont& font, QStyle::ContentsType type) {
+  if (b.text().isEmpty()) return {};
+  QStyleOptionButton opt;
+  InitOption(b, opt);
+  opt.fontMetrics = QFontMetrics(font);
+  QSize s = opt.fontMetrics.size(Qt::TextShowMnemonic, b.text());
+  if (!b.icon().isNull()) {
+    s = QSize(s.width() + b.iconSize().width() + 4, std::max(s.height(), b.iconSize().height()));
+  }
+  return Room(AroundContents(b, type, opt, s), true, true);
+}
+
+TextRoom PushRoom(const QPushButton& b, const QFont& font) {
+  if (b.text().isEmpty()) return {};
+  QStyleOptionButton opt;
+  InitOption(b, opt);
+  opt.fontMetrics = QFontMetrics(font);
+  const QSize t = opt.fontMetrics.size(Qt::TextShowMnemonic, b.text());
+  int w = t.width();
+  int h = t.height();
+  if (!b.icon().isNull()) {
+    w += b.iconSize().width() + 4;
+    h = std::max(h, b.iconSize().height());
+  }
+  if (b.menu()) w += b.style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, &b);
+  return Room(AroundContents(b, QStyle::CT_PushButton, opt, QSize(w, h)), true, true);
+}
+
+TextRoom ToolRoom(const QToolButton& b, const QFont& font) {
+  if (b.text().isEmpty() || b.toolButtonStyle() == Qt::ToolButtonIconOnly) return {};
+  if (b.toolButtonStyle() == Qt::ToolButtonFollowStyle && !b.icon().isNull()) return {};
+  QStyleOptionToolButton opt;
+  InitOption(b, opt);
+  opt.fontMetrics = QFontMetrics(font);
+  QSize s = opt.fontMetrics.size(Qt::TextShowMnemonic, b.text());
+  const QSize icon = b.icon().isNull() ? QSize() : b.iconSize();
+  if (b.toolButtonStyle() == Qt::ToolButtonTextBesideIcon && icon.isValid()) {
+    s = QSize(s.width() + icon.width() + 4, std::max(s.height(), icon.height()));
+  } else if (b.toolButtonStyle() == Qt::ToolButtonTextUnderIcon && icon.isValid()) {
+    s = QSize(std::max(s.width(), icon.width()), s.height() + icon.height() + 4);
+  }
+  return Room(AroundContents(b, QStyle::CT_ToolButton, opt, s), true, true);
+}
+
+// A line edit's text scrolls across; down, it needs a line and the edit's margins.
+TextRoom EditRoom(const QLineEdit& e, const QFont& font) {
+  QStyleOptionFrame opt;
+  InitOption(e, opt);
+  opt.fontMetrics = QFontMetrics(font);
+  const QMargins tm = e.textMargins();
+  const QMargins cm = e.contentsMargins();
+  const int h = opt.fontMetrics.height() + 2 + tm.top() + tm.bottom() + cm.top() + cm.bottom();
+  return Room(AroundContents(e, QStyle::CT_LineEdit, opt, QSize(0, h)), false, true);
+}
+
+TextRoom SpinRoom(const QAbstractSpinBox& s, const QFont& font) {
+  QStyleOptionSpinBox opt;
+  InitOption(s, opt);
+  opt.fontMetrics = QFontMetrics(font);
+  // The text as shown, with the edit's margins and the room its cursor takes.
+  const int w = s.text().isEmpty() ? -1 : opt.fontMetrics.horizontalAdvance(s.text()) + 2 + 4;
+  const int h = opt.fontMetrics.height() + 2;
+  const QSize around = AroundContents(s, QStyle::CT_SpinBox, opt, QSize(std::max(w, 0), h));
+  return Room(around, w >= 0, true);
+}
+
+TextRoom ComboRoom(const QComboBox& c, const QFont& font) {
+  QStyleOptionComboBox opt;
+  InitOption(c, opt);
+  opt.fontMetrics = QFontMetrics(font);
+  const QString text = c.currentText();
+  int w = text.isEmpty() ? -1 : opt.fontMetrics.horizontalAdvance(text);
+  int h = opt.fontMetrics.height() + 2;
+  if (!c.itemIcon(c.currentIndex()).isNull()) {
+    if (w >= 0) w += c.iconSize().width() + 4;
+    h = std::max(h, c.iconSize().height() + 2);
+  }
+  const QSize around = AroundContents(c, QStyle::CT_ComboBox, opt, QSize(std::max(w, 0), h));
+  return Room(around, w >= 0, true);
+}
+
+// A list's rows: the widest of the first rows across, one row down, with the frame and the
+// scroll bars the list has now around its viewport.
+constexpr int kRowsMeasured = 100;
+
+TextRoom ListRoom(const QListView& l, const QFont& font) {
+  const QAbstractItemModel* model = l.model();
+  if (!model || model->rowCount(l.rootIndex()) == 0 || l.viewMode() == QListView::IconMode) {
+    return {};
+  }
+  const QFontMetrics fm(font);
+  int widest = 0;
+  const int rows = std::min(model->rowCount(l.rootIndex()), kRowsMeasured);
+  for (int r = 0; r < rows; ++r) {
+    const QString text = model->index(r, l.modelColumn(), l.rootIndex()).data().toString();
+    widest = std::max(widest, fm.horizontalAdvance(text));
+  }
+  const QStyle* style = l.style();
+  const int hm = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &l) + 1;
+  const int vm = style->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, &l);
+  const QWidget* port = l.viewport();
+  const int around_w = l.width() - port->width();
+  const int around_h = l.height() - port->height();
+  return Room(QSize(widest + 2 * hm + around_w, fm.height() + 2 * vm + around_h), true, true);
+}
+
+TextRoom GroupRoom(const QGroupBox& g, const QFont& font) {
+  if (g.title().isEmpty()) return {};
+  const QFontMetrics fm(font);
+  int w = fm.size(Qt::TextShowMnemonic, g.title()).width() + 2 * fm.horizontalAdvance(u' ');
+  if (g.isCheckable()) {
+    w += g.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &g) +
+         g.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &g);
+  }
+  return Room(QSize(w, 0), true, false);
+}
+
+}  // namespace
+
+TextRoom RoomForText(const QWidget& w, const QFont& font, int box_width) {
+  if (const auto* l = qobject_cast<const QLabel*>(&w)) return LabelRoom(*l, font, box_width);
+  if (const auto* b = qobject_cast<const QPushButton*>(&w)) return PushRoom(*b, font);
+  if (const auto* b = qobject_cast<const QCheckBox*>(&w)) {
+    return CheckRoom(*b, font, QStyle::CT_CheckBox);
+  }
+  if (const auto* b = qobject_cast<const QRadioButton*>(&w)) {
+    return CheckRoom(*b, font, QStyle::CT_RadioButton);
+  }
+  if (const auto* b = qobject_cast<const QToolButton*>(&w)) return ToolRoom(*b, font);
+  if (const auto* e = qobject_cast<const QLineEdit*>(&w)) return EditRoom(*e, font);
+  if (const auto* s = qobject_cast<const QAbstractSpinBox*>(&w)) return SpinRoom(*s, font);
+  if (const auto* c = qobject_cast<const QComboBox*>(&w)) return ComboRoom(*c, font);
+  if (const auto* l = qobject_cast<const QListView*>(&w)) return ListRoom(*l, font);
+  if (const auto* g = qobject_cast<const QGroupBox*>(&w)) return GroupRoom(*g, font);
+  return {};
+}
+
+QString MeasuredText(const QWidget& w) {
+  if (const auto* l = qobject_cast<const QLabel*>(&w)) return l->text();
+  if (const auto* b = qobject_cast<const QAbstractButton*>(&w)) return b->text();
+  if (const auto* e = qobject_cast<const QLineEdit*>(&w)) return e->text();
+  if (const auto* s = qobject_cast<const QAbstractSpinBox*>(&w)) return s->text();
+  if (const auto* c = qobject_cast<const QComboBox*>(&w)) return c->currentText();
+  if (const auto* g = qobject_cast<const QGroupBox*>(&w)) return g->title();
+  if (const auto* l = qobject_cast<const QListView*>(&w)) {
+    const QAbstractItemModel* model = l->model();
+    if (!model) return {};
+    const int rows = model->rowCount(l->rootIndex());
+    return QString::number(rows) + u'\n' +
+           (rows ? model->index(0, l->modelColumn(), l->rootIndex()).data().toString() : QString());
+  }
+  return {};
+}
+
+}  // namespace morvane::qt

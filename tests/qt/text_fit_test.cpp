@@ -1,0 +1,110 @@
+// Adopted windows fit their texts: at any size, a text that fitted its widget at the design size
+// still fits it, as the widget's own style measures it.
+#include <QDoubleSpinBox>
+
+#include "morvane/qt/fit_check.h"
+#include "morvane/qt/text_room.h"
+#include "tests/qt/adopt_fixture.h"
+
+namespace morvane::qt::testing {
+namespace {
+
+// Each widget exactly as large as its text needs at the design size (a line edit as tall), so
+// that text which grows a little more than its box is clipped.
+std::unique_ptr<QDialog> TightDialog() {
+  auto d = std::make_unique<QDialog>();
+  d->setObjectName("TightDialog");
+  d->resize(300, 200);
+  auto tight = [](QWidget* w, QPoint at) {
+    const TextRoom room = RoomForText(*w, w->font(), 1000);
+    w->setGeometry(QRect(at, QSize(room.width >= 0 ? room.width : 120, room.height)));
+    return w;
+  };
+  auto* label = Make<QLabel>(d.get(), "remoteLabel", {});
+  label->setText("Remote address:");
+  tight(label, {10, 10});
+  auto* check = Make<QCheckBox>(d.get(), "remember", {});
+  check->setText("Remember me");
+  tight(check, {10, 40});
+  auto* button = Make<QPushButton>(d.get(), "connect", {});
+  button->setText("Connect");
+  tight(button, {150, 40});
+  tight(Make<QLineEdit>(d.get(), "address", {}), {10, 80});
+  auto* spin = Make<QDoubleSpinBox>(d.get(), "timeout", {});
+  spin->setValue(12.5);
+  tight(spin, {150, 80});
+  auto* combo = Make<QComboBox>(d.get(), "protocol", {});
+  combo->addItems({"Secure shell", "Telnet"});
+  tight(combo, {10, 130});
+  return d;
+}
+
+class TextFitTest : public AdoptTest {};
+
+TEST_F(TextFitTest, UnderFitNoTextThatFittedIsClippedAtAnySizeAsUnderTheWidthSome) {
+  const struct {
+    double x, y;
+  } kSizes[] = {{0.7, 0.7}, {1.5, 1.2}, {1.2, 1.5}, {2, 1}, {3.43, 2.27}};
+  for (const char* rule : {"fit", "width"}) {
+    SCOPED_TRACE(rule);
+    modMorvane::ResetRegistry();
+    auto dialog = TightDialog();
+    dialog->setProperty(kFontRuleProperty, rule);
+    AdoptedForm* adopted = adopt(dialog.get());
+    ShowAndSettle(*dialog);
+    ASSERT_EQ(adopted->status(), AdoptedForm::Status::Following);
+    const QSize design = dialog->size();
+    const FitCheck check(*dialog);
+    int clipped_sizes = 0;
+    for (const auto& s : kSizes) {
+      SCOPED_TRACE(s.x);
+      dialog->resize(static_cast<int>(design.width() * s.x),
+                     static_cast<int>(design.height() * s.y));
+      Settle();
+      const std::vector<ClippedText> clipped = check.Clipped();
+      if (std::string(rule) == "fit") {
+        for (const ClippedText& c : clipped) {
+          ADD_FAILURE() << c.widget->objectName().toStdString() << " needs " << c.needs.width()
+                        << " x " << c.needs.height() << ", has " << c.has.width() << " x "
+                        << c.has.height();
+        }
+      }
+      clipped_sizes += !clipped.empty();
+    }
+    if (std::string(rule) == "width") {
+      EXPECT_GE(clipped_sizes, 3);
+    }
+    // Fit does not shrink text for nothing: the label grows at 2 x 2.
+    dialog->resize(design * 2);
+    Settle();
+    EXPECT_GT(Pixels(dialog->findChild<QLabel*>()->font()), 20) << rule;
+  }
+}
+
+TEST_F(TextFitTest, AnAdoptedWindowFitsUnlessItsOptionsOrItsPropertySayOtherwise) {
+  const struct {
+    const char* property;  // null: none
+    std::optional<FontRule> option;
+    host::FontRule rule;
+  } kCases[] = {
+      {nullptr, std::nullopt, host::FontRule::kFit},
+      {"width", std::nullopt, host::FontRule::kWidth},
+      {"Smaller", std::nullopt, host::FontRule::kSmaller},
+      {"tallest", std::nullopt, host::FontRule::kFit},  // with a warning
+      {"width", FontRule::Smaller, host::FontRule::kSmaller},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.property ? c.property : "none");
+    auto dialog = SampleDialog();
+    if (c.property) dialog->setProperty(kFontRuleProperty, c.property);
+    AdoptOptions options;
+    if (c.option) options.setFontRule(*c.option);
+    options.setMinimumFontSize(6);
+    AdoptedForm* adopted = adopt(dialog.get(), options);
+    EXPECT_EQ(FormOf(*adopted).scaling().font_rule, c.rule);
+    EXPECT_EQ(FormOf(*adopted).scaling().min_font_points, 6);
+  }
+}
+
+}  // namespace
+}  // namespace morvane::qt::testing
