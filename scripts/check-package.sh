@@ -81,7 +81,31 @@ check_install() {
       fail "the adoption example built against the $name package failed"
   fi
   consumer tests/package "$work/$name-headers" "$prefix" -DCHECK=headers
-  echo "package ($name): installed, examples built and run, headers compiled alone"
+  local python_note=""
+  if [ -d "$prefix/lib/python3/dist-packages/morvane" ]; then
+    check_python "$build" "$name" "$prefix"
+    python_note=", the Python module imported and run"
+  fi
+  echo "package ($name): installed, examples built and run, headers compiled alone$python_note"
+}
+
+# The Python module installed under the prefix $3 from the build $1, run from there by the
+# interpreter that build chose, as a user runs it: PYTHONPATH names the installed folder alone.
+check_python() {
+  local build=$1 name=$2 prefix=$3 python
+  python=$(sed -n 's/^MORVANE_PYTHON_EXECUTABLE:INTERNAL=//p' "$build/CMakeCache.txt")
+  [ -n "$python" ] || fail "$build installs a Python module but names no interpreter"
+  local site="$prefix/lib/python3/dist-packages"
+  local out
+  out=$(cd "$work" && PYTHONPATH="$site" "$python" -c 'import morvane; print(morvane.__file__)') ||
+    fail "import morvane from the $name package failed"
+  [ "$out" = "$site/morvane/__init__.py" ] ||
+    fail "import morvane from the $name package found $out, not the installed module"
+  logged "$work/$name-python-dump.log" env PYTHONPATH="$site" "$python" -m morvane \
+    examples/forms/data_entry.ui --dump --size 700x500 ||
+    fail "python3 -m morvane from the $name package failed"
+  grep -q '^QWidget CustomerForm .* 700x500 ' "$work/$name-python-dump.log" ||
+    fail "python3 -m morvane from the $name package listed no form at 700x500"
 }
 
 # The defined symbols that the shared library $1 exports, demangled, weak ones left out (those
@@ -197,7 +221,7 @@ logged "$work/noqt-build.log" cmake --build build-noqt -j"$jobs" || fail "the bu
 check_install build-noqt noqt
 prefix="$work/noqt"
 for qt_file in include/morvane/qt include/morvane/qt_export.h lib/libmorvane_qt.a \
-  lib/cmake/Morvane/Morvane-qt-targets.cmake lib/pkgconfig/morvane-qt.pc; do
+  lib/cmake/Morvane/Morvane-qt-targets.cmake lib/pkgconfig/morvane-qt.pc lib/python3; do
   [ ! -e "$prefix/$qt_file" ] || fail "the package without Qt has $qt_file"
 done
 refused qt_component "$prefix" "was built without its Qt 6 Widgets front end"

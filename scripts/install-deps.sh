@@ -15,8 +15,12 @@ install_deps() {
   # the installed package builds with pkg-config, makes the Debian packages (dpkg-shlibdeps,
   # file) and reads the shared libraries' symbols. xvfb, openbox, xdotool and imagemagick:
   # morvane-ui tried on a virtual X server with a window manager.
+  # python3-pyqt6, pyqt6-dev, sip-tools, python3-pyqtbuild and python3-dev: the Python module for
+  # PyQt6, built by sip-build against PyQt6's own bindings; pyqt6-dev-tools (PyQt6.uic) and
+  # python3-pytest: its tests, which load Designer files from Python.
   local test_extra=(clang libclang-rt-14-dev clang-format locales pkgconf dpkg-dev file binutils
-                    xvfb openbox xdotool imagemagick)
+                    xvfb openbox xdotool imagemagick python3-pyqt6 pyqt6-dev pyqt6-dev-tools
+                    sip-tools python3-pyqtbuild python3-dev python3-pytest)
   local demo_extra=()
   # A virtual X server, for measuring the demonstration where there is no display.
   local display_extra=(xvfb)
@@ -69,6 +73,13 @@ install_deps() {
     [openbox]=/usr/bin/openbox
     [xdotool]=/usr/bin/xdotool
     [imagemagick]='/usr/bin/import-im*'
+    [python3-pyqt6]=/usr/lib/python3/dist-packages/PyQt6/QtWidgets.abi3.so
+    [pyqt6-dev]=/usr/lib/python3/dist-packages/PyQt6/bindings/QtWidgets/QtWidgetsmod.sip
+    [pyqt6-dev-tools]=/usr/lib/python3/dist-packages/PyQt6/uic/load_ui.py
+    [sip-tools]=/usr/bin/sip-build
+    [python3-pyqtbuild]=/usr/lib/python3/dist-packages/pyqtbuild/project.py
+    [python3-dev]=/usr/bin/python3-config
+    [python3-pytest]=/usr/lib/python3/dist-packages/pytest/__init__.py
     [valgrind]=/usr/bin/valgrind
   )
   local p all_there=1

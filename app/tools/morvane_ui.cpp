@@ -1,7 +1,8 @@
 // Opens the form of a Qt Designer file on a window whose widgets and fonts follow its size in
-// proportion, or renders a picture of it without a display.
+// proportion, or renders a picture of it or lists its widgets without a display. The program's
+// whole run is RunMorvaneUi(), which Python's `python3 -m morvane` calls too.
 //
-//   morvane-ui FILE.ui [--zoom Z] [--size WxH | --scale X,Y] [--picture OUT.png]
+//   morvane-ui FILE.ui [--zoom Z] [--size WxH | --scale X,Y] [--picture OUT.png] [--dump]
 //
 // The form is loaded with Qt's own QUiLoader, so what it shows is what the program that uses the
 // file would show, and adopted as the view of a model form: the scaler records it at the first
@@ -34,10 +35,12 @@
 #include <vector>
 
 #include "app/runtime_dir.h"
+#include "app/tools/morvane_ui.h"
 #include "app/tools/offscreen_messages.h"
 #include "app/tools/picture_file.h"
 #include "app/tools/ui_command_line.h"
 #include "app/tools/ui_file.h"
+#include "app/tools/widget_dump.h"
 #include "morvane/qt/adopt.h"
 #include "morvane/qt/adopt/form_of.h"
 #include "morvane/qt/qt_fonts.h"
@@ -163,7 +166,8 @@ class UiTool {
     if (window_->windowTitle().isEmpty()) {
       window_->setWindowTitle(QFileInfo(options_.file).fileName() + " - morvane-ui");
     }
-    picture_ = !options_.picture.isEmpty();
+    // A picture and a list of the widgets are made alike, without a display.
+    picture_ = options_.Offscreen();
     // A window for the user opens larger through the adoption, by the outer size that a window
     // manager's frame is part of; a picture has no frame, so morvane-ui resizes its client area.
     adopted_ = qt::adopt(window_.get(), qt::AdoptOptions().setZoom(picture_ ? 1.0 : options_.zoom));
@@ -202,7 +206,7 @@ class UiTool {
     }
     if (picture_) {
       for (const QSize& client : picture_sizes_) ResizeTo(client);
-      return WritePicture();
+      return WriteOutputs();
     }
     if (const int status = ResizeAsAsked(); status != 0) return status;
     return QApplication::exec();
@@ -317,11 +321,14 @@ class UiTool {
     return false;
   }
 
-  int WritePicture() {
+  // The list of the widgets and the picture, as the options ask.
+  int WriteOutputs() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     // The window system's own answer is bounded too, before the picture is drawn.
     if (!WithinBounds("the size the window was given", window_->size())) return 1;
+    if (options_.dump) std::fputs(qPrintable(app::DumpWidgets(*window_)), stdout);
+    if (options_.picture.isEmpty()) return 0;
     if (const QString problem = app::WritePng(window_->grab().toImage(), options_.picture);
         !problem.isEmpty()) {
       Say(problem);
@@ -344,8 +351,12 @@ class UiTool {
 }  // namespace
 }  // namespace morvane
 
-int main(int argc, char** argv) {
+int morvane::app::RunMorvaneUi(int argc, char** argv) {
   using namespace morvane;
+  if (QCoreApplication::instance()) {
+    Say("cannot run in a program that has made its QApplication already");
+    return 1;
+  }
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   const app::UiCommandLine command = app::ParseUiCommandLine(arguments);
@@ -365,9 +376,9 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // A picture is made without a display, on a screen of fixed figures.
+  // A picture or a list is made without a display, on a screen of fixed figures.
   QTemporaryFile screen;
-  if (!options.picture.isEmpty()) {
+  if (options.Offscreen()) {
     if (!screen.open() || screen.write(kPictureScreen) < 0 || !screen.flush()) {
       Say("cannot describe the screen of the picture");
       return 1;
@@ -377,7 +388,7 @@ int main(int argc, char** argv) {
   }
   app::ProvideRuntimeDir();
   QApplication qapp(argc, argv);
-  if (!options.picture.isEmpty()) QApplication::setStyle(QStyleFactory::create("Fusion"));
+  if (options.Offscreen()) QApplication::setStyle(QStyleFactory::create("Fusion"));
   qt::InstallFontSubstitutes();
   return UiTool(options).Run();
 }

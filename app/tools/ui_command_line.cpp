@@ -38,6 +38,7 @@ UiCommandLine Bad(QString error) {
 QString UiUsage() {
   return QStringLiteral(
              "usage: morvane-ui FILE.ui [--zoom Z] [--size WxH | --scale X,Y] [--picture OUT.png]\n"
+             "                  [--dump]\n"
              "Opens the form of a Qt Designer file on a window whose widgets and fonts follow its\n"
              "size in proportion. Ctrl+0, or \"Restore Original Size\" on the window's context\n"
              "menu, puts it back to its design size.\n"
@@ -50,6 +51,10 @@ QString UiUsage() {
              "                     (at its design size unless --zoom, --size or --scale say\n"
              "                     otherwise; a picture has no frame, so --zoom and --scale\n"
              "                     multiply the design's client area) and end\n"
+             "  --dump             show no window: print each widget's class, name, box (x,y\n"
+             "                     WxH in its parent) and font, one a line, indented under its\n"
+             "                     parent, at the size a picture has, and end; Qt's own parts\n"
+             "                     of a widget (named qt_*) are left out\n"
              "  -h, --help         this text\n")
       .arg(kUiMaxFactor)
       .arg(kUiMaxSide);
@@ -64,7 +69,8 @@ UiCommandLine ParseUiCommandLine(const QStringList& arguments) {
   const QCommandLineOption size("size", "", "WxH");
   const QCommandLineOption scale("scale", "", "X,Y");
   const QCommandLineOption picture("picture", "", "OUT.png");
-  parser.addOptions({help, zoom, size, scale, picture});
+  const QCommandLineOption dump("dump", "");
+  parser.addOptions({help, zoom, size, scale, picture, dump});
   if (!parser.parse(arguments)) return Bad(parser.errorText());
   if (parser.isSet(help)) {
     UiCommandLine c;
@@ -126,6 +132,7 @@ UiCommandLine ParseUiCommandLine(const QStringList& arguments) {
     options.picture = parser.value(picture);
     if (options.picture.isEmpty()) return Bad("--picture needs the name of the file to write");
   }
+  options.dump = parser.isSet(dump);
   return c;
 }
 

@@ -1,6 +1,6 @@
 // The command line of morvane-ui: a Designer file, and what to do with its form.
 //
-//   morvane-ui FILE.ui [--zoom Z] [--size WxH | --scale X,Y] [--picture OUT.png]
+//   morvane-ui FILE.ui [--zoom Z] [--size WxH | --scale X,Y] [--picture OUT.png] [--dump]
 #pragma once
 
 #include <QSize>
@@ -27,6 +27,12 @@ struct UiOptions {
   std::optional<QSizeF> scale;
   // Opens the window at this multiple of its design size.
   double zoom = 1;
+  // Prints each widget's class, name, box and font on standard output once the window has the
+  // size asked for; like a picture, made without a display.
+  bool dump = false;
+
+  // Whether the form is only rendered or listed, with no window for the user.
+  bool Offscreen() const { return dump || !picture.isEmpty(); }
 };
 
 struct UiCommandLine {

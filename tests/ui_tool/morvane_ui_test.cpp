@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "tests/ui_tool/scratch_files.h"
@@ -271,6 +272,31 @@ TEST_F(MorvaneUiTest, ASizeTheWindowSystemRefusesIsSaidAsSoonAsItAnswers) {
                             .arg(c.asked.width())
                             .arg(c.asked.height()));
   }
+}
+
+// --dump lists the form after the sizing options, on standard output and without a display:
+// the window at the client size asked for, its widgets scaled with it.
+TEST_F(MorvaneUiTest, DumpListsTheWidgetsAtTheSizeAskedFor) {
+  const UiRun design = RunUi({Sample("settings_dialog.ui"), "--dump"});
+  const UiRun wide = RunUi({Sample("settings_dialog.ui"), "--dump", "--size", "1040x760"});
+  for (const UiRun* r : {&design, &wide}) {
+    EXPECT_EQ(r->status, 0);
+    EXPECT_TRUE(r->err.isEmpty()) << r->err.join('\n').toStdString();
+    ASSERT_GT(r->out.size(), 10);
+    EXPECT_EQ(r->out.size(), design.out.size());
+  }
+  EXPECT_TRUE(design.out[0].startsWith("QDialog SettingsDialog ")) << design.out[0].toStdString();
+  EXPECT_TRUE(design.out[0].contains(" 520x380 ")) << design.out[0].toStdString();
+  EXPECT_TRUE(wide.out[0].contains(" 1040x760 ")) << wide.out[0].toStdString();
+  // The tabs, the window's first child, follow it: about twice as wide and as high (the ratios
+  // are the outer size's, frame included).
+  static const QRegularExpression tabs("^  QTabWidget tabs [0-9]+,[0-9]+ ([0-9]+)x([0-9]+) ");
+  const QRegularExpressionMatch at_design = tabs.match(design.out[1]);
+  const QRegularExpressionMatch at_wide = tabs.match(wide.out[1]);
+  ASSERT_TRUE(at_design.hasMatch()) << design.out[1].toStdString();
+  ASSERT_TRUE(at_wide.hasMatch()) << wide.out[1].toStdString();
+  EXPECT_GT(at_wide.captured(1).toInt(), 1.9 * at_design.captured(1).toInt());
+  EXPECT_GT(at_wide.captured(2).toInt(), 1.85 * at_design.captured(2).toInt());
 }
 
 // A picture that the disk has no room for: status 1, one line that names the file and says why,

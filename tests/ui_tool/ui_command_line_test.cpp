@@ -28,6 +28,15 @@ TEST(UiCommandLine, TakesTheFileAndEveryOptionInEitherSpelling) {
   EXPECT_FALSE(s.options.size);
   EXPECT_TRUE(s.options.picture.isEmpty());
   EXPECT_DOUBLE_EQ(s.options.zoom, 1.0);
+  EXPECT_FALSE(s.options.dump);
+  EXPECT_FALSE(s.options.Offscreen());
+  EXPECT_TRUE(c.options.Offscreen());
+
+  const UiCommandLine d = Parse({"form.ui", "--dump", "--size", "640x480"});
+  ASSERT_EQ(d.outcome, UiCommandLine::kRun) << d.error.toStdString();
+  EXPECT_TRUE(d.options.dump);
+  EXPECT_TRUE(d.options.Offscreen());
+  EXPECT_TRUE(d.options.picture.isEmpty());
 
   EXPECT_EQ(Parse({"form.ui", "--size", "10000x1"}).options.size, QSize(10000, 1));
   EXPECT_DOUBLE_EQ(Parse({"form.ui", "--zoom", "10"}).options.zoom, 10.0);
