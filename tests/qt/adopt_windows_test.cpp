@@ -218,6 +218,36 @@ TEST_F(AdoptTest, AZoomOpensTheWindowLargerThroughThePassAndRestoreGoesBackToThe
   EXPECT_EQ(ok->geometry(), QRect(300, 262, 90, 30));
 }
 
+TEST_F(AdoptTest, AZoomTheWindowSystemCannotGiveIsRefusedWithOneMessage) {
+  // Beyond the window system's extent (and beyond what a single-precision size holds), or a
+  // client area under a pixel.
+  for (const qreal zoom : {1e10, 1000.0, 81.0, 0.001}) {
+    SCOPED_TRACE(zoom);
+    modMorvane::ResetRegistry();
+    auto dialog = SampleDialog();
+    Warnings warnings;
+    AdoptedForm* adopted = adopt(dialog.get(), AdoptOptions().setZoom(zoom));
+    ShowAndSettle(*dialog);
+    EXPECT_EQ(dialog->size(), QSize(400, 300));
+    EXPECT_DOUBLE_EQ(adopted->zoom(), 1.0);
+    // Asked again of the shown window: refused, and it keeps its size.
+    adopted->setZoom(1.5);
+    Settle();
+    const QSize zoomed = dialog->size();
+    adopted->setZoom(zoom);
+    Settle();
+    EXPECT_EQ(dialog->size(), zoomed);
+    EXPECT_DOUBLE_EQ(adopted->zoom(), 1.5);
+    ASSERT_EQ(warnings.all().size(), 2);
+    for (const QString& text : warnings.all()) {
+      EXPECT_TRUE(text.contains(QString::number(zoom)) && text.contains("window system"))
+          << text.toStdString();
+    }
+    EXPECT_TRUE(warnings.all()[0].contains("it opens at its design size"));
+    EXPECT_TRUE(warnings.all()[1].contains("it keeps its size"));
+  }
+}
+
 TEST_F(AdoptTest, AZoomOpensAWindowAdoptedWhileShownLargerOnceNotAtEveryShow) {
   auto dialog = SampleDialog();
   ShowAndSettle(*dialog);
