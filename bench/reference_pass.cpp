@@ -16,6 +16,7 @@
 #include "morvane/host/err_object.h"
 #include "morvane/host/screen.h"
 #include "morvane/host/text_compare.h"
+#include "morvane/scaler/font_rule.h"
 #include "morvane/scaler/modMorvane.h"
 #include "morvane/scaler/registry.h"
 
@@ -39,14 +40,20 @@ void ReferencePass(host::Form& form, int32_t ResizeAll) {
   const auto reported = [&screen](int32_t px) {
     return static_cast<double>(static_cast<float>(screen.ToTwips(px)));
   };
-  double rx = 0, ry = 0;
+  double rx = 0, ry = 0, font_ratio = 0;
+  const double min_points = form.scaling().min_font_points;
   int32_t n = 0;
   if (slot <= mm.FormSlots) {
     rx = reported(form.width_px()) / mm.FormWidths[slot];
     ry = reported(form.height_px()) / mm.FormHeights[slot];
+    // The form's font rule, decided once before the controls, as the pass decides it.
+    font_ratio =
+        modMorvane::FormFontRatio(mm, form, slot, mm.RecordedControls(slot), ResizeAll, rx, ry);
     if (!host::ContainsIgnoringCase(form.tag().view(), "NoFontResize")) {
       const double size = mm.FormFontSizes[slot] ? mm.FormFontSizes[slot]->ToDouble() : 0.0;
-      form.font().SetSize(size * rx).IgnoreError();
+      form.font()
+          .SetSize(*modMorvane::ScaledFontSize(size * font_ratio, size, min_points))
+          .IgnoreError();
     }
     n = std::min(form.controls().count(), mm.RecordedControls(slot));
   }
@@ -68,25 +75,25 @@ void ReferencePass(host::Form& form, int32_t ResizeAll) {
     host::Control& c = *controls.at(i);
     // A control whose widget is gone refuses every member, its position first.
     if (c.view_gone()) continue;
-    if (ResizeAll == 0) {
-      const std::string_view tag = c.tag().view();
-      if (!host::ContainsIgnoringCase(tag, "AutoResize") ||
-          host::ContainsIgnoringCase(tag, "NoResize")) {
-        continue;
-      }
-    }
+    // The keywords as the control keeps them once found (Control::TagHas), in the slots the pass
+    // asks them in.
+    if (ResizeAll == 0 && !(c.TagHas(0, "AutoResize") && !c.TagHas(1, "NoResize"))) continue;
     const bool is_line = c.kind() == ControlKind::kLine;
     auto* line = is_line ? static_cast<host::Line*>(&c) : nullptr;
     // Only a position that reads as a 32-bit whole number is one.
-    if (!host::Control::RecordableTwips(is_line ? line->point_twips(0)
-                                                : reported(c.box_px(Box::kLeft)))) {
+    // Only a position that reads as a 32-bit whole number is one: for a box, a pixel that the
+    // screen holds.
+    if (is_line ? !host::Control::RecordableTwips(line->point_twips(0))
+                : !screen.HoldsPx(c.box_px(Box::kLeft))) {
       continue;
     }
     if (host::Font* font = c.font()) {
-      if (!host::ContainsIgnoringCase(c.tag().view(), "NoFontResize")) {
+      if (!c.TagHas(2, "NoFontResize")) {
         // The face's sizes, the smallest pixel height, the size read back, the control that
         // follows its font and the notice: the font's own.
-        font->SetSize(CellOf(points, i) * rx).IgnoreError();
+        const int32_t recorded = CellOf(points, i);
+        font->SetSize(*modMorvane::ScaledFontSize(recorded * font_ratio, recorded, min_points))
+            .IgnoreError();
       }
     }
     if (is_line) {
@@ -247,7 +254,8 @@ host::FormDesign RulesForm() {
   return form;
 }
 
-std::string ReferenceDiffers(const host::FormDesign& design, int32_t ResizeAll) {
+std::string ReferenceDiffers(const host::FormDesign& design, int32_t ResizeAll,
+                             const host::ScalingOptions& scaling) {
   host::App().Reset();
   modMorvane::ResetRegistry();
   host::FormRef by_pass = host::MakeRef<host::Form>(design);
@@ -258,6 +266,7 @@ std::string ReferenceDiffers(const host::FormDesign& design, int32_t ResizeAll) 
   by_reference->Show().IgnoreError();
   for (host::Form* f : {by_pass.get(), by_reference.get()}) {
     if (host::Control* gone = f->control("Gone")) gone->ViewGone();
+    f->scaling() = scaling;
   }
   if (!modMorvane::IsFormRecorded(by_pass->name().view())) return "the form was not recorded";
   const double w = by_pass->normal_width_px() * 15.0, h = by_pass->normal_height_px() * 15.0;
@@ -311,6 +320,16 @@ std::string ReferenceDiffersOnChecks(const host::FormDesign& timed, int32_t Resi
   for (const host::FormDesign& d : checks) {
     if (std::string differs = ReferenceDiffers(d, ResizeAll); !differs.empty()) {
       return "on " + std::string(d.name.view()) + " " + differs;
+    }
+  }
+  host::ScalingOptions smaller;
+  smaller.font_rule = host::FontRule::kSmaller;
+  smaller.min_font_points = 6;
+  host::ScalingOptions fit;
+  fit.font_rule = host::FontRule::kFit;
+  for (const host::ScalingOptions& scaling : {smaller, fit}) {
+    if (std::string differs = ReferenceDiffers(RulesForm(), ResizeAll, scaling); !differs.empty()) {
+      return "on Rules under another font rule " + differs;
     }
   }
   return {};

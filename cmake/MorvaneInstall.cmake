@@ -1,7 +1,7 @@
 # What `cmake --install` puts in place, in three components:
 #   development  the headers, the libraries, the CMake package and the pkg-config files
 #   runtime      the shared libraries themselves (a shared build only), for the programs
-#   tools        the programs
+#   tools        the programs and their manual pages
 # Everything installed is relative to the prefix, so an installed tree can be moved.
 include(CMakePackageConfigHelpers)
 
@@ -19,6 +19,7 @@ set(MORVANE_HOST_PUBLIC_HEADERS
   morvane/host/collection.h
   morvane/host/control.h
   morvane/host/design.h
+  morvane/host/design_fields.h
   morvane/host/err_object.h
   morvane/host/font.h
   morvane/host/form.h
@@ -30,9 +31,12 @@ set(MORVANE_HOST_PUBLIC_HEADERS
   morvane/host/result.h
   morvane/host/rounding.h
   morvane/host/runtime.h
+  morvane/host/scaling_options.h
   morvane/host/screen.h
   morvane/host/stored_design.h
   morvane/host/text.h
+  morvane/host/text_compare.h
+  morvane/host/text_measure.h
   morvane/host/value.h
   morvane/host/version.h
   morvane/host/window_system.h)
@@ -117,9 +121,11 @@ if(TARGET morvane_qt)
                     "morvane-scaler = ${PROJECT_VERSION}, Qt6Widgets >= ${MORVANE_PACKAGE_QT_VERSION}")
 endif()
 
-# The programs: the demonstration, its pictures, the Designer tool and the large-form demonstration.
+# The programs, each with its manual page (docs/man/): the demonstration, its pictures, the
+# Designer tool and the large-form demonstration.
 foreach(tool morvane-demo morvane-pictures morvane-ui morvane-bigform)
   if(TARGET ${tool})
     install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tools)
+    install(FILES docs/man/${tool}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT tools)
   endif()
 endforeach()

@@ -13,6 +13,7 @@
 
 #include "tests/ui_tool/scratch_files.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace morvane::app {
@@ -162,6 +163,34 @@ TEST_F(MorvaneUiTest, BadInputGetsOneClearMessageAndAFailingStatus) {
   EXPECT_TRUE(help.err.isEmpty());
 }
 
+// Without a display, a window is painted at its design size as soon as it is shown, whatever
+// is asked of it after: a design too large to paint is refused before it is shown, in every mode
+// that shows it so (a window of 40000 x 30000 pixels took 4.7 GB to paint).
+TEST_F(MorvaneUiTest, ADesignTooLargeToPaintIsRefusedBeforeItIsShown) {
+  const QString wide = Write("wide.ui", R"(<?xml version="1.0"?><ui version="4.0">
+    <widget class="QWidget" name="Wide">
+     <property name="geometry"><rect><x>0</x><y>0</y><width>40000</width><height>30000</height></rect></property>
+    </widget></ui>)");
+  const QString picture = dir_.filePath("wide.png");
+  const QStringList modes[] = {
+      {"--picture", picture}, {"--size", "100x100", "--picture", picture}, {"--dump"},
+      {"--check-fit"},        {"--check-fit", "--size", "100x100"},
+  };
+  for (const QStringList& mode : modes) {
+    SCOPED_TRACE(mode.join(' ').toStdString());
+    const UiRun r = RunUi(QStringList{wide} + mode);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.join('\n').toStdString();
+    EXPECT_EQ(r.err, QStringList{"morvane-ui: wide.ui at its design size makes a client area of "
+                                 "40000x30000 pixels, outside 1 to 10000"});
+  }
+  EXPECT_FALSE(QFile::exists(picture));
+  // Not one of the runs so far took the gigabytes that such a window takes to paint.
+  struct rusage children {};
+  ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &children), 0);
+  EXPECT_LT(children.ru_maxrss, 1024 * 1024) << "kilobytes";
+}
+
 // A custom widget that Qt cannot make is shown as the class it extends, with one note.
 TEST_F(MorvaneUiTest, ACustomClassIsShownAsTheClassItExtendsWithOneNote) {
   const QString file = Write("custom.ui", R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -225,6 +254,47 @@ TEST_F(MorvaneUiTest, PicturesHaveTheSizesAskedFor) {
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.err.isEmpty()) << r.err.join('\n').toStdString();
     EXPECT_EQ(QImage(picture).size(), c.size);
+  }
+}
+
+// The fit check lists what the width rule clips (line edits and labels made wider, not taller,
+// with text twice as large) and nothing under the fit rule, at the usual sizes or those asked.
+TEST_F(MorvaneUiTest, TheFitCheckListsTheClippedTextsAndFailsOnlyWhenThereAreAny) {
+  const char* form = R"(<?xml version="1.0"?><ui version="4.0">
+    <widget class="QDialog" name="Tight">%1
+     <property name="geometry"><rect><x>0</x><y>0</y><width>300</width><height>120</height></rect></property>
+     <widget class="QLabel" name="remoteLabel">
+      <property name="geometry"><rect><x>10</x><y>10</y><width>110</width><height>18</height></rect></property>
+      <property name="text"><string>Remote address:</string></property>
+     </widget>
+     <widget class="QLineEdit" name="address">
+      <property name="geometry"><rect><x>130</x><y>8</y><width>160</width><height>24</height></rect></property>
+     </widget>
+     <widget class="QCheckBox" name="remember">
+      <property name="geometry"><rect><x>10</x><y>50</y><width>140</width><height>22</height></rect></property>
+      <property name="text"><string>Remember me</string></property>
+     </widget>
+    </widget></ui>)";
+  const QString width = Write(
+      "width.ui", QString(form)
+                      .arg(R"(<property name="morvaneFontRule"><string>width</string></property>)")
+                      .toUtf8());
+  const QString fit = Write("fit.ui", QString(form).arg("").toUtf8());
+
+  const UiRun clipped = RunUi({width, "--check-fit", "--scale", "2,1", "--size", "300x120"});
+  EXPECT_EQ(clipped.status, 1);
+  ASSERT_FALSE(clipped.out.isEmpty());
+  for (const QString& line : clipped.out) {
+    EXPECT_TRUE(line.startsWith("width.ui --scale 2,1 (")) << line.toStdString();
+  }
+  EXPECT_TRUE(clipped.out.filter("address (QLineEdit) needs").size() == 1)
+      << clipped.out.join('\n').toStdString();
+  EXPECT_TRUE(clipped.out.filter(QRegularExpression("px down, has 24$")).size() >= 1);
+
+  for (const QStringList& sizes : {QStringList{}, QStringList{"--zoom", "2", "--maximised"}}) {
+    const UiRun fits = RunUi(QStringList{fit, "--check-fit"} + sizes);
+    EXPECT_EQ(fits.status, 0) << fits.out.join('\n').toStdString();
+    EXPECT_TRUE(fits.out.isEmpty());
   }
 }
 
