@@ -15,7 +15,9 @@ enum class FontRule : uint8_t {
   kFit,      ///< the largest, at most the smaller ratio, at which every text that fitted still fits
 };
 
+/// How the scaler treats a form beyond its tags.
 struct ScalingOptions {
+  /// The ratio its fonts follow.
   FontRule font_rule = FontRule::kWidth;
   /// No font of the form is made smaller than this many points (0: none), nor than its design.
   double min_font_points = 0;

@@ -16,15 +16,20 @@ class Control;
 /// One question about one control, in twips and points.
 struct TextFitQuestion {
   /// The control's font size at the design size, and its box then.
+  ///@{
   double design_points = 0;
   double design_width = 0;
   double design_height = 0;
+  ///@}
   /// Its box now, and the largest factor of the design font size asked about.
+  ///@{
   double width = 0;
   double height = 0;
   double limit = 1;
+  ///@}
 };
 
+/// What the texts of the forms need, as the front end that draws them measures it.
 class MORVANE_HOST_EXPORT TextMeasure {
  public:
   virtual ~TextMeasure() = default;
