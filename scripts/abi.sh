@@ -33,10 +33,14 @@ made_with="$("$compiler" --version | head -1); Qt $qt"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/morvane-abi.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 || {
-  cat "$work/install.log" >&2
-  exit 1
-}
+# The libraries and their headers alone: the build need not have made the programs.
+for component in runtime development; do
+  cmake --install "$build" --prefix "$work/prefix" --component "$component" \
+    >>"$work/install.log" 2>&1 || {
+    cat "$work/install.log" >&2
+    exit 1
+  }
+done
 version=$(sed -n 's/^project(morvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 libs=()
 for part in host scaler qt; do
@@ -81,10 +85,12 @@ for part in "${libs[@]}"; do
   xz -dc "$record" >"$work/$part.recorded.abi"
   describe "$part" "$work/$part.abi"
   # abidiff's status is a set of bits: 1 an error, 2 a usage error, 4 a change, 8 a change that
-  # breaks what was built against the record. Additions are changes that break nothing.
+  # certainly breaks what was built against the record (a symbol gone). A change of a type that a
+  # function takes or gives (a class that grows, a member that moves) is only a change to it, as
+  # additions are: its summaries tell them apart, counting what was removed and what changed.
   status=0
   abidiff --no-show-locs "$work/$part.recorded.abi" "$work/$part.abi" >"$work/$part.diff" 2>&1 || status=$?
-  if [ $((status & 11)) -ne 0 ]; then
+  if [ $((status & 11)) -ne 0 ] || grep -qE '[1-9][0-9]* (Removed|Changed)' "$work/$part.diff"; then
     cat "$work/$part.diff" >&2
     echo "abi: libmorvane_$part breaks its recorded binary interface; if that is meant, make" \
       "the record again with scripts/abi.sh record in the same commit (and, once 2.0.0 is" \
