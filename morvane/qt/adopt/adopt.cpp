@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QWizard>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -592,6 +593,15 @@ AdoptedForm* adopt(QWidget* window, const AdoptOptions& options) {
   }
   if (!window->isWindow()) {
     qCWarning(lcMorvaneQt, "\"%s\" is not a window: only a top-level widget can be adopted",
+              qPrintable(window->objectName()));
+    return nullptr;
+  }
+  if (qobject_cast<QWizard*>(window) && !window->isVisible()) {
+    // It makes its pages, its margins and its size when it is first shown: adopted before, what
+    // the scaler recorded would not be what the user sees.
+    qCWarning(lcMorvaneQt,
+              "the QWizard \"%s\" is not shown yet: a wizard lays out its pages and buttons when "
+              "it is first shown, so it can be adopted only once shown",
               qPrintable(window->objectName()));
     return nullptr;
   }
