@@ -1,7 +1,7 @@
 # What `cmake --install` puts in place, in three components:
 #   development  the headers, the libraries, the CMake package and the pkg-config files
 #   runtime      the shared libraries themselves (a shared build only), for the programs
-#   tools        the programs
+#   tools        the programs and their manual pages
 # Everything installed is relative to the prefix, so an installed tree can be moved.
 include(CMakePackageConfigHelpers)
 
@@ -23,7 +23,9 @@ set(MORVANE_QT_PUBLIC_HEADERS
   morvane/qt/front_end.h
   morvane/qt/qt_fonts.h
   morvane/qt/qt_view.h
-  morvane/qt/qt_window_system.h)
+  morvane/qt/qt_window_system.h
+  morvane/qt/text_fit.h
+  morvane/qt/text_room.h)
 
 install(DIRECTORY morvane/host/ DESTINATION ${MORVANE_INSTALL_HEADERDIR}/host COMPONENT development
         FILES_MATCHING PATTERN "*.h")
@@ -101,9 +103,11 @@ if(TARGET morvane_qt)
                     "morvane-scaler = ${PROJECT_VERSION}, Qt6Widgets >= ${MORVANE_PACKAGE_QT_VERSION}")
 endif()
 
-# The programs: the demonstration, its pictures, the Designer tool and the large-form demonstration.
+# The programs, each with its manual page (docs/man/): the demonstration, its pictures, the
+# Designer tool and the large-form demonstration.
 foreach(tool morvane-demo morvane-pictures morvane-ui morvane-bigform)
   if(TARGET ${tool})
     install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tools)
+    install(FILES docs/man/${tool}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT tools)
   endif()
 endforeach()

@@ -4,19 +4,22 @@
 # (find_package(Morvane)) and run once on Qt's offscreen platform, and every installed header is
 # compiled on its own (tests/package/). Three builds: the static one in build/ (which must be
 # built already; scripts/test.sh does that), a shared one in build-shared/ and one without Qt in
-# build-noqt/. Besides: the source tree built inside a program's own build, with add_subdirectory
+# build-noqt/ (with MORVANE_BUILD_DIR, those names with its name in place of build). Besides:
+# the source tree built inside a program's own build, with add_subdirectory
 # and with FetchContent (tests/package/from_source/); an example built with pkg-config instead of
 # CMake; requests that the package cannot meet (a version not installed, the front end of a
 # package without one) fail with a message that says why; a shared library exports its public
-# API alone; and the Debian packages of build/ are made and hold what they should.
-#   scripts/check-package.sh
+# API alone; and the Debian packages are made from debian/, hold what they should, and (as root)
+# are installed, tried and purged.
+#   scripts/check-package.sh [-j N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/build-dir.sh
-jobs=$(nproc)
+read_jobs "$@"
 version=$(sed -n 's/^project(morvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 work=$(mktemp -d "${TMPDIR:-/tmp}/morvane-package.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+trap 'exit 1' INT TERM HUP
 mkdir -m 700 "$work/runtime"
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime"
 
@@ -46,11 +49,14 @@ consumer() {
   logged "$dir.build.log" cmake --build "$dir" -j"$jobs" || fail "building $src against $prefix failed"
 }
 
-# Configuring tests/package with CHECK=$1 against the prefix $2 must fail, saying $3.
+# Configuring tests/package with CHECK=$1 against the prefix $2 must fail, saying $3; the
+# arguments after those go to CMake.
 refused() {
   local check=$1 prefix=$2 expected=$3 dir="$work/refused-$1"
+  shift 3
+  rm -rf "$dir"
   if cmake -S tests/package -B "$dir" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" -DCHECK="$check" \
-    >"$dir.log" 2>&1; then
+    "$@" >"$dir.log" 2>&1; then
     fail "the package in $prefix accepted the consumer that $check checks"
   fi
   # CMake wraps its messages: compare without the line breaks and the indentation.
@@ -120,7 +126,7 @@ exported() {
 }
 
 # --- The static build (build/) ---
-check_install build static
+check_install "$build_dir" static
 prefix="$work/static"
 pc_out="$work/pkg-config"
 mkdir -p "$pc_out"
@@ -135,9 +141,27 @@ g++ -std=c++20 -Wall -Wextra -Werror examples/qt_window/main.cpp -o "$pc_out/qt_
   fail "building the Qt example with pkg-config failed"
 logged "$pc_out/qt_window.log" "$pc_out/qt_window" ||
   fail "the Qt example built with pkg-config failed"
+not_installed=$((${version%%.*} + 1)).0
 refused wrong_version "$prefix" \
-  "Could not find a configuration file for package \"Morvane\" that is compatible with requested version \"3.0\""
-echo "package (static): built with pkg-config; a version not installed is refused"
+  "Could not find a configuration file for package \"Morvane\" that is compatible with requested version \"$not_installed\"" \
+  -DWANTED="$not_installed"
+# The guide's line for a build without CMake, run as it stands against the same package under a
+# prefix whose path has a space, which pkg-config writes escaped for the shell.
+spaced="$work/with space"
+mkdir -p "$spaced" "$work/guide-line"
+cp -a "$prefix" "$spaced/static"
+guide_line=$(grep -m1 '^eval "g++ -std=c++20 main.cpp \$(pkg-config --cflags --libs' docs/guide.md) ||
+  fail "docs/guide.md has no line that builds main.cpp with pkg-config"
+cp examples/qt_window/main.cpp "$work/guide-line/"
+(cd "$work/guide-line" && export PKG_CONFIG_PATH="$spaced/static/lib/pkgconfig" &&
+  eval "$guide_line") >"$work/guide-line.log" 2>&1 || {
+  cat "$work/guide-line.log" >&2
+  fail "the guide's line failed under a prefix with a space: $guide_line"
+}
+logged "$work/guide-line.run.log" "$work/guide-line/a.out" "$work/guide-line/window.png" ||
+  fail "the program built with the guide's line failed"
+echo "package (static): built with pkg-config, the guide's line under a prefix with a space too;" \
+  "a version not installed is refused"
 
 # --- From the source, inside a program's own build (tests/package/from_source/) ---
 # The program pulls the tree in and builds Morvane's libraries alone, with its own settings and
@@ -187,9 +211,9 @@ echo "package (from the source): built in a program's own build with add_subdire
   "FetchContent, the examples run, nothing of Morvane's own build in the program's"
 
 # --- A shared build (build-shared/): the programs and the examples run with the .so files ---
-configure build-shared -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_SHARED_LIBS=ON
-logged "$work/shared-build.log" cmake --build build-shared -j"$jobs" || fail "the shared build failed"
-check_install build-shared shared
+configure "$build_dir-shared" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_SHARED_LIBS=ON
+logged "$work/shared-build.log" cmake --build "$build_dir-shared" -j"$jobs" || fail "the shared build failed"
+check_install "$build_dir-shared" shared
 lib="$work/shared/lib"
 for part in host scaler qt; do
   soname=$(readelf -d "$lib/libmorvane_$part.so" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
@@ -210,8 +234,10 @@ grep -q '^modMorvane::ResizeForm(' <<<"$scaler_api" || fail "the shared scaler d
 ! grep -q 'ResetRegistry' <<<"$scaler_api" || fail "the shared scaler exports its registry"
 # All of host/ is public: whatever the static host library defines for other files to use, the
 # shared one exports. A function or class of a host header without MORVANE_HOST_EXPORT shows here.
+static_host="$build_dir/morvane/host/libmorvane_host.a"
+[ -f "$static_host" ] || fail "no $static_host to compare the shared host library with"
 hidden=$(comm -23 \
-  <(nm -gC --defined-only build/libmorvane_host.a 2>/dev/null |
+  <(nm -gC --defined-only "$static_host" |
     awk '$2 ~ /^[TDBR]$/ { $1 = ""; $2 = ""; print substr($0, 3) }' | sort -u) \
   <(exported "$lib/libmorvane_host.so"))
 [ -z "$hidden" ] ||
@@ -219,10 +245,10 @@ hidden=$(comm -23 \
 echo "package (shared): SONAMEs, the public API exported and nothing else"
 
 # --- A build without Qt (build-noqt/): the model and the scaler alone ---
-configure build-noqt -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_WITH_QT=OFF \
+configure "$build_dir-noqt" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_WITH_QT=OFF \
   -DMORVANE_WITH_TESTS=OFF -DMORVANE_WITH_BENCH=OFF
-logged "$work/noqt-build.log" cmake --build build-noqt -j"$jobs" || fail "the build without Qt failed"
-check_install build-noqt noqt
+logged "$work/noqt-build.log" cmake --build "$build_dir-noqt" -j"$jobs" || fail "the build without Qt failed"
+check_install "$build_dir-noqt" noqt
 prefix="$work/noqt"
 for qt_file in include/morvane/qt include/morvane/qt_export.h lib/libmorvane_qt.a \
   lib/cmake/Morvane/Morvane-qt-targets.cmake lib/pkgconfig/morvane-qt.pc lib/python3; do
@@ -232,24 +258,136 @@ refused qt_component "$prefix" "was built without its Qt 6 Widgets front end"
 refused qt_target "$prefix" "Target \"uses_qt\" links to Morvane::qt, but this Morvane $version"
 echo "package (without Qt): the model and the scaler alone; asking for Morvane::qt says why not"
 
-# --- The Debian packages of build/ ---
-rm -f build/*.deb
-logged "$work/cpack.log" bash -c 'cd build && cpack -G DEB' || fail "cpack -G DEB failed"
-dev="build/libmorvane-dev_${version}_$(dpkg --print-architecture).deb"
-tools="build/morvane-tools_${version}_$(dpkg --print-architecture).deb"
-if [ ! -f "$dev" ] || [ ! -f "$tools" ]; then fail "cpack did not make $dev and $tools"; fi
-grep -q 'qt6-base-dev' <<<"$(dpkg-deb -f "$dev" Depends)" || fail "$dev does not depend on qt6-base-dev"
-grep -q 'libqt6widgets6' <<<"$(dpkg-deb -f "$tools" Depends)" ||
-  fail "$tools does not depend on libqt6widgets6"
-dev_files=$(dpkg-deb -c "$dev")
-tools_files=$(dpkg-deb -c "$tools")
-for file in usr/include/morvane/scaler/modMorvane.h usr/lib/libmorvane_scaler.a \
-  usr/lib/cmake/Morvane/MorvaneConfig.cmake usr/lib/pkgconfig/morvane-scaler.pc \
-  usr/share/doc/libmorvane-dev/copyright; do
-  grep -q " \./$file\$" <<<"$dev_files" || fail "$dev lacks /$file"
+
+# --- The Debian packages (debian/) ---
+# Built as a packager builds them, with dpkg-buildpackage on a copy of the tree (what git tracks
+# and what it would add, so that a change not yet committed is in it), which keeps the checkout
+# free of the files that the build writes beside debian/. Only the libraries and the programs are
+# built there: the tests ran above.
+arch=$(dpkg --print-architecture)
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+deb_src="$work/debian/morvane"
+mkdir -p "$deb_src"
+git -c safe.directory="$PWD" ls-files -z --cached --others --exclude-standard |
+  (while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done) |
+  tar -c --null -T - | tar -x -C "$deb_src"
+logged "$work/dpkg-buildpackage.log" env -C "$deb_src" DEB_BUILD_OPTIONS="nocheck" \
+  dpkg-buildpackage -b -us -uc -j"$jobs" || fail "dpkg-buildpackage failed"
+debs=$(cd "$work/debian" && ls ./*.deb)
+deb() { echo "$work/debian/${1}_${version}_$arch.deb"; }
+packages="libmorvane-host2 libmorvane-scaler2 libmorvane-qt2 libmorvane-dev libmorvane-qt-dev
+  morvane-tools"
+for package in $packages libmorvane-host2-dbgsym libmorvane-scaler2-dbgsym libmorvane-qt2-dbgsym \
+  morvane-tools-dbgsym; do
+  [ -f "$(deb "$package")" ] || fail "dpkg-buildpackage made no $package: $debs"
 done
-for file in usr/bin/morvane-demo usr/bin/morvane-pictures usr/bin/morvane-ui \
-  usr/bin/morvane-bigform usr/share/doc/morvane-tools/copyright; do
-  grep -q " \./$file\$" <<<"$tools_files" || fail "$tools lacks /$file"
+# Errors and warnings fail; information and pedantic tags do not.
+logged "$work/lintian.log" lintian --fail-on error,warning --no-tag-display-limit \
+  "$work/debian/morvane_${version}_$arch.changes" || fail "lintian found errors or warnings"
+
+# Each runtime package holds its one library under the multiarch folder, and can be installed
+# beside the same package of another architecture.
+for part in host scaler qt; do
+  package="libmorvane-${part}2"
+  [ "$(dpkg-deb -f "$(deb "$package")" Multi-Arch)" = same ] || fail "$package is not Multi-Arch: same"
+  grep -q " \./usr/lib/$multiarch/libmorvane_$part\.so\.${version%%.*} -> " \
+    <<<"$(dpkg-deb -c "$(deb "$package")")" ||
+    fail "$package does not hold /usr/lib/$multiarch/libmorvane_$part.so.${version%%.*}"
 done
-echo "package (Debian): $(basename "$dev") and $(basename "$tools")"
+# The scaler's development package brings no Qt; the front end's does.
+dev_depends=$(dpkg-deb -f "$(deb libmorvane-dev)" Depends)
+! grep -qi 'qt' <<<"$dev_depends" || fail "libmorvane-dev depends on Qt: $dev_depends"
+grep -q 'qt6-base-dev' <<<"$(dpkg-deb -f "$(deb libmorvane-qt-dev)" Depends)" ||
+  fail "libmorvane-qt-dev does not depend on qt6-base-dev"
+contents() { dpkg-deb -c "$(deb "$1")" | awk '{ print $6 }' | sed 's|^\./|/|'; }
+dev_files=$(contents libmorvane-dev)
+for file in /usr/include/morvane/scaler/modMorvane.h /usr/include/morvane/host/form.h \
+  /usr/lib/$multiarch/libmorvane_scaler.so /usr/lib/$multiarch/cmake/Morvane/MorvaneConfig.cmake \
+  /usr/lib/$multiarch/pkgconfig/morvane-scaler.pc; do
+  grep -qx "$file" <<<"$dev_files" || fail "libmorvane-dev lacks $file"
+done
+! grep -q 'qt' <<<"$dev_files" || fail "libmorvane-dev holds files of the front end"
+qt_dev_files=$(contents libmorvane-qt-dev)
+for file in /usr/include/morvane/qt/adopt.h /usr/lib/$multiarch/libmorvane_qt.so \
+  /usr/lib/$multiarch/cmake/Morvane/Morvane-qt-targets.cmake \
+  /usr/lib/$multiarch/pkgconfig/morvane-qt.pc; do
+  grep -qx "$file" <<<"$qt_dev_files" || fail "libmorvane-qt-dev lacks $file"
+done
+tools_files=$(contents morvane-tools)
+for tool in morvane-demo morvane-pictures morvane-ui morvane-bigform; do
+  for file in /usr/bin/$tool /usr/share/man/man1/$tool.1.gz; do
+    grep -qx "$file" <<<"$tools_files" || fail "morvane-tools lacks $file"
+  done
+done
+# The manual page of morvane-ui names every option that its usage does.
+for option in $("$build_dir/app/morvane-ui" --help | grep -oE '(^| )--?[a-z][a-z-]*' | sort -u); do
+  zcat -f docs/man/morvane-ui.1 | sed 's/\\-/-/g' | grep -qe "$option" ||
+    fail "the manual page of morvane-ui does not name its option $option"
+done
+echo "package (Debian): $(wc -w <<<"$debs") packages made by dpkg-buildpackage, lintian clean"
+
+# Installed as a user installs them, where this run may (as root: CI runs so), and purged
+# whatever happens next. One run at a time on a machine installs them, and none where packages
+# of Morvane are installed already (they are a user's, which this would replace and purge).
+if [ "$(id -u)" -ne 0 ]; then
+  echo "package (Debian): not installed (that needs root)"
+  exit 0
+fi
+exec 9>/run/lock/morvane-package-check.lock
+flock -w 900 9 || fail "another run of the package check holds /run/lock/morvane-package-check.lock"
+# shellcheck disable=SC2086 # the names are words
+present=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' $packages python3-morvane 2>/dev/null |
+  awk '$1 != "un" { print $2 }' || true)
+[ -z "$present" ] ||
+  fail "packages of Morvane are installed on this machine already ($(echo $present)):" \
+    "purge them to let the check install the ones it builds"
+apt() {
+  DEBIAN_FRONTEND=noninteractive apt-get -y -qq -o DPkg::Lock::Timeout=300 \
+    --no-install-recommends "$@"
+}
+installed_debs=""
+purge_debs() {
+  if [ -n "$installed_debs" ]; then
+    # shellcheck disable=SC2086
+    apt purge $installed_debs >"$work/purge.log" 2>&1 || {
+      cat "$work/purge.log" >&2
+      echo "check-package: purging $installed_debs failed" >&2
+    }
+  fi
+  rm -rf "$work"
+}
+trap purge_debs EXIT
+
+# The model and the scaler with libmorvane-dev alone: a program of its own builds with CMake and
+# with pkg-config, and asking for the front end names the package that has it.
+installed_debs="libmorvane-host2 libmorvane-scaler2 libmorvane-dev"
+logged "$work/apt-dev.log" apt install "$(deb libmorvane-host2)" "$(deb libmorvane-scaler2)" \
+  "$(deb libmorvane-dev)" || fail "installing libmorvane-dev failed"
+consumer examples/host_form "$work/usr-host_form" /usr
+"$work/usr-host_form/host_form" >/dev/null || fail "the host form example built against /usr failed"
+# shellcheck disable=SC2046
+g++ -std=c++20 -Wall -Wextra -Werror examples/host_form/main.cpp -o "$work/usr-host_form-pc" \
+  $(pkg-config --cflags --libs morvane-scaler) || fail "building with pkg-config against /usr failed"
+"$work/usr-host_form-pc" >/dev/null || fail "the example built with pkg-config against /usr failed"
+refused qt_component /usr "(on Debian they are in the package libmorvane-qt-dev)"
+echo "package (Debian): with libmorvane-dev alone, a program of the scaler builds and runs; the" \
+  "front end asked for names libmorvane-qt-dev"
+
+# All of them: the examples, the header check and the programs against /usr.
+installed_debs="$packages"
+# shellcheck disable=SC2046,SC2086
+logged "$work/apt-all.log" apt install $(for p in $packages; do deb "$p"; done) ||
+  fail "installing the Debian packages failed"
+check_usr() {
+  consumer examples "$work/usr-examples" /usr
+  "$work/usr-examples/host_form/host_form" >/dev/null || return 1
+  "$work/usr-examples/qt_window/qt_window" "$work/usr-window.png" >/dev/null 2>&1 || return 1
+  "$work/usr-examples/adopt_setgeometry/adopt_setgeometry" >/dev/null 2>&1 || return 1
+}
+check_usr || fail "the examples built against the installed Debian packages failed"
+consumer tests/package "$work/usr-headers" /usr -DCHECK=headers
+logged "$work/usr-ui.log" /usr/bin/morvane-ui examples/forms/data_entry.ui \
+  --picture "$work/usr-ui.png" || fail "the installed morvane-ui failed"
+[ -s "$work/usr-ui.png" ] || fail "the installed morvane-ui wrote no picture"
+echo "package (Debian): installed with apt-get, the examples built against /usr and run, the" \
+  "installed morvane-ui ran; purged on exit"

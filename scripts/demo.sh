@@ -11,14 +11,15 @@ cd ..
 source scripts/install-deps.sh
 install_deps demo
 source scripts/build-dir.sh
-configure_once build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure_once "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # From inside the folder rather than with -C, which would print a line about entering it.
-cd build
+root=$PWD
+cd "$build_dir"
 ninja morvane-demo
-cd ..
+cd "$root"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  (cd build && ninja morvane-pictures)
-  echo "No display here: run the demonstration on a desktop, or render its pictures headlessly with: build/app/morvane-pictures OUTDIR" >&2
+  (cd "$build_dir" && ninja morvane-pictures)
+  echo "No display here: run the demonstration on a desktop, or render its pictures headlessly with: $build_dir/app/morvane-pictures OUTDIR" >&2
   exit 1
 fi
-exec build/app/morvane-demo "$@"
+exec "$build_dir/app/morvane-demo" "$@"

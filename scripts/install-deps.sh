@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing or running the project needs and that are
 # missing. As root it installs them with apt-get; otherwise it prints the apt-get line and fails.
-#   scripts/install-deps.sh build|test|demo|display|drag|bench-x|instructions
+#   scripts/install-deps.sh build|test|package|demo|display|drag|bench-x|instructions
 # Sourced, it defines install_deps with the same argument (the demonstration's start does that,
 # which saves starting a shell).
 
@@ -9,18 +9,21 @@ install_deps() {
   # qt6-tools-dev: QUiLoader, with which morvane-ui opens Designer files.
   local build=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
                qt6-tools-dev fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation)
-  # clang and its runtime: the fuzz target. clang-format: the check that every source is laid
-  # out as .clang-format says. locales: the sources of a locale that writes the decimal point as
-  # a comma, which a test makes for itself. pkgconf, dpkg-dev, file and binutils: the check of
-  # the installed package builds with pkg-config, makes the Debian packages (dpkg-shlibdeps,
-  # file) and reads the shared libraries' symbols. xvfb, openbox, xdotool and imagemagick:
+  # The Debian packages, as the package check makes them (dpkg-buildpackage, debian/control's
+  # Build-Depends beside the build's) and checks them.
+  local package=(build-essential dpkg-dev debhelper dh-python python3 lintian)
+  # clang and the fuzzer runtime of the default clang (libclang-rt-dev, whichever release that
+  # is): the fuzz target. clang-format: the check that every source is laid out as .clang-format
+  # says. locales: the sources of a locale that writes the decimal point as a comma, which a test
+  # makes for itself. pkgconf and binutils: the check of the installed package builds with
+  # pkg-config and reads the shared libraries' symbols. xvfb, openbox, xdotool and imagemagick:
   # morvane-ui tried on a virtual X server with a window manager.
   # python3-pyqt6, pyqt6-dev, sip-tools, python3-pyqtbuild and python3-dev: the Python module for
   # PyQt6, built by sip-build against PyQt6's own bindings; pyqt6-dev-tools (PyQt6.uic) and
   # python3-pytest: its tests, which load Designer files from Python.
-  local test_extra=(clang libclang-rt-14-dev clang-format locales pkgconf dpkg-dev file binutils
+  local test_extra=(clang libclang-rt-dev clang-format locales pkgconf binutils
                     xvfb openbox xdotool imagemagick python3-pyqt6 pyqt6-dev pyqt6-dev-tools
-                    sip-tools python3-pyqtbuild python3-dev python3-pytest)
+                    sip-tools python3-pyqtbuild python3-dev python3-pytest "${package[@]}")
   local demo_extra=()
   # A virtual X server, for measuring the demonstration where there is no display.
   local display_extra=(xvfb)
@@ -35,12 +38,13 @@ install_deps() {
   case "${1:-build}" in
     build) wanted=("${build[@]}") ;;
     test) wanted=("${build[@]}" "${test_extra[@]}") ;;
+    package) wanted=("${build[@]}" "${package[@]}") ;;
     demo) wanted=("${build[@]}" "${demo_extra[@]}") ;;
     display) wanted=("${build[@]}" "${display_extra[@]}") ;;
     drag) wanted=("${build[@]}" "${drag_extra[@]}") ;;
     bench-x) wanted=("${build[@]}" "${bench_x_extra[@]}") ;;
     instructions) wanted=("${build[@]}" "${instructions_extra[@]}") ;;
-    *) echo "usage: install-deps.sh build|test|demo|display|drag|bench-x|instructions" >&2
+    *) echo "usage: install-deps.sh build|test|package|demo|display|drag|bench-x|instructions" >&2
        return 2 ;;
   esac
 
@@ -64,10 +68,14 @@ install_deps() {
     [clang]=/usr/bin/clang++
     [clang-format]=/usr/bin/clang-format
     [locales]=/usr/share/i18n/locales/de_DE
-    [libclang-rt-14-dev]='/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a'
+    [libclang-rt-dev]='/usr/lib/llvm-*/lib/clang/*/lib/*/libclang_rt.fuzzer*.a'
     [pkgconf]=/usr/bin/pkg-config
-    [dpkg-dev]=/usr/bin/dpkg-shlibdeps
-    [file]=/usr/bin/file
+    [dpkg-dev]=/usr/bin/dpkg-buildpackage
+    [build-essential]=/usr/share/build-essential/essential-packages-list
+    [debhelper]=/usr/bin/dh
+    [dh-python]=/usr/bin/dh_python3
+    [python3]=/usr/bin/python3
+    [lintian]=/usr/bin/lintian
     [binutils]=/usr/bin/readelf
     [xvfb]=/usr/bin/Xvfb
     [openbox]=/usr/bin/openbox

@@ -4,45 +4,57 @@
 #include <bit>
 #include <functional>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "morvane/host/control_kinds.h"
+#include "morvane/host/design_fields.h"
 
 namespace morvane::host {
 namespace {
 
-// The value bit for bit, so that what is kept is what was given (a negative zero, a NaN).
+using stored::Slot;
+
 uint64_t Bits(double v) {
   return std::bit_cast<uint64_t>(v);
 }
 
-bool SameFont(const FontDesign& a, const FontDesign& b) {
-  return a.name == b.name && Bits(a.size) == Bits(b.size) && a.weight == b.weight &&
-         a.italic == b.italic && a.underline == b.underline && a.strikethrough == b.strikethrough &&
-         a.charset == b.charset;
-}
-
 size_t FontHash(const FontDesign& f) {
-  size_t h = std::hash<std::string_view>()(f.name.view());
-  const auto mix = [&h](uint64_t v) {
-    h ^= std::hash<uint64_t>()(v) + 0x9e3779b97f4a7c15 + (h << 6);
-  };
-  mix(Bits(f.size));
-  mix(static_cast<uint64_t>(static_cast<uint16_t>(f.weight)) |
-      static_cast<uint64_t>(f.italic) << 16 | static_cast<uint64_t>(f.underline) << 17 |
-      static_cast<uint64_t>(f.strikethrough) << 18 |
-      static_cast<uint64_t>(static_cast<uint16_t>(f.charset)) << 24);
+  size_t h = 0;
+  const auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15 + (h << 6); };
+  fields::ForEach(kFontDesignFields, [&](const auto& field) {
+    const auto& v = f.*field.member;
+    using T = std::remove_cvref_t<decltype(v)>;
+    if constexpr (std::is_same_v<T, Text>) {
+      mix(std::hash<std::string_view>()(v.view()));
+    } else if constexpr (std::is_same_v<T, double>) {
+      mix(std::hash<uint64_t>()(Bits(v)));
+    } else {
+      mix(std::hash<T>()(v));
+    }
+  });
   return h;
 }
 
-// The four coordinates that a control of this kind uses, and the four it does not.
-template <class D>
-auto Own(D& d) {
-  return d.kind == ControlKind::kLine ? std::array{&d.x1, &d.y1, &d.x2, &d.y2}
-                                      : std::array{&d.left, &d.top, &d.width, &d.height};
+// Calls `f` with each field of a control's design and the place it is kept at:
+// f(field, slot, place).
+template <class F>
+void ForEachKept(F&& f) {
+  [&]<size_t... I>(std::index_sequence<I...>) {
+    (f(std::get<I>(kControlDesignFields), std::integral_constant<Slot, stored::SlotAt<I>()>(),
+       std::integral_constant<size_t, stored::PlaceAt<I>()>()),
+     ...);
+  }
+  (std::make_index_sequence<stored::kFields>());
 }
-template <class D>
-auto Unused(D& d) {
-  return d.kind == ControlKind::kLine ? std::array{&d.left, &d.top, &d.width, &d.height}
-                                      : std::array{&d.x1, &d.y1, &d.x2, &d.y2};
+
+// Whether a control uses coordinate `place` (0 to 7: the box, then a line's ends): the box when
+// it `has_box`, else the ends. Each is at `place % 4` among the four it uses or does not.
+bool Uses(bool has_box, size_t place) {
+  return (place < 4) == has_box;
 }
 
 }  // namespace
@@ -69,54 +81,70 @@ StoredControls::StoredControls(const std::vector<ControlDesign>& controls) {
   auto font_of = [&](const FontDesign& f) -> uint32_t {
     std::vector<uint32_t>& same_hash = fonts[FontHash(f)];
     for (uint32_t k : same_hash) {
-      if (SameFont(fonts_[k], f)) return k + 1;
+      if (fields::Same(fonts_[k], f)) return k + 1;
     }
     fonts_.push_back(f);
     fonts_.back().name = shared(f.name);
     same_hash.push_back(static_cast<uint32_t>(fonts_.size() - 1));
     return static_cast<uint32_t>(fonts_.size());
   };
+  // What is kept aside is the form's own too.
+  auto keep_aside = [&shared]<class T>(const T& v) -> T {
+    if constexpr (std::is_same_v<T, std::vector<Text>>) {
+      std::vector<Text> own;
+      own.reserve(v.size());
+      for (const Text& t : v) own.push_back(shared(t));
+      return own;
+    } else if constexpr (std::is_same_v<T, Text>) {
+      return shared(v);
+    } else {
+      return v;
+    }
+  };
 
+  const ControlDesign& plain = Plain();
   records_.reserve(controls.size());
   for (const ControlDesign& d : controls) {
     Record r;
-    // Names are mostly each a control's own, so they are not looked up; the elements of a
-    // control array, which share one, come one after another.
-    r.name = !records_.empty() && records_.back().name == d.name ? records_.back().name
-                                                                 : Text(d.name.view());
-    r.container = shared(d.container);
-    r.caption = shared(d.caption);
-    r.tag = shared(d.tag);
-    const auto own = Own(d);
-    for (size_t k = 0; k < 4; ++k) r.own[k] = *own[k];
-    r.font = d.font ? font_of(*d.font) : 0;
-    r.index = d.index;
-    r.tab = d.tab;
-    r.tab_index = d.tab_index;
-    r.border_width = d.border_width;
-    r.border_style = d.border_style;
-    r.kind = d.kind;
-    r.multi_line = d.multi_line;
-    r.stretch = d.stretch;
-    r.integral_height = d.integral_height;
-
-    const auto unused = Unused(d);
-    const ControlDesign& plain = Plain();
+    const bool has_box = KindInfo(d.kind).has_box;
     bool aside = false;
-    for (size_t k = 0; k < 4; ++k) aside |= Bits(*unused[k]) != 0;
-    aside |= d.picture != nullptr || d.tabs != plain.tabs || d.tabs_per_row != plain.tabs_per_row ||
-             d.current_tab != plain.current_tab || !d.tab_captions.empty() ||
-             Bits(d.tab_height) != Bits(plain.tab_height) || static_cast<bool>(d.create);
+    ForEachKept([&](const auto& field, auto slot, auto place) {
+      const auto& v = d.*field.member;
+      if constexpr (slot == Slot::kText) {
+        if (field.kept == Kept::kName) {
+          // Names are mostly each a control's own, so they are not looked up; the elements of a
+          // control array, which share one, come one after another.
+          const Text* before = records_.empty() ? nullptr : &records_.back().texts[place];
+          r.texts[place] = before && *before == v ? *before : Text(v.view());
+        } else {
+          r.texts[place] = shared(v);
+        }
+      } else if constexpr (slot == Slot::kShort) {
+        r.shorts[place] = v;
+      } else if constexpr (slot == Slot::kByte) {
+        r.bytes[place] = static_cast<uint8_t>(v);
+      } else if constexpr (slot == Slot::kFont) {
+        r.font = v ? font_of(*v) : 0;
+      } else if constexpr (slot == Slot::kCoordinate) {
+        if (Uses(has_box, place)) {
+          r.own[place % 4] = v;
+        } else {
+          aside |= Bits(v) != Bits(plain.*field.member);
+        }
+      } else {
+        aside |= !fields::Same(v, plain.*field.member);
+      }
+    });
     if (aside) {
       Aside& a = asides_.emplace_back();
-      for (size_t k = 0; k < 4; ++k) a.unused[k] = *unused[k];
-      a.picture = d.picture;
-      a.tabs = d.tabs;
-      a.tabs_per_row = d.tabs_per_row;
-      a.current_tab = d.current_tab;
-      for (const Text& t : d.tab_captions) a.tab_captions.push_back(shared(t));
-      a.tab_height = d.tab_height;
-      a.create = d.create;
+      ForEachKept([&](const auto& field, auto slot, auto place) {
+        const auto& v = d.*field.member;
+        if constexpr (slot == Slot::kCoordinate) {
+          if (!Uses(has_box, place)) a.unused[place % 4] = v;
+        } else if constexpr (slot == Slot::kAside) {
+          std::get<place>(a.values) = keep_aside(v);
+        }
+      });
       r.aside = static_cast<uint32_t>(asides_.size());
     }
     records_.push_back(std::move(r));
@@ -126,39 +154,37 @@ StoredControls::StoredControls(const std::vector<ControlDesign>& controls) {
 }
 
 void StoredControls::Get(size_t i, ControlDesign& out) const {
+  static const Aside kNothing = [] {
+    Aside a;
+    ForEachKept([&](const auto& field, auto slot, auto place) {
+      if constexpr (slot == Slot::kAside) std::get<place>(a.values) = Plain().*field.member;
+    });
+    return a;
+  }();
   const Record& r = records_[i];
-  out.kind = r.kind;
-  out.name = r.name;
-  out.index = r.index;
-  out.container = r.container;
-  out.tab = r.tab;
-  const auto own = Own(out);
-  for (size_t k = 0; k < 4; ++k) *own[k] = r.own[k];
-  out.caption = r.caption;
-  if (r.font) {
-    out.font = fonts_[r.font - 1];
-  } else {
-    out.font.reset();
-  }
-  out.tab_index = r.tab_index;
-  out.tag = r.tag;
-  out.multi_line = r.multi_line;
-  out.border_width = r.border_width;
-  out.border_style = r.border_style;
-  out.stretch = r.stretch;
-  out.integral_height = r.integral_height;
-
-  static const Aside kNothing;
   const Aside& a = r.aside ? asides_[r.aside - 1] : kNothing;
-  const auto unused = Unused(out);
-  for (size_t k = 0; k < 4; ++k) *unused[k] = a.unused[k];
-  out.picture = a.picture;
-  out.tabs = a.tabs;
-  out.tabs_per_row = a.tabs_per_row;
-  out.current_tab = a.current_tab;
-  out.tab_captions = a.tab_captions;
-  out.tab_height = a.tab_height;
-  out.create = a.create;
+  const bool has_box = KindInfo(kind(i)).has_box;
+  ForEachKept([&](const auto& field, auto slot, auto place) {
+    auto& v = out.*field.member;
+    using T = std::remove_cvref_t<decltype(v)>;
+    if constexpr (slot == Slot::kText) {
+      v = r.texts[place];
+    } else if constexpr (slot == Slot::kShort) {
+      v = r.shorts[place];
+    } else if constexpr (slot == Slot::kByte) {
+      v = static_cast<T>(r.bytes[place]);
+    } else if constexpr (slot == Slot::kFont) {
+      if (r.font) {
+        v = fonts_[r.font - 1];
+      } else {
+        v.reset();
+      }
+    } else if constexpr (slot == Slot::kCoordinate) {
+      v = Uses(has_box, place) ? r.own[place % 4] : a.unused[place % 4];
+    } else {
+      v = std::get<place>(a.values);
+    }
+  });
 }
 
 StoredDesign::StoredDesign(const FormDesign& d)

@@ -10,12 +10,97 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "morvane/host/design.h"
+#include "morvane/host/design_fields.h"
 #include "morvane/host_export.h"
 
 namespace morvane::host {
+
+namespace stored {
+
+/// Where each field of a control's design is kept (design_fields.h): texts, small numbers and
+/// single bytes each in an array of the record, the font as its place among the form's fonts,
+/// the coordinates that the control's kind uses in the record, the rest aside.
+enum class Slot : uint8_t { kText, kShort, kByte, kFont, kCoordinate, kAside };
+
+using Fields = std::remove_cvref_t<decltype(kControlDesignFields)>;
+inline constexpr size_t kFields = std::tuple_size_v<Fields>;
+
+template <size_t I>
+constexpr Slot SlotAt() {
+  constexpr auto field = std::get<I>(kControlDesignFields);
+  if constexpr (field.kept == Kept::kAside) {
+    return Slot::kAside;
+  } else if constexpr (field.kept == Kept::kCoordinate) {
+    return Slot::kCoordinate;
+  } else {
+    using T = typename std::remove_cvref_t<decltype(field)>::Type;
+    if constexpr (std::is_same_v<T, Text>) {
+      return Slot::kText;
+    } else if constexpr (std::is_same_v<T, int16_t>) {
+      return Slot::kShort;
+    } else if constexpr (std::is_same_v<T, std::optional<FontDesign>>) {
+      return Slot::kFont;
+    } else {
+      static_assert(sizeof(T) == 1 && (std::is_enum_v<T> || std::is_same_v<T, bool>),
+                    "a field of the record is a text, a small number, a byte or the font");
+      return Slot::kByte;
+    }
+  }
+}
+
+/// How many fields before field I are kept in the same slot as it: its place there.
+template <size_t I>
+constexpr size_t PlaceAt() {
+  return [&]<size_t... J>(std::index_sequence<J...>) {
+    return ((SlotAt<J>() == SlotAt<I>() ? size_t{1} : size_t{0}) + ... + size_t{0});
+  }
+  (std::make_index_sequence<I>());
+}
+
+template <Slot S>
+constexpr size_t CountIn() {
+  return [&]<size_t... J>(std::index_sequence<J...>) {
+    return ((SlotAt<J>() == S ? size_t{1} : size_t{0}) + ... + size_t{0});
+  }
+  (std::make_index_sequence<kFields>());
+}
+static_assert(CountIn<Slot::kCoordinate>() == 8, "the box and a line's ends");
+static_assert(CountIn<Slot::kFont>() == 1, "one font");
+
+/// The place in its slot of the field whose member is `M`.
+template <auto M>
+constexpr size_t PlaceOf() {
+  return [&]<size_t... J>(std::index_sequence<J...>) {
+    size_t place = SIZE_MAX;
+    (
+        [&] {
+          constexpr auto field = std::get<J>(kControlDesignFields);
+          if constexpr (std::is_same_v<decltype(field.member), decltype(M)>) {
+            if (field.member == M) place = PlaceAt<J>();
+          }
+        }(),
+        ...);
+    return place;
+  }
+  (std::make_index_sequence<kFields>());
+}
+
+/// The fields kept aside, as a tuple of their types.
+template <size_t... I>
+auto AsideTuple(std::index_sequence<I...>) -> decltype(std::tuple_cat(
+    std::conditional_t<SlotAt<I>() == Slot::kAside,
+                       std::tuple<typename std::tuple_element_t<I, Fields>::Type>,
+                       std::tuple<>>{}...));
+using AsideValues = decltype(AsideTuple(std::make_index_sequence<kFields>()));
+
+}  // namespace stored
 
 class MORVANE_HOST_EXPORT StoredControls {
  public:
@@ -32,10 +117,18 @@ class MORVANE_HOST_EXPORT StoredControls {
     Get(i, d);
     return d;
   }
-  const Text& name(size_t i) const { return records_[i].name; }
-  const Text& container(size_t i) const { return records_[i].container; }
-  ControlKind kind(size_t i) const { return records_[i].kind; }
-  int16_t index(size_t i) const { return records_[i].index; }
+  const Text& name(size_t i) const {
+    return records_[i].texts[stored::PlaceOf<&ControlDesign::name>()];
+  }
+  const Text& container(size_t i) const {
+    return records_[i].texts[stored::PlaceOf<&ControlDesign::container>()];
+  }
+  ControlKind kind(size_t i) const {
+    return static_cast<ControlKind>(records_[i].bytes[stored::PlaceOf<&ControlDesign::kind>()]);
+  }
+  int16_t index(size_t i) const {
+    return records_[i].shorts[stored::PlaceOf<&ControlDesign::index>()];
+  }
   /// The four coordinates that the control's kind uses, as given: Left, Top, Width and Height, or
   /// a Line's X1, Y1, X2 and Y2.
   const double (&coordinates(size_t i) const)[4] { return records_[i].own; }
@@ -44,36 +137,20 @@ class MORVANE_HOST_EXPORT StoredControls {
   /// What only some controls have; a control without an Aside has what a ControlDesign starts
   /// with here.
   struct Aside {
-    double unused[4] = {0, 0, 0, 0};  ///< x1..y2 of a control with a box, left..height of a Line
-    PictureData picture;
-    int16_t tabs = Plain().tabs;
-    int16_t tabs_per_row = Plain().tabs_per_row;
-    int16_t current_tab = Plain().current_tab;
-    std::vector<Text> tab_captions;
-    double tab_height = Plain().tab_height;
-    std::function<Ref<Control>(Form&, const ControlDesign&)> create;
+    double unused[4] = {0, 0, 0, 0};  ///< the four coordinates that its kind does not use
+    stored::AsideValues values;
   };
   static const ControlDesign& Plain() {
     static const ControlDesign plain;
     return plain;
   }
   struct Record {
-    Text name;
-    Text container;
-    Text caption;
-    Text tag;
-    double own[4];       ///< left..height of a control with a box, x1..y2 of a Line
+    Text texts[stored::CountIn<stored::Slot::kText>()];
+    double own[4];       ///< the four coordinates that its kind uses
     uint32_t font = 0;   ///< 1 + its place in fonts_; 0: the form's font
     uint32_t aside = 0;  ///< 1 + its place in asides_; 0: nothing aside
-    int16_t index;
-    int16_t tab;
-    int16_t tab_index;
-    int16_t border_width;
-    int16_t border_style;
-    ControlKind kind;
-    bool multi_line;
-    bool stretch;
-    bool integral_height;
+    int16_t shorts[stored::CountIn<stored::Slot::kShort>()];
+    uint8_t bytes[stored::CountIn<stored::Slot::kByte>()];
   };
 
   std::vector<Record> records_;

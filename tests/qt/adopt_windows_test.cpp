@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
@@ -217,6 +218,36 @@ TEST_F(AdoptTest, AZoomOpensTheWindowLargerThroughThePassAndRestoreGoesBackToThe
   EXPECT_EQ(ok->geometry(), QRect(300, 262, 90, 30));
 }
 
+TEST_F(AdoptTest, AZoomTheWindowSystemCannotGiveIsRefusedWithOneMessage) {
+  // Beyond the window system's extent (and beyond what a single-precision size holds), or a
+  // client area under a pixel.
+  for (const qreal zoom : {1e10, 1000.0, 81.0, 0.001}) {
+    SCOPED_TRACE(zoom);
+    modMorvane::ResetRegistry();
+    auto dialog = SampleDialog();
+    Warnings warnings;
+    AdoptedForm* adopted = adopt(dialog.get(), AdoptOptions().setZoom(zoom));
+    ShowAndSettle(*dialog);
+    EXPECT_EQ(dialog->size(), QSize(400, 300));
+    EXPECT_DOUBLE_EQ(adopted->zoom(), 1.0);
+    // Asked again of the shown window: refused, and it keeps its size.
+    adopted->setZoom(1.5);
+    Settle();
+    const QSize zoomed = dialog->size();
+    adopted->setZoom(zoom);
+    Settle();
+    EXPECT_EQ(dialog->size(), zoomed);
+    EXPECT_DOUBLE_EQ(adopted->zoom(), 1.5);
+    ASSERT_EQ(warnings.all().size(), 2);
+    for (const QString& text : warnings.all()) {
+      EXPECT_TRUE(text.contains(QString::number(zoom)) && text.contains("window system"))
+          << text.toStdString();
+    }
+    EXPECT_TRUE(warnings.all()[0].contains("it opens at its design size"));
+    EXPECT_TRUE(warnings.all()[1].contains("it keeps its size"));
+  }
+}
+
 TEST_F(AdoptTest, AZoomOpensAWindowAdoptedWhileShownLargerOnceNotAtEveryShow) {
   auto dialog = SampleDialog();
   ShowAndSettle(*dialog);
@@ -335,6 +366,32 @@ TEST_F(AdoptTest, WindowsOfOneNameShareARecordOnlyWhenTheyAreTheSameDesign) {
   // The same design again is an instance of the first.
   auto again = SampleDialog("Dialog");
   EXPECT_EQ(FormOf(*adopt(again.get())).name().str(), shared);
+}
+
+TEST_F(AdoptTest, ARestoreSoonAfterLeavingFullScreenEndsAtTheRecordedSize) {
+  auto dialog = SampleDialog();
+  AdoptedForm* adopted = adopt(dialog.get());
+  ShowAndSettle(*dialog);
+  const auto designed = Geometries(*dialog);
+  dialog->showFullScreen();
+  Settle();
+  dialog->showNormal();
+  Settle();
+  dialog->resize(699, 599);
+  Settle();
+  adopted->restoreOriginalSize();
+  Settle();
+  EXPECT_EQ(dialog->size(), QSize(400, 300));
+  // Past the time a window system is given to answer: nothing comes back to undo it.
+  QTest::qWait(400);
+  EXPECT_EQ(dialog->size(), QSize(400, 300));
+  EXPECT_EQ(FormOf(*adopted).client_width_px(), 400);
+  for (const auto& [widget, box] : Geometries(*dialog)) {
+    if (widget != "general" && widget != "advanced") {
+      EXPECT_EQ(box, designed.at(widget)) << widget.toStdString();
+    }
+  }
+  ExpectWidgetsShowModel(*adopted);
 }
 
 TEST_F(AdoptTest, AWindowThatCannotBeRecordedIsReportedOnceAndKeepsItsLayout) {
