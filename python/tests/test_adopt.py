@@ -164,7 +164,7 @@ def test_properties_tags_and_resize_all(app):
     assert window.property(morvane.TAG_PROPERTY) == "NoFontResize" == form.tag()
     morvane.setResizeAll(window, 1)
     assert form.resizeAll() == 1
-    window.resize(600, 400)
+    window.resize(700, 450)
     settle(app)
     assert stays.width() > 150
     window.deleteLater()
