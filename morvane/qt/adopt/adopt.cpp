@@ -536,6 +536,16 @@ host::Form& FormOf(const AdoptedForm& adopted) {
   return *AdoptedFormPrivate::Of(adopted).form_;
 }
 
+std::optional<QSizeF> ClientRatios(const AdoptedForm& adopted, QSize client) {
+  const QSize recorded = adopted.recordedSize();
+  if (!recorded.isValid() || recorded.isEmpty()) return std::nullopt;
+  const host::WindowFrame& frame = FormOf(adopted).frame();
+  const QSize inner = recorded - QSize(frame.width(), frame.height());
+  if (inner.isEmpty()) return std::nullopt;
+  return QSizeF(static_cast<double>(client.width()) / inner.width(),
+                static_cast<double>(client.height()) / inner.height());
+}
+
 QWidget* AdoptedForm::window() const {
   return d->window_.data();
 }

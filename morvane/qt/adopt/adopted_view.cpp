@@ -122,8 +122,12 @@ QWidget* AdoptedView::WidgetOf(const host::Control& c) const {
 }
 
 std::optional<host::WindowFrame> AdoptedView::OwnFrame() const {
+  // A program's top-level window has no frame of the model's: its size is its client area, so
+  // that the ratios of a pass are those of the area its widgets live in, whatever frame the
+  // window manager draws around it (or none, offscreen).
+  if (!subwindow_) return host::WindowFrame{};
   // A subwindow's title bar and border are drawn by the area that holds it.
-  if (!subwindow_ || !window()) return std::nullopt;
+  if (!window()) return std::nullopt;
   const QMargins m = window()->contentsMargins();
   return host::WindowFrame{m.left(), m.top(), m.right(), m.bottom()};
 }
