@@ -16,6 +16,7 @@
 #include "morvane/host/err_object.h"
 #include "morvane/host/screen.h"
 #include "morvane/host/text_compare.h"
+#include "morvane/scaler/font_rule.h"
 #include "morvane/scaler/modMorvane.h"
 #include "morvane/scaler/registry.h"
 
@@ -39,14 +40,20 @@ void ReferencePass(host::Form& form, int32_t ResizeAll) {
   const auto reported = [&screen](int32_t px) {
     return static_cast<double>(static_cast<float>(screen.ToTwips(px)));
   };
-  double rx = 0, ry = 0;
+  double rx = 0, ry = 0, font_ratio = 0;
+  const double min_points = form.scaling().min_font_points;
   int32_t n = 0;
   if (slot <= mm.FormSlots) {
     rx = reported(form.width_px()) / mm.FormWidths[slot];
     ry = reported(form.height_px()) / mm.FormHeights[slot];
+    // The form's font rule, decided once before the controls, as the pass decides it.
+    font_ratio =
+        modMorvane::FormFontRatio(mm, form, slot, mm.RecordedControls(slot), ResizeAll, rx, ry);
     if (!host::ContainsIgnoringCase(form.tag().view(), "NoFontResize")) {
       const double size = mm.FormFontSizes[slot] ? mm.FormFontSizes[slot]->ToDouble() : 0.0;
-      form.font().SetSize(size * rx).IgnoreError();
+      form.font()
+          .SetSize(*modMorvane::ScaledFontSize(size * font_ratio, size, min_points))
+          .IgnoreError();
     }
     n = std::min(form.controls().count(), mm.RecordedControls(slot));
   }
@@ -86,7 +93,9 @@ void ReferencePass(host::Form& form, int32_t ResizeAll) {
       if (!host::ContainsIgnoringCase(c.tag().view(), "NoFontResize")) {
         // The face's sizes, the smallest pixel height, the size read back, the control that
         // follows its font and the notice: the font's own.
-        font->SetSize(CellOf(points, i) * rx).IgnoreError();
+        const int32_t recorded = CellOf(points, i);
+        font->SetSize(*modMorvane::ScaledFontSize(recorded * font_ratio, recorded, min_points))
+            .IgnoreError();
       }
     }
     if (is_line) {
@@ -247,7 +256,8 @@ host::FormDesign RulesForm() {
   return form;
 }
 
-std::string ReferenceDiffers(const host::FormDesign& design, int32_t ResizeAll) {
+std::string ReferenceDiffers(const host::FormDesign& design, int32_t ResizeAll,
+                             const host::ScalingOptions& scaling) {
   host::App().Reset();
   modMorvane::ResetRegistry();
   host::FormRef by_pass = host::MakeRef<host::Form>(design);
@@ -258,6 +268,7 @@ std::string ReferenceDiffers(const host::FormDesign& design, int32_t ResizeAll) 
   by_reference->Show().IgnoreError();
   for (host::Form* f : {by_pass.get(), by_reference.get()}) {
     if (host::Control* gone = f->control("Gone")) gone->ViewGone();
+    f->scaling() = scaling;
   }
   if (!modMorvane::IsFormRecorded(by_pass->name().view())) return "the form was not recorded";
   const double w = by_pass->normal_width_px() * 15.0, h = by_pass->normal_height_px() * 15.0;
@@ -311,6 +322,16 @@ std::string ReferenceDiffersOnChecks(const host::FormDesign& timed, int32_t Resi
   for (const host::FormDesign& d : checks) {
     if (std::string differs = ReferenceDiffers(d, ResizeAll); !differs.empty()) {
       return "on " + std::string(d.name.view()) + " " + differs;
+    }
+  }
+  host::ScalingOptions smaller;
+  smaller.font_rule = host::FontRule::kSmaller;
+  smaller.min_font_points = 6;
+  host::ScalingOptions fit;
+  fit.font_rule = host::FontRule::kFit;
+  for (const host::ScalingOptions& scaling : {smaller, fit}) {
+    if (std::string differs = ReferenceDiffers(RulesForm(), ResizeAll, scaling); !differs.empty()) {
+      return "on Rules under another font rule " + differs;
     }
   }
   return {};

@@ -19,7 +19,8 @@ void ReferencePass(host::Form& form, int32_t ResizeAll);
 // pairs of ratios, from 0.05 to 3.3 times, one after another: an empty text when they leave every
 // box, line end, font and notice alike at every step, else the first difference. The registry and
 // the runtime are reset first.
-std::string ReferenceDiffers(const host::FormDesign& design, int32_t ResizeAll);
+std::string ReferenceDiffers(const host::FormDesign& design, int32_t ResizeAll,
+                             const host::ScalingOptions& scaling = {});
 
 // A small form with a control for every rule of a pass: list boxes with and without whole rows,
 // combo boxes whose height follows the font or not, bitmap faces, fonts past the largest size and
@@ -28,7 +29,8 @@ std::string ReferenceDiffers(const host::FormDesign& design, int32_t ResizeAll);
 host::FormDesign RulesForm();
 
 // ReferenceDiffers for the timed form's design, then for the large form of the same number of
-// controls (app/big_form_design.h) and RulesForm: the first difference, or an empty text.
+// controls (app/big_form_design.h) and RulesForm under each font rule, one with a smallest font
+// size: the first difference, or an empty text.
 std::string ReferenceDiffersOnChecks(const host::FormDesign& timed, int32_t ResizeAll);
 
 }  // namespace morvane::bench

@@ -3,6 +3,7 @@
 // whole run is RunMorvaneUi(), which Python's `python3 -m morvane` calls too.
 //
 //   morvane-ui FILE.ui [--zoom Z] [--size WxH | --scale X,Y] [--picture OUT.png] [--dump]
+//   morvane-ui FILE.ui --check-fit [--size WxH | --scale X,Y | --zoom Z | --maximised]...
 //
 // The form is loaded with Qt's own QUiLoader, so what it shows is what the program that uses the
 // file would show, and adopted as the view of a model form: the scaler records it at the first
@@ -12,7 +13,8 @@
 //
 // Status: 0 when the window was shown (and the picture written); 1 when the file gives no form,
 // --zoom or --scale gives this form a size out of bounds, or the picture cannot be written; 2 for
-// a bad command line.
+// a bad command line. A fit check: 0 when no text is clipped that fitted at the design size, 1
+// when one is (or the form cannot be checked).
 #include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QApplication>
@@ -43,6 +45,7 @@
 #include "app/tools/widget_dump.h"
 #include "morvane/qt/adopt.h"
 #include "morvane/qt/adopt/form_of.h"
+#include "morvane/qt/fit_check.h"
 #include "morvane/qt/qt_fonts.h"
 
 namespace morvane {
@@ -185,7 +188,7 @@ class UiTool {
 
     // Refused before the window is shown: painting a window of that size takes gigabytes.
     design_ = window_->size();
-    if (picture_ && !PlanPictureSizes()) return 1;
+    if (!options_.check_fit && picture_ && !PlanPictureSizes()) return 1;
     if (!picture_ && options_.zoom != 1 &&
         !WithinBounds(QString("--zoom %1").arg(options_.zoom),
                       Multiplied(design_, {options_.zoom, options_.zoom}))) {
@@ -204,6 +207,7 @@ class UiTool {
       // Qt's log has said so; the window is shown all the same, as it is.
       Say(options_.file + ": the scaler has no room to record this window: it keeps its layout");
     }
+    if (options_.check_fit) return CheckFit();
     if (picture_) {
       for (const QSize& client : picture_sizes_) ResizeTo(client);
       return WriteOutputs();
@@ -305,6 +309,84 @@ class UiTool {
                 frame.width(),
             static_cast<int>(std::lround(factors.height() * (client.height() + frame.height()))) -
                 frame.height()};
+  }
+
+  // The fit check: the window at each size asked, from its design size each time; a line on
+  // standard output for each widget whose text fitted at the design size and is clipped there.
+  int CheckFit() {
+    const QString name = QFileInfo(options_.file).fileName();
+    if (!WithinBounds(name + " at its design size", design_)) return 1;
+    const qt::FitCheck check(*window_);
+    bool clipped_any = false, failed = false;
+    for (const app::UiCheckSize& asked : options_.check_sizes) {
+      if (!TakeCheckSize(asked)) {
+        failed = true;
+        continue;
+      }
+      for (const qt::ClippedText& c : check.Clipped()) {
+        clipped_any = true;
+        std::printf("%s %s (%dx%d): %s\n", qPrintable(name), qPrintable(asked.option),
+                    window_->width(), window_->height(), qPrintable(Described(c)));
+      }
+      if (window_->isMaximized()) {
+        window_->showNormal();
+        WaitUntil([&] { return !window_->isMaximized(); });
+      }
+      adopted_->restoreOriginalSize();
+      WaitUntil([&] { return window_->size() == design_; });
+    }
+    std::fflush(stdout);
+    return clipped_any || failed ? 1 : 0;
+  }
+
+  bool TakeCheckSize(const app::UiCheckSize& asked) {
+    switch (asked.kind) {
+      case app::UiCheckSize::kSize:
+        ResizeTo(asked.size);
+        return true;
+      case app::UiCheckSize::kScale: {
+        const QSize outer = adopted_->recordedSize();
+        if (!outer.isValid()) return false;
+        const host::WindowFrame& frame = qt::FormOf(*adopted_).frame();
+        const QSize client =
+            Multiplied(outer - QSize(frame.width(), frame.height()), asked.factors);
+        if (!WithinBounds(asked.option, client)) return false;
+        ResizeTo(client);
+        return true;
+      }
+      case app::UiCheckSize::kZoom: {
+        const QSize client(
+            static_cast<int>(std::lround(design_.width() * asked.factors.width())),
+            static_cast<int>(std::lround(design_.height() * asked.factors.height())));
+        if (!WithinBounds(asked.option, client)) return false;
+        SizeAnswer answer(*window_);
+        adopted_->setZoom(asked.factors.width());
+        WaitUntil([&] { return window_->size() == Allowed(client) || answer.Given(); });
+        return true;
+      }
+      case app::UiCheckSize::kMaximised:
+        window_->showMaximized();
+        WaitUntil([&] { return window_->isMaximized(); });
+        // The window system's answer and the pass it starts.
+        for (int i = 0; i < 3; ++i) WaitUntil([] { return true; });
+        return true;
+    }
+    return false;
+  }
+
+  // "remoteLabel (QLabel) needs 119 px across, has 112", and down.
+  static QString Described(const qt::ClippedText& c) {
+    const QWidget& w = *c.widget;
+    QString line = (w.objectName().isEmpty() ? QString("(unnamed)") : w.objectName()) + " (" +
+                   w.metaObject()->className() + ")";
+    QStringList sides;
+    if (c.needs.width() > c.has.width()) {
+      sides << QString("needs %1 px across, has %2").arg(c.needs.width()).arg(c.has.width());
+    }
+    if (c.needs.height() > c.has.height()) {
+      sides << QString("needs %1 px down, has %2").arg(c.needs.height()).arg(c.has.height());
+    }
+    return line + " " + sides.join("; ");
   }
 
   // Whether `client` is a client area the options may give the window; says why not.

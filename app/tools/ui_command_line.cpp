@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 #include <cmath>
+#include <utility>
 
 namespace morvane::app {
 namespace {
@@ -35,10 +36,22 @@ UiCommandLine Bad(QString error) {
 
 }  // namespace
 
+std::vector<UiCheckSize> UiCheckFitDefaults() {
+  std::vector<UiCheckSize> sizes;
+  for (const auto& [x, y] : {std::pair{0.7, 0.7}, {1.5, 1.2}, {1.2, 1.5}, {2.0, 1.0}, {3.4, 2.3}}) {
+    sizes.push_back(
+        {UiCheckSize::kScale, QSize(), QSizeF(x, y), QString("--scale %1,%2").arg(x).arg(y)});
+  }
+  sizes.push_back({UiCheckSize::kMaximised, QSize(), QSizeF(), "--maximised"});
+  return sizes;
+}
+
 QString UiUsage() {
   return QStringLiteral(
              "usage: morvane-ui FILE.ui [--zoom Z] [--size WxH | --scale X,Y] [--picture OUT.png]\n"
              "                  [--dump]\n"
+             "       morvane-ui FILE.ui --check-fit [--size WxH | --scale X,Y | --zoom Z |\n"
+             "                                       --maximised]...\n"
              "Opens the form of a Qt Designer file on a window whose widgets and fonts follow its\n"
              "size in proportion. Ctrl+0, or \"Restore Original Size\" on the window's context\n"
              "menu, puts it back to its design size.\n"
@@ -51,6 +64,11 @@ QString UiUsage() {
              "                     (at its design size unless --zoom, --size or --scale say\n"
              "                     otherwise; a picture has no frame, so --zoom and --scale\n"
              "                     multiply the design's client area) and end\n"
+             "  --check-fit        show no window: list each widget whose text fits at the\n"
+             "                     design size and is clipped at a size asked (any number of\n"
+             "                     --size, --scale, --zoom and --maximised, the screen's area;\n"
+             "                     none: --scale 0.7,0.7 1.5,1.2 1.2,1.5 2,1 3.4,2.3 and\n"
+             "                     --maximised); status 0 when none is, 1 when any is\n"
              "  --dump             show no window: print each widget's class, name, box (x,y\n"
              "                     WxH in its parent) and font, one a line, indented under its\n"
              "                     parent, at the size a picture has, and end; Qt's own parts\n"
@@ -69,17 +87,24 @@ UiCommandLine ParseUiCommandLine(const QStringList& arguments) {
   const QCommandLineOption size("size", "", "WxH");
   const QCommandLineOption scale("scale", "", "X,Y");
   const QCommandLineOption picture("picture", "", "OUT.png");
+  const QCommandLineOption check_fit("check-fit", "");
+  const QCommandLineOption maximised({"maximised", "maximized"}, "");
   const QCommandLineOption dump("dump", "");
-  parser.addOptions({help, zoom, size, scale, picture, dump});
+  parser.addOptions({help, zoom, size, scale, picture, check_fit, maximised, dump});
   if (!parser.parse(arguments)) return Bad(parser.errorText());
   if (parser.isSet(help)) {
     UiCommandLine c;
     c.outcome = UiCommandLine::kHelp;
     return c;
   }
+  const bool checking = parser.isSet(check_fit);
   for (const QCommandLineOption* o : {&zoom, &size, &scale, &picture}) {
-    if (parser.values(*o).size() > 1) return Bad("--" + o->names().front() + " is given twice");
+    if (!checking && parser.values(*o).size() > 1) {
+      return Bad("--" + o->names().front() + " is given twice");
+    }
   }
+  if (!checking && parser.isSet(maximised)) return Bad("--maximised goes with --check-fit");
+  if (checking && parser.isSet(picture)) return Bad("give --check-fit or --picture, not both");
 
   UiCommandLine c;
   c.outcome = UiCommandLine::kRun;
@@ -90,43 +115,87 @@ UiCommandLine ParseUiCommandLine(const QStringList& arguments) {
   options.file = files.front();
   if (options.file.isEmpty()) return Bad("the Designer file's name is empty");
 
-  if (parser.isSet(zoom)) {
-    const std::optional<double> z = ParseFactor(parser.value(zoom));
+  QString bad;
+  auto zoom_of = [&](const QString& text) -> std::optional<double> {
+    const std::optional<double> z = ParseFactor(text);
     if (!z) {
-      return Bad(QString("--zoom takes a number above 0 and at most %1, not \"%2\"")
-                     .arg(kUiMaxFactor)
-                     .arg(parser.value(zoom)));
+      bad = QString("--zoom takes a number above 0 and at most %1, not \"%2\"")
+                .arg(kUiMaxFactor)
+                .arg(text);
     }
-    options.zoom = *z;
-  }
-  if (parser.isSet(size) && parser.isSet(scale)) return Bad("give --size or --scale, not both");
-  if (parser.isSet(size)) {
-    const QStringList sides = parser.value(size).split('x');
+    return z;
+  };
+  auto size_of = [&](const QString& text) -> std::optional<QSize> {
+    const QStringList sides = text.split('x');
     std::optional<int> w, h;
     if (sides.size() == 2) {
       w = ParseSide(sides[0]);
       h = ParseSide(sides[1]);
     }
     if (!w || !h) {
-      return Bad(QString("--size takes WIDTHxHEIGHT in whole pixels from 1 to %1, not \"%2\"")
-                     .arg(kUiMaxSide)
-                     .arg(parser.value(size)));
+      bad = QString("--size takes WIDTHxHEIGHT in whole pixels from 1 to %1, not \"%2\"")
+                .arg(kUiMaxSide)
+                .arg(text);
+      return std::nullopt;
     }
-    options.size = QSize(*w, *h);
-  }
-  if (parser.isSet(scale)) {
-    const QStringList factors = parser.value(scale).split(',');
+    return QSize(*w, *h);
+  };
+  auto scale_of = [&](const QString& text) -> std::optional<QSizeF> {
+    const QStringList factors = text.split(',');
     std::optional<double> x, y;
     if (factors.size() == 2) {
       x = ParseFactor(factors[0]);
       y = ParseFactor(factors[1]);
     }
     if (!x || !y) {
-      return Bad(QString("--scale takes X,Y, two numbers above 0 and at most %1, not \"%2\"")
-                     .arg(kUiMaxFactor)
-                     .arg(parser.value(scale)));
+      bad = QString("--scale takes X,Y, two numbers above 0 and at most %1, not \"%2\"")
+                .arg(kUiMaxFactor)
+                .arg(text);
+      return std::nullopt;
     }
-    options.scale = QSizeF(*x, *y);
+    return QSizeF(*x, *y);
+  };
+
+  if (checking) {
+    options.check_fit = true;
+    for (const QString& text : parser.values(size)) {
+      const std::optional<QSize> s = size_of(text);
+      if (!s) return Bad(bad);
+      options.check_sizes.push_back({UiCheckSize::kSize, *s, QSizeF(), "--size " + text});
+    }
+    for (const QString& text : parser.values(scale)) {
+      const std::optional<QSizeF> f = scale_of(text);
+      if (!f) return Bad(bad);
+      options.check_sizes.push_back({UiCheckSize::kScale, QSize(), *f, "--scale " + text});
+    }
+    for (const QString& text : parser.values(zoom)) {
+      const std::optional<double> z = zoom_of(text);
+      if (!z) return Bad(bad);
+      options.check_sizes.push_back(
+          {UiCheckSize::kZoom, QSize(), QSizeF(*z, *z), "--zoom " + text});
+    }
+    if (parser.isSet(maximised)) {
+      options.check_sizes.push_back({UiCheckSize::kMaximised, QSize(), QSizeF(), "--maximised"});
+    }
+    if (options.check_sizes.empty()) options.check_sizes = UiCheckFitDefaults();
+    return c;
+  }
+
+  if (parser.isSet(zoom)) {
+    const std::optional<double> z = zoom_of(parser.value(zoom));
+    if (!z) return Bad(bad);
+    options.zoom = *z;
+  }
+  if (parser.isSet(size) && parser.isSet(scale)) return Bad("give --size or --scale, not both");
+  if (parser.isSet(size)) {
+    const std::optional<QSize> s = size_of(parser.value(size));
+    if (!s) return Bad(bad);
+    options.size = *s;
+  }
+  if (parser.isSet(scale)) {
+    const std::optional<QSizeF> f = scale_of(parser.value(scale));
+    if (!f) return Bad(bad);
+    options.scale = *f;
   }
   if (parser.isSet(picture)) {
     options.picture = parser.value(picture);

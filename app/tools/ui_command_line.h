@@ -1,6 +1,7 @@
 // The command line of morvane-ui: a Designer file, and what to do with its form.
 //
 //   morvane-ui FILE.ui [--zoom Z] [--size WxH | --scale X,Y] [--picture OUT.png] [--dump]
+//   morvane-ui FILE.ui --check-fit [--size WxH | --scale X,Y | --zoom Z | --maximised]...
 #pragma once
 
 #include <QSize>
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace morvane::app {
 
@@ -15,6 +17,15 @@ namespace morvane::app {
 // picture of it would take gigabytes.
 inline constexpr int kUiMaxSide = 10000;    // pixels of a client area, either side
 inline constexpr double kUiMaxFactor = 10;  // --zoom, and either factor of --scale
+
+// One size a fit check looks at the form in.
+struct UiCheckSize {
+  enum Kind { kSize, kScale, kZoom, kMaximised };
+  Kind kind = kSize;
+  QSize size;      // kSize: the client area
+  QSizeF factors;  // kScale: of the recorded outer width and height; kZoom: both the zoom
+  QString option;  // as the user wrote it, "--scale 1.5,1.2"
+};
 
 struct UiOptions {
   QString file;
@@ -27,13 +38,21 @@ struct UiOptions {
   std::optional<QSizeF> scale;
   // Opens the window at this multiple of its design size.
   double zoom = 1;
+  // Show no window: list the widgets whose text fitted at the design size and is clipped at each
+  // of `check_sizes` (the sizes of check_fit_defaults when none is given).
+  bool check_fit = false;
+  std::vector<UiCheckSize> check_sizes;
   // Prints each widget's class, name, box and font on standard output once the window has the
   // size asked for; like a picture, made without a display.
   bool dump = false;
 
-  // Whether the form is only rendered or listed, with no window for the user.
-  bool Offscreen() const { return dump || !picture.isEmpty(); }
+  // Whether the form is only rendered, listed or checked, with no window for the user.
+  bool Offscreen() const { return dump || check_fit || !picture.isEmpty(); }
 };
+
+// The sizes a fit check looks at when the command line names none: smaller, larger on either
+// side, twice as wide, a large screen's worth, and maximised.
+std::vector<UiCheckSize> UiCheckFitDefaults();
 
 struct UiCommandLine {
   enum Outcome { kRun, kHelp, kBad };

@@ -152,14 +152,24 @@ void FormView::ApplyWindowState() {
   ApplySizeLimits();
   if (!window_) return;
   QWidget& w = *window_;
-  Qt::WindowStates want = w.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+  constexpr Qt::WindowStates kSized = Qt::WindowMaximized | Qt::WindowFullScreen;
+  Qt::WindowStates want = w.windowState() & ~(Qt::WindowMinimized | kSized);
   // A maximised window that is minimised stays maximised beneath, so that the window system
   // brings it back maximised; dropping the flag would restore it to its normal size instead.
   if (form_->window_state() == host::kMinimized) {
-    want |= Qt::WindowMinimized | (w.windowState() & Qt::WindowMaximized);
+    want |= Qt::WindowMinimized | (w.windowState() & kSized);
   }
-  if (form_->window_state() == host::kMaximized) want |= Qt::WindowMaximized;
-  if (want == w.windowState()) return;
+  // Full screen is maximised to the model: such a window stays as it is, not maximised as well,
+  // which a window system answers in steps that a wait would never see end.
+  if (form_->window_state() == host::kMaximized) {
+    want |= (w.windowState() & Qt::WindowFullScreen) ? Qt::WindowFullScreen : Qt::WindowMaximized;
+  }
+  if (want == w.windowState()) {
+    // The window is in the state already, which does not make it the model's size: a form made
+    // normal again (the restore command, say) has its normal size back.
+    if (form_->window_state() == host::kNormal && !taking_state_) ApplyWindowSize();
+    return;
+  }
   ApplyingModel applying(*this);
   const QSize from = ClientSize();
   w.setWindowState(want);
@@ -233,6 +243,8 @@ void FormView::SyncFromWindow() {
   if (blocked_ && (state == host::kMinimized) != (f.window_state() == host::kMinimized)) return;
   const QSize client = ClientSize();
   auto take_state = [&](int32_t w, int32_t h) {
+    // The model learns the window's state; the size that goes with it is the window's too.
+    const bool taking = std::exchange(taking_state_, true);
     UserAction([&] {
       if (gated_) {
         f.UserSetWindowState(state, w, h);
@@ -240,6 +252,7 @@ void FormView::SyncFromWindow() {
         f.TakeWindowState(state, w, h);
       }
     });
+    taking_state_ = taking;
   };
   if (state == host::kMaximized) {
     if (state != f.window_state() || client.width() != f.client_width_px() ||

@@ -179,6 +179,7 @@ class MORVANE_QT_EXPORT FormView {
   bool apply_posted_ = false;
   bool blocked_ = false;
   int applying_ = 0;
+  bool taking_state_ = false;  // the model is learning the window's state
   std::optional<Awaited> awaited_;
   QTimer await_timer_;
   bool unloaded_ = false;

@@ -10,6 +10,7 @@
 #include "morvane/host/err_object.h"
 #include "morvane/host/procedure.h"
 #include "morvane/scaler/font_rule.h"
+#include "morvane/scaler/known_controls.h"
 #include "morvane/scaler/modMorvane.h"
 #include "morvane/scaler/registry.h"
 #include "morvane/scaler/statements.h"
@@ -19,9 +20,28 @@ namespace modMorvane {
 using host::Member;
 using namespace stmt;
 
+namespace {
+
+// Err as the statements of the pass would have left it: `err`, 0 for none.
+void RaiseAsLeft(int32_t err) {
+  host::ErrObject& e = host::Err();
+  if (e.Number() == err) return;
+  if (err == 0) {
+    e.Clear();
+  } else {
+    e.Raise(static_cast<host::ErrNo>(err));
+  }
+}
+
+}  // namespace
+
 // One pass over control i. Every statement runs under resume-next: a control that lacks a
 // member, or refuses a value, keeps that one property and the pass goes on; a test that fails
 // runs the statements it guards, as if it had held.
+//
+// The controls of the host's own kinds go through ScaleKnownControl (known_controls.h), which does
+// what these statements do by direct calls: a change here is made there too, and the check of the
+// pass against ReferencePass (bench/reference_pass.h, run by the tests) says where one was not.
 void Module::ScaleControl(host::Procedure& proc, host::Object* controls, int32_t i, int32_t slot,
                           int32_t ResizeAll, double RatioX, double RatioY, double FontRatio,
                           double min_points) {
@@ -114,8 +134,38 @@ void Module::ScaleFormLayout(host::Form& frm, int32_t ResizeAll, const host::Val
   count = std::min(count, RecordedControls(slot));
 
   proc.OnErrorResumeNext();
-  for (int32_t i = 0; i < count; ++i) {
-    ScaleControl(proc, controls.get(), i, slot, ResizeAll, RatioX, RatioY, FontRatio, min_points);
+  if (count > 0) {
+    // The controls of the host's own kinds by direct calls (known_controls.h), any other by the
+    // statements of ScaleControl; `err` is the number that Err holds as the statements leave it,
+    // raised before anything else could read it.
+    KnownPass pass{&host::TheScreen(),   CtlLeft.RowOf(slot),   CtlTop.RowOf(slot),
+                   CtlWidth.RowOf(slot), CtlHeight.RowOf(slot), CtlFontSize.RowOf(slot)};
+    pass.stored = true;
+    for (const ControlTable::Row& row :
+         {pass.left, pass.top, pass.width, pass.height, pass.font_size}) {
+      pass.stored = pass.stored && row.stored >= static_cast<uint32_t>(count);
+    }
+    pass.ResizeAll = ResizeAll;
+    pass.RatioX = RatioX;
+    pass.RatioY = RatioY;
+    pass.FontRatio = FontRatio;
+    pass.min_points = min_points;
+    KnownKinds kinds;
+    host::ControlsCollection* const known = KnownControls(controls.get());
+    int32_t err = 0;
+    for (int32_t i = 0; i < count; ++i) {
+      if (host::Control* c = known ? known->at(i) : nullptr) {
+        const KnownKind& k = kinds.For(*c);
+        if (k.known && (c->kind() == host::ControlKind::kLine) == k.line) {
+          err = ScaleKnownControl(pass, k, *c, i, err);
+          continue;
+        }
+      }
+      RaiseAsLeft(err);
+      ScaleControl(proc, controls.get(), i, slot, ResizeAll, RatioX, RatioY, FontRatio, min_points);
+      err = host::Err().Number();
+    }
+    RaiseAsLeft(err);
   }
   proc.Do(host::CallMember(form, Member::kRefresh).status());
   proc.OnErrorGoTo0();

@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
@@ -335,6 +336,32 @@ TEST_F(AdoptTest, WindowsOfOneNameShareARecordOnlyWhenTheyAreTheSameDesign) {
   // The same design again is an instance of the first.
   auto again = SampleDialog("Dialog");
   EXPECT_EQ(FormOf(*adopt(again.get())).name().str(), shared);
+}
+
+TEST_F(AdoptTest, ARestoreSoonAfterLeavingFullScreenEndsAtTheRecordedSize) {
+  auto dialog = SampleDialog();
+  AdoptedForm* adopted = adopt(dialog.get());
+  ShowAndSettle(*dialog);
+  const auto designed = Geometries(*dialog);
+  dialog->showFullScreen();
+  Settle();
+  dialog->showNormal();
+  Settle();
+  dialog->resize(699, 599);
+  Settle();
+  adopted->restoreOriginalSize();
+  Settle();
+  EXPECT_EQ(dialog->size(), QSize(400, 300));
+  // Past the time a window system is given to answer: nothing comes back to undo it.
+  QTest::qWait(400);
+  EXPECT_EQ(dialog->size(), QSize(400, 300));
+  EXPECT_EQ(FormOf(*adopted).client_width_px(), 400);
+  for (const auto& [widget, box] : Geometries(*dialog)) {
+    if (widget != "general" && widget != "advanced") {
+      EXPECT_EQ(box, designed.at(widget)) << widget.toStdString();
+    }
+  }
+  ExpectWidgetsShowModel(*adopted);
 }
 
 TEST_F(AdoptTest, AWindowThatCannotBeRecordedIsReportedOnceAndKeepsItsLayout) {

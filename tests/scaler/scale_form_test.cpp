@@ -306,6 +306,34 @@ TEST_F(ScaleFormTest, AControlThatLacksOrRefusesAMemberKeepsOnlyThatOne) {
   }
 }
 
+TEST_F(ScaleFormTest, AProgramsOwnControlFindsInErrWhatTheStatementsBeforeItLeftThere) {
+  // With only tagged controls asked, the Tag is read before anything clears Err: it still holds
+  // the last failure of the control before, whose kind the pass knows.
+  const struct {
+    ControlDesign before;
+    int32_t want;
+  } cases[] = {
+      // On no tabbed dialog: its Page fails last.
+      {Tagged(Ctl(ControlKind::kLabel, "Before", 240, 540, 960, 480), "AutoResize"), 438},
+      // A line has no Font; its end points are set after that.
+      {Tagged(LineCtl("Before", 1, 100, 100, 900, 300), "AutoResize"), 438},
+      // Not chosen: it leaves Err as the control before it did, which nothing failed on yet.
+      {Ctl(ControlKind::kLabel, "Before", 240, 540, 960, 480), 0},
+  };
+  for (const auto& c : cases) {
+    ResetRegistry();
+    host::App().Reset();
+    int32_t seen = -1;
+    auto f = ShownAndResized(
+        Design("Form2", kW, kH,
+               {c.before,
+                Odd(Tagged(Ctl(ControlKind::kLabel, "Odd", 240, 1500, 960, 480), "AutoResize"),
+                    Oddities().SeesErrAtTag(&seen))}),
+        0, 2, 1.5);
+    EXPECT_EQ(seen, c.want) << c.before.name.view();
+  }
+}
+
 TEST_F(ScaleFormTest, AComboBoxRefusesItsHeightAndStillFollowsOtherwise) {
   auto f = ShownAndResized(
       Design("Form1", kW, kH, {Ctl(ControlKind::kComboBox, "Combo1", 240, 540, 960, 315)}), -1, 2,

@@ -14,6 +14,7 @@
 #include "morvane/host/control.h"
 #include "morvane/host/controls/line.h"
 #include "morvane/host/convert.h"
+#include "morvane/host/err_object.h"
 #include "morvane/host/form.h"
 #include "morvane/host/member_access.h"
 #include "morvane/host/object.h"
@@ -181,6 +182,7 @@ struct Oddities {
   std::map<Member, ErrNo> write_fails;  // setting it fails with this number
   std::map<Member, Value> reads;        // reading it gives this value
   int* x1_reads = nullptr;              // counts the reads of X1
+  int32_t* err_at_tag = nullptr;        // the number Err holds when its Tag is first read (from -1)
 
   Oddities& Fails(Member m, ErrNo e) {
     read_fails[m] = e;
@@ -198,6 +200,10 @@ struct Oddities {
     x1_reads = n;
     return *this;
   }
+  Oddities& SeesErrAtTag(int32_t* n) {
+    err_at_tag = n;
+    return *this;
+  }
 };
 
 template <class Base>
@@ -209,6 +215,9 @@ class OddControl : public host::OwnMembers<Base> {
  protected:
   std::optional<host::Result<Value>> Answer(Member m) override {
     if (m == Member::kX1 && odd_.x1_reads) ++*odd_.x1_reads;
+    if (m == Member::kTag && odd_.err_at_tag && *odd_.err_at_tag < 0) {
+      *odd_.err_at_tag = host::Err().Number();
+    }
     if (auto it = odd_.read_fails.find(m); it != odd_.read_fails.end()) return it->second;
     if (auto it = odd_.reads.find(m); it != odd_.reads.end()) return it->second;
     return std::nullopt;

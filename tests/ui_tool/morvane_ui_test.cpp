@@ -228,6 +228,47 @@ TEST_F(MorvaneUiTest, PicturesHaveTheSizesAskedFor) {
   }
 }
 
+// The fit check lists what the width rule clips (line edits and labels made wider, not taller,
+// with text twice as large) and nothing under the fit rule, at the usual sizes or those asked.
+TEST_F(MorvaneUiTest, TheFitCheckListsTheClippedTextsAndFailsOnlyWhenThereAreAny) {
+  const char* form = R"(<?xml version="1.0"?><ui version="4.0">
+    <widget class="QDialog" name="Tight">%1
+     <property name="geometry"><rect><x>0</x><y>0</y><width>300</width><height>120</height></rect></property>
+     <widget class="QLabel" name="remoteLabel">
+      <property name="geometry"><rect><x>10</x><y>10</y><width>110</width><height>18</height></rect></property>
+      <property name="text"><string>Remote address:</string></property>
+     </widget>
+     <widget class="QLineEdit" name="address">
+      <property name="geometry"><rect><x>130</x><y>8</y><width>160</width><height>24</height></rect></property>
+     </widget>
+     <widget class="QCheckBox" name="remember">
+      <property name="geometry"><rect><x>10</x><y>50</y><width>140</width><height>22</height></rect></property>
+      <property name="text"><string>Remember me</string></property>
+     </widget>
+    </widget></ui>)";
+  const QString width = Write(
+      "width.ui", QString(form)
+                      .arg(R"(<property name="morvaneFontRule"><string>width</string></property>)")
+                      .toUtf8());
+  const QString fit = Write("fit.ui", QString(form).arg("").toUtf8());
+
+  const UiRun clipped = RunUi({width, "--check-fit", "--scale", "2,1", "--size", "300x120"});
+  EXPECT_EQ(clipped.status, 1);
+  ASSERT_FALSE(clipped.out.isEmpty());
+  for (const QString& line : clipped.out) {
+    EXPECT_TRUE(line.startsWith("width.ui --scale 2,1 (")) << line.toStdString();
+  }
+  EXPECT_TRUE(clipped.out.filter("address (QLineEdit) needs").size() == 1)
+      << clipped.out.join('\n').toStdString();
+  EXPECT_TRUE(clipped.out.filter(QRegularExpression("px down, has 24$")).size() >= 1);
+
+  for (const QStringList& sizes : {QStringList{}, QStringList{"--zoom", "2", "--maximised"}}) {
+    const UiRun fits = RunUi(QStringList{fit, "--check-fit"} + sizes);
+    EXPECT_EQ(fits.status, 0) << fits.out.join('\n').toStdString();
+    EXPECT_TRUE(fits.out.isEmpty());
+  }
+}
+
 // A window system that gives the window another size than the one asked for, for reasons of its
 // own (Qt's offscreen platform keeps a window at least 104 pixels wide, which the window's own
 // minimum does not say), is taken at its word as soon as it has answered, without waiting out

@@ -44,6 +44,29 @@ TEST(UiCommandLine, TakesTheFileAndEveryOptionInEitherSpelling) {
   EXPECT_EQ(Parse({"form.ui", "-h"}).outcome, UiCommandLine::kHelp);
 }
 
+TEST(UiCommandLine, AFitCheckTakesEverySizeGivenOrTheUsualOnes) {
+  const UiCommandLine c =
+      Parse({"form.ui", "--check-fit", "--size", "800x600", "--scale", "2,1", "--size=640x480",
+             "--zoom", "1.5", "--maximized", "--scale", "0.7,0.7"});
+  ASSERT_EQ(c.outcome, UiCommandLine::kRun) << c.error.toStdString();
+  ASSERT_TRUE(c.options.check_fit);
+  QStringList asked;
+  for (const UiCheckSize& s : c.options.check_sizes) asked << s.option;
+  EXPECT_EQ(asked, (QStringList{"--size 800x600", "--size 640x480", "--scale 2,1",
+                                "--scale 0.7,0.7", "--zoom 1.5", "--maximised"}));
+  EXPECT_EQ(c.options.check_sizes[0].size, QSize(800, 600));
+  EXPECT_EQ(c.options.check_sizes[2].factors, QSizeF(2, 1));
+  EXPECT_EQ(c.options.check_sizes[4].factors, QSizeF(1.5, 1.5));
+  EXPECT_EQ(c.options.check_sizes[5].kind, UiCheckSize::kMaximised);
+
+  const UiCommandLine none = Parse({"form.ui", "--check-fit"});
+  ASSERT_EQ(none.outcome, UiCommandLine::kRun);
+  asked.clear();
+  for (const UiCheckSize& s : none.options.check_sizes) asked << s.option;
+  EXPECT_EQ(asked, (QStringList{"--scale 0.7,0.7", "--scale 1.5,1.2", "--scale 1.2,1.5",
+                                "--scale 2,1", "--scale 3.4,2.3", "--maximised"}));
+}
+
 // Each bad command line is refused with a line that says what is wrong.
 TEST(UiCommandLine, RefusesBadCommandLinesSayingWhy) {
   struct Case {
@@ -85,6 +108,12 @@ TEST(UiCommandLine, RefusesBadCommandLinesSayingWhy) {
       {{"a.ui", "--zoom", "1,25"}, "--zoom takes a number"},
       {{"a.ui", "--zoom", "10.5"}, "--zoom takes a number"},
       {{"a.ui", "--zoom", ""}, "--zoom takes a number"},
+      // A fit check takes every size it is given, each checked alike, and makes no picture.
+      {{"a.ui", "--maximised"}, "--maximised goes with --check-fit"},
+      {{"a.ui", "--check-fit", "--picture", "p.png"}, "not both"},
+      {{"a.ui", "--check-fit", "--size", "800x600", "--size", "800"}, "--size takes WIDTHxHEIGHT"},
+      {{"a.ui", "--check-fit", "--scale", "0,1"}, "--scale takes X,Y"},
+      {{"a.ui", "--check-fit", "--zoom", "11"}, "--zoom takes a number"},
   };
   for (const Case& c : cases) {
     const UiCommandLine r = Parse(c.args);

@@ -141,16 +141,16 @@ const MemberTable& ListBox::Members() {
   static const MemberTable table{
       ListControl::Members(),
       {
-          {Member::kHeight, NumberMember(NumberType::kSingle, BoxTwips,
-                                         [](Object& o, Member, double twips) -> Status {
-                                           double px = 0;
-                                           if (Status s = TwipsToPx(twips, true, px); !s) return s;
-                                           static_cast<ListBox&>(o).SetHeightPx(
-                                               static_cast<int32_t>(px));
-                                           return kOk;
-                                         })},
+          {Member::kHeight, NumberMember(NumberType::kSingle, BoxTwips, SetHeightTwips)},
       }};
   return table;
+}
+
+Status ListBox::SetHeightTwips(Object& o, Member, double twips) {
+  double px = 0;
+  if (Status s = TwipsToPx(twips, true, px); !s) return s;
+  static_cast<ListBox&>(o).SetHeightPx(static_cast<int32_t>(px));
+  return kOk;
 }
 
 int32_t ListBox::row_px() const {
@@ -194,15 +194,15 @@ const MemberTable& ComboBox::Members(bool integral_height) {
       ListControl::Members(),
       {
           {Member::kText, TextMember(kGetText, kSetText)},
-          // A value the window system could take still is refused: the font decides.
-          {Member::kHeight, NumberMember(NumberType::kSingle, BoxTwips,
-                                         [](Object&, Member, double twips) -> Status {
-                                           double px = 0;
-                                           if (Status s = TwipsToPx(twips, true, px); !s) return s;
-                                           return ErrNo::kReadOnlyProperty;
-                                         })},
+          {Member::kHeight, NumberMember(NumberType::kSingle, BoxTwips, RefuseHeightTwips)},
       }};
   return table;
+}
+
+Status ComboBox::RefuseHeightTwips(Object&, Member, double twips) {
+  double px = 0;
+  if (Status s = TwipsToPx(twips, true, px); !s) return s;
+  return ErrNo::kReadOnlyProperty;
 }
 
 int32_t ComboBox::HeightForFont() const {

@@ -52,6 +52,9 @@ class MORVANE_HOST_EXPORT ListBox : public ListControl {
   /// The height of one row in pixels for the current font.
   int32_t row_px() const;
   bool integral_height() const { return integral_height_; }
+  /// The accessor of Height in the table: the height asked for, which snaps to whole rows.
+  /// Named, so that a caller that finds it there knows what it does.
+  static Status SetHeightTwips(Object& o, Member m, double twips);
   /// The height asked for, in pixels: what it snaps to is what it holds.
   void SetHeightPx(int32_t px) {
     requested_height_px_ = px;
@@ -77,6 +80,9 @@ class MORVANE_HOST_EXPORT ComboBox : public ListControl {
   ComboBox(Form& form, const ControlDesign& d);
   const Text& text() const { return text_; }
   bool integral_height() const { return integral_height_; }
+  /// The accessor of Height in the table while the height follows the font: a value the window
+  /// system could take still is refused, as read-only. Named, as the list box's is.
+  static Status RefuseHeightTwips(Object& o, Member m, double twips);
   /// A list's members, with a Text of its own that code may set and a Height that it may not set
   /// when the height is integral.
   static const MemberTable& Members(bool integral_height = true);

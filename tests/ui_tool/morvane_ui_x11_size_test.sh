@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# morvane-ui on a real X server (a private Xvfb with the Openbox window manager) asked for a size
+# that the window is not given (Qt keeps a window at least 104 pixels wide, which the window's own
+# minimum does not say): the program says what size it was given as soon as the window manager
+# has answered, well before the 10 seconds it waits for an answer, and the window has that size.
+#   morvane_ui_x11_size_test.sh PROGRAM
+set -euo pipefail
+unset QT_QPA_PLATFORM  # the X server's window, not Qt's offscreen one
+program=$1
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-session.sh"
+tmp=$(mktemp -d)
+app_pid=''
+cleanup() {
+  if [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; then wait "$app_pid" 2>/dev/null || true; fi
+  stop_x_session
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "$tmp/err" ]; then echo "morvane-ui's standard error:" >&2; cat "$tmp/err" >&2; fi
+  exit 1
+}
+
+start_x_session 1280x1024 || fail "no X server to try it on"
+cat >"$tmp/narrow.ui" <<'UI'
+<?xml version="1.0"?><ui version="4.0">
+ <widget class="QWidget" name="Narrow">
+  <property name="windowTitle"><string>Narrow</string></property>
+  <property name="geometry"><rect><x>0</x><y>0</y><width>400</width><height>300</height></rect></property>
+ </widget></ui>
+UI
+env -u XDG_RUNTIME_DIR TMPDIR="$tmp" "$program" "$tmp/narrow.ui" --size 4x3 >"$tmp/out" 2>"$tmp/err" &
+app_pid=$!
+said() { [ -s "$tmp/err" ]; }
+# 5 seconds: half the time the program would wait for an answer that it already has.
+for ((i = 0; i < 100; i++)); do
+  if said; then break; fi
+  sleep 0.05
+done
+said || fail "nothing said within 5 seconds of the start"
+line=$(head -n 1 "$tmp/err")
+[[ "$line" =~ ^"morvane-ui: the window takes a client area of "([0-9]+)x([0-9]+)" pixels, not 4x3"$ ]] ||
+  fail "said \"$line\""
+given="${BASH_REMATCH[1]}x${BASH_REMATCH[2]}"
+wid=$(xdotool search --onlyvisible --name '^Narrow$' | head -n 1)
+[ -n "$wid" ] || fail "no window named Narrow"
+size=$(xdotool getwindowgeometry "$wid" | awk '/Geometry:/ { print $2 }')
+[ "$size" = "$given" ] || fail "the window has $size, not the $given that was said"
+[ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "more than one line on standard error"
+echo "morvane-ui on X: asked for 4x3, given $given, said at once"
