@@ -23,7 +23,9 @@ set(MORVANE_QT_PUBLIC_HEADERS
   morvane/qt/front_end.h
   morvane/qt/qt_fonts.h
   morvane/qt/qt_view.h
-  morvane/qt/qt_window_system.h)
+  morvane/qt/qt_window_system.h
+  morvane/qt/text_fit.h
+  morvane/qt/text_room.h)
 
 install(DIRECTORY morvane/host/ DESTINATION ${MORVANE_INSTALL_HEADERDIR}/host COMPONENT development
         FILES_MATCHING PATTERN "*.h")
