@@ -188,6 +188,12 @@ class UiTool {
 
     // Refused before the window is shown: painting a window of that size takes gigabytes.
     design_ = window_->size();
+    // Without a display the window is painted at its design size as soon as it is shown,
+    // whatever it is resized to after.
+    if (picture_ &&
+        !WithinBounds(QFileInfo(options_.file).fileName() + " at its design size", design_)) {
+      return 1;
+    }
     if (!options_.check_fit && picture_ && !PlanPictureSizes()) return 1;
     if (!picture_ && options_.zoom != 1 &&
         !WithinBounds(QString("--zoom %1").arg(options_.zoom),
@@ -219,12 +225,9 @@ class UiTool {
  private:
   // The client areas a picture is painted at after its design size, in turn: --zoom's, then
   // --size's or --scale's. A picture has no frame: --zoom and --scale multiply the design's
-  // client area. Each, and the design size that the window is shown and recorded at first
-  // (which its minimum and maximum size bound already), is checked before anything is painted;
-  // says which is out of bounds.
+  // client area. Each is checked before anything is painted, as the design size is; says which
+  // is out of bounds.
   bool PlanPictureSizes() {
-    const QString name = QFileInfo(options_.file).fileName();
-    if (!WithinBounds(name + " at its design size", design_)) return false;
     auto times = [&](double x, double y) {
       return QSize(static_cast<int>(std::lround(x * design_.width())),
                    static_cast<int>(std::lround(y * design_.height())));
@@ -244,7 +247,8 @@ class UiTool {
           times(options_.scale->width(), options_.scale->height()));
     }
     // What the window takes of each is within bounds as well: the nearest size it allows is
-    // at most the larger of the size asked for and its design size.
+    // at most the larger of the size asked for and its design size (which its minimum and
+    // maximum size bound already).
     for (const auto& [option, client] : asked) {
       if (!WithinBounds(option, client)) return false;
       picture_sizes_.push_back(client);

@@ -1,4 +1,5 @@
 /// @file
+/// @file
 /// The control kinds that the runtime knows, one record each: what the kind is called, what every
 /// control of it has, and how a control of it is made. Everything that differs from kind to kind
 /// and is not the kind's own class reads it here: the type name, the members every control of the

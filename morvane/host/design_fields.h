@@ -1,7 +1,8 @@
-// Each field of a control's design and of a font's, declared once: its name, the member, and how a
-// form keeps it (stored_design.h). What goes through every field (keeping a design and giving it
-// back, telling two designs apart) goes through these lists, so that a field added to the design
-// is kept and compared as soon as it is listed here; one left out of a list stops the build.
+/// @file
+/// Each field of a control's design and of a font's, declared once: its name, the member, and how a
+/// form keeps it (stored_design.h). What goes through every field (keeping a design and giving it
+/// back, telling two designs apart) goes through these lists, so that a field added to the design
+/// is kept and compared as soon as it is listed here; one left out of a list stops the build.
 #pragma once
 
 #include <bit>
@@ -22,12 +23,12 @@
 
 namespace morvane::host {
 
-// How a form keeps a field of a control's design.
+/// How a form keeps a field of a control's design.
 enum class Kept : uint8_t {
-  kRecord,      // in the record that every control has; equal texts held once for the form
-  kName,        // the control's name: its own, shared only by the elements of a control array
-  kCoordinate,  // one of the eight coordinates: the four its kind uses in the record, else aside
-  kAside,       // aside, with what only some controls have, when it is not as a design starts
+  kRecord,      ///< in the record that every control has; equal texts held once for the form
+  kName,        ///< the control's name: its own, shared only by the elements of a control array
+  kCoordinate,  ///< one of the eight coordinates: the four its kind uses in the record, else aside
+  kAside,       ///< aside, with what only some controls have, when it is not as a design starts
 };
 
 template <class Of, class T>
@@ -38,8 +39,8 @@ struct Field {
   Kept kept = Kept::kRecord;
 };
 
-// The fields of a control's design. The coordinates are the box (Left, Top, Width, Height) and
-// then a line's ends (X1, Y1, X2, Y2), in that order.
+/// The fields of a control's design. The coordinates are the box (Left, Top, Width, Height) and
+/// then a line's ends (X1, Y1, X2, Y2), in that order.
 inline constexpr std::tuple kControlDesignFields{
     Field<ControlDesign, ControlKind>{"kind", &ControlDesign::kind},
     Field<ControlDesign, Text>{"name", &ControlDesign::name, Kept::kName},
@@ -86,7 +87,7 @@ inline constexpr std::tuple kFontDesignFields{
 
 namespace fields {
 
-// The number of fields of aggregate `T`: the most initializers it takes.
+/// The number of fields of aggregate `T`: the most initializers it takes.
 struct AnyValue {
   template <class U>
   operator U() const;
@@ -105,14 +106,14 @@ static_assert(std::tuple_size_v<decltype(kControlDesignFields)> == CountOf<Contr
 static_assert(std::tuple_size_v<decltype(kFontDesignFields)> == CountOf<FontDesign>(),
               "every field of FontDesign is listed in kFontDesignFields");
 
-// Calls `f` with each field of `list`.
+/// Calls `f` with each field of `list`.
 template <class List, class F>
 constexpr void ForEach(const List& list, F&& f) {
   std::apply([&f](const auto&... field) { (f(field), ...); }, list);
 }
 
-// Whether two values of a field are the same: numbers bit for bit (a negative zero, a NaN), a
-// picture by the data it shares, a constructor of its own by whether there is one.
+/// Whether two values of a field are the same: numbers bit for bit (a negative zero, a NaN), a
+/// picture by the data it shares, a constructor of its own by whether there is one.
 inline bool Same(double a, double b) {
   return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
 }

@@ -143,7 +143,7 @@ class MORVANE_QT_EXPORT AdoptedForm : public QObject {
   Q_PROPERTY(QString tag READ tag WRITE setTag NOTIFY tagChanged)
   /// Whether the scaler has recorded the window, so that its resizes scale it.
   Q_PROPERTY(bool recorded READ isRecorded NOTIFY recordedChanged)
-  /// The outer size the window was recorded at.
+  /// The size the window was recorded at: its client area.
   Q_PROPERTY(QSize recordedSize READ recordedSize NOTIFY recordedChanged)
   /// Whether the scaler follows the window.
   Q_PROPERTY(Status status READ status NOTIFY statusChanged)
@@ -170,8 +170,9 @@ class MORVANE_QT_EXPORT AdoptedForm : public QObject {
   Status status() const;
   /// Whether the window is recorded: status() is Status::Following.
   bool isRecorded() const;
-  /// The outer size, in pixels, that the scaler recorded the window at (its client area and
-  /// frame), which the ratios of every pass divide; an invalid size until the window is recorded.
+  /// The size, in pixels, that the scaler recorded the window at, which the ratios of every pass
+  /// divide: its client area (a program's window has no frame of the model's); an invalid size
+  /// until the window is recorded.
   QSize recordedSize() const;
   /// The multiple of the design client size that the window was last asked to take: the options'
   /// zoom, then what setZoom() set; a restore makes it 1.

@@ -33,40 +33,59 @@ QRect FormView::ControlBox(const host::Control& c) {
           c.box_px(host::Box::kHeight)};
 }
 
-size_t FormView::AddShown(host::Control& c, QWidget& w) {
-  const size_t i = shown_.size();
-  shown_at_[&c] = i;
-  shown_.push_back({&c, &w});
-  if (pending_.capacity() < shown_.size()) pending_.reserve(shown_.capacity());
-  return i;
+uint8_t FormView::ChangeOf(host::Member m) {
+  switch (m) {
+    case host::Member::kLeft:
+    case host::Member::kTop:
+    case host::Member::kWidth:
+    case host::Member::kHeight:
+    case host::Member::kX1:
+    case host::Member::kY1:
+    case host::Member::kX2:
+    case host::Member::kY2:
+      return kPlace;
+    case host::Member::kFont:
+      return kFont;
+    default:
+      return 0;
+  }
+}
+
+void FormView::AddWidget(ControlWidget& r, host::Control& c, QWidget& w) {
+  r.control = &c;
+  r.widget = &w;
+  r.pending = 0;
+  r.place = widgets_.size();
+  by_control_[&c] = &r;
+  widgets_.push_back(&r);
+  if (pending_.capacity() < widgets_.size()) pending_.reserve(widgets_.capacity());
 }
 
 double FormView::FittingRatio(const host::Control& c, const host::TextFitQuestion& q) {
-  const size_t i = ShownAt(c);
-  if (i == kNone || !shown_[i].widget || !c.font()) return q.limit;
-  return fitter_.FittingRatio(i, *shown_[i].widget, *c.font(), q);
+  const ControlWidget* r = RecordOf<ControlWidget>(c);
+  if (!r || !r->widget || !c.font()) return q.limit;
+  return fitter_.FittingRatio(r->place, *r->widget, *c.font(), q);
 }
 
-void FormView::Forget(size_t i) {
-  Shown& s = shown_[i];
-  s.widget = nullptr;
-  s.pending = 0;
+void FormView::Forget(ControlWidget& r) {
+  r.widget = nullptr;
+  r.pending = 0;
 }
 
-void FormView::Keep(size_t shown, Pending what) {
-  if (unloaded_) return;
-  if (shown == kTheForm) {
-    repaint_pending_ = true;
-  } else {
-    Shown& s = shown_[shown];
-    if (!s.widget) return;
-    if (s.pending == 0) pending_.push_back(shown);
-    s.pending |= what;
-  }
+void FormView::Defer(ControlWidget& r, uint8_t what) {
+  if (unloaded_ || !r.widget || what == 0) return;
+  if (r.pending == 0) pending_.push_back(&r);
+  r.pending |= what;
   PostApply();
 }
 
-void FormView::KeepOwn() {
+void FormView::DeferFormRepaint() {
+  if (unloaded_) return;
+  repaint_pending_ = true;
+  PostApply();
+}
+
+void FormView::DeferOwn() {
   if (unloaded_) return;
   own_pending_ = true;
   if (!putting_) PostApply();
@@ -84,19 +103,19 @@ void FormView::ApplyPending() {
   // By index: whatever a widget does meanwhile, the list may grow but stays valid.
   putting_ = true;
   for (size_t k = 0; k < pending_.size(); ++k) {
-    const size_t i = pending_[k];
-    const uint8_t what = std::exchange(shown_[i].pending, 0);
-    if (what && shown_[i].widget) Put(i, what);
+    ControlWidget& r = *pending_[k];
+    const uint8_t what = std::exchange(r.pending, 0);
+    if (what && r.widget) ApplyDeferred(r, what);
   }
   putting_ = false;
   pending_.clear();
-  if (std::exchange(own_pending_, false)) PutOwn();
+  if (std::exchange(own_pending_, false)) ApplyOwn();
   if (std::exchange(repaint_pending_, false)) RepaintForm();
 }
 
 void FormView::Unloaded() {
   unloaded_ = true;
-  for (size_t i : pending_) shown_[i].pending = 0;
+  for (ControlWidget* r : pending_) r->pending = 0;
   pending_.clear();
   repaint_pending_ = false;
   own_pending_ = false;

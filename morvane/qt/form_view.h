@@ -93,35 +93,43 @@ class MORVANE_QT_EXPORT FormView {
   bool applying() const { return applying_ > 0; }
   bool unloaded() const { return unloaded_; }
 
-  // What the view shows for one control, and what of it waits for ApplyPending.
-  enum Pending : uint8_t { kPlace = 1, kFont = 2, kRepaint = 4 };
-  struct Shown {
-    host::Control* control;
-    QWidget* widget;  // null once the widget is gone
-    uint8_t pending = 0;
+  // What of a control's widget waits for ApplyPending.
+  enum Change : uint8_t { kPlace = 1, kFont = 2, kRepaint = 4 };
+  // What a change of member `m` of a control waits for: its place (its box, a line's ends) or its
+  // font; 0 for any other member, which is no change of place or font.
+  static uint8_t ChangeOf(host::Member m);
+  // One control that the view has a widget for: each view's own record of it derives from this,
+  // and is reached by its address, which stays the same as long as the view lives.
+  struct ControlWidget {
+    host::Control* control = nullptr;
+    QWidget* widget = nullptr;  // null once the widget is gone
+    uint8_t pending = 0;        // of Change
+    size_t place = 0;           // among the controls with a widget, in the order they were added
   };
-  static constexpr size_t kNone = SIZE_MAX;
-  static constexpr size_t kTheForm = SIZE_MAX - 1;  // what the form itself draws changed
   // The box of `c` in pixels, in its container's client area.
   static QRect ControlBox(const host::Control& c);
-  // The control `c` is shown on `w` from now on; its place among the shown ones.
-  size_t AddShown(host::Control& c, QWidget& w);
-  // The place of `c` among the shown ones, or kNone.
-  size_t ShownAt(const host::Control& c) const {
-    const auto it = shown_at_.find(&c);
-    return it == shown_at_.end() ? kNone : it->second;
+  // From now on `c` has the widget `w`, and `r` is its record, which must stay where it is.
+  void AddWidget(ControlWidget& r, host::Control& c, QWidget& w);
+  // The record of `c`, of the view's own type `R`, or null for a control without a widget.
+  template <class R>
+  R* RecordOf(const host::Control& c) const {
+    const auto it = by_control_.find(&c);
+    return it == by_control_.end() ? nullptr : static_cast<R*>(it->second);
   }
-  Shown& shown(size_t i) { return shown_[i]; }
-  const std::vector<Shown>& all_shown() const { return shown_; }
-  // The widget of shown control `i` is gone: nothing more is put on it.
-  void Forget(size_t i);
-  void Keep(size_t shown, Pending what);
-  // Puts `what` (of Pending) of shown control `i` on its widget, which exists.
-  virtual void Put(size_t i, uint8_t what) = 0;
-  // The view has changes of its own that wait, beside those of each widget: PutOwn puts them on
-  // once the widgets have taken theirs. Called from Put, it only notes them for this pass.
-  void KeepOwn();
-  virtual void PutOwn() {}
+  // Every record, in the order they were added.
+  const std::vector<ControlWidget*>& widgets() const { return widgets_; }
+  // The widget of `r` is gone: nothing more is put on it.
+  void Forget(ControlWidget& r);
+  // Defers `what` (of Change) of `r` to ApplyPending; and what the form itself draws.
+  void Defer(ControlWidget& r, uint8_t what);
+  void DeferFormRepaint();
+  // Applies `what` (of Change) of `r` to its widget, which exists.
+  virtual void ApplyDeferred(ControlWidget& r, uint8_t what) = 0;
+  // The view has changes of its own that wait, beside those of each widget: ApplyOwn applies
+  // them once the widgets have taken theirs. Called from ApplyDeferred, it only notes them for
+  // this pass.
+  void DeferOwn();
+  virtual void ApplyOwn() {}
   // What the form itself draws changed.
   virtual void RepaintForm() {}
 
@@ -170,9 +178,9 @@ class MORVANE_QT_EXPORT FormView {
   QPointer<QWidget> window_;
   QObject& receiver_;
   bool gated_;
-  std::vector<Shown> shown_;
-  std::unordered_map<const host::Control*, size_t> shown_at_;
-  std::vector<size_t> pending_;  // into shown_, each at most once
+  std::vector<ControlWidget*> widgets_;
+  std::unordered_map<const host::Control*, ControlWidget*> by_control_;
+  std::vector<ControlWidget*> pending_;  // each at most once
   bool repaint_pending_ = false;
   bool own_pending_ = false;
   bool putting_ = false;  // ApplyPending is putting the kept changes on the widgets

@@ -49,8 +49,8 @@ FormWindow::~FormWindow() {
 }
 
 ControlView* FormWindow::view(const host::Control& c) const {
-  const size_t i = ShownAt(c);
-  return i == kNone ? nullptr : placed_[i].view;
+  const Placed* p = RecordOf<Placed>(c);
+  return p ? p->view : nullptr;
 }
 
 QWidget* FormWindow::widget(const host::Control& c) const {
@@ -58,8 +58,8 @@ QWidget* FormWindow::widget(const host::Control& c) const {
   return v ? &v->widget() : nullptr;
 }
 
-QRect FormWindow::PlaceOf(size_t i) const {
-  return ControlBox(*all_shown()[i].control).translated(placed_[i].offset);
+QRect FormWindow::PlaceOf(const Placed& p) {
+  return ControlBox(*p.control).translated(p.offset);
 }
 
 void FormWindow::CreateWidgets() {
@@ -67,8 +67,9 @@ void FormWindow::CreateWidgets() {
   controls_.assign(items.begin(), items.end());
   for (const host::ControlRef& c : controls_) {
     if (ControlView* v = MakeControlView(*this, *c)) {
-      AddShown(*c, v->widget());
-      placed_.push_back({.view = v});
+      Placed& p = placed_.emplace_back();
+      p.view = v;
+      AddWidget(p, *c, v->widget());
     }
   }
   // Each container paints its own lines, and a form may have many containers: each finds its
@@ -83,19 +84,20 @@ void FormWindow::CreateWidgets() {
   std::vector<size_t> container(n, kOnForm);
   std::vector<bool> windowless(n);
   for (size_t i = 0; i < n; ++i) {
-    const host::Control& c = *all_shown()[i].control;
+    const host::Control& c = *placed_[i].control;
     if (const host::Control* box = c.container()) {
-      if (const size_t at = ShownAt(*box); at != kNone) container[i] = at;
+      if (const Placed* at = RecordOf<Placed>(*box)) container[i] = at->place;
     }
     windowless[i] = c.kind() == host::ControlKind::kLabel || c.kind() == host::ControlKind::kImage;
     if (const host::TabDialog* tabs = AsTabDialog(&c)) tab_shown_[&c] = tabs->current_tab();
   }
   const WidgetPlacement placed = PlaceWidgets(container, windowless);
-  holder_ = placed.holder;
   for (size_t i = 0; i < n; ++i) {
-    if (placed.parent[i] != holder_[i]) {
+    const size_t h = placed.holder[i];
+    placed_[i].holder = h == kOnForm ? nullptr : &placed_[h];
+    if (placed.parent[i] != h) {
       placed_[i].flattened = true;
-      placed_[holder_[i]].holds_flattened = true;
+      placed_[h].holds_flattened = true;
     }
   }
 
@@ -123,17 +125,16 @@ void FormWindow::CreateWidgets() {
       parent = s.group = last_group[k];
     }
     if (s.flattened) {
-      const size_t h = holder_[i];
-      s.offset = placed_[h].offset + ControlBox(*all_shown()[h].control).topLeft();
-      flattened_.push_back(i);
+      s.offset = s.holder->offset + ControlBox(*s.holder->control).topLeft();
+      flattened_.push_back(&s);
     }
-    const host::Control& c = *all_shown()[i].control;
+    const host::Control& c = *s.control;
     QWidget& w = s.view->widget();
     w.setParent(parent);
     w.setFont(c.font() ? fonts_.Get(*c.font()) : font());
-    w.setGeometry(PlaceOf(i));
+    w.setGeometry(PlaceOf(s));
     s.view->ShowContent();
-    SetShown(i);  // its container's state is known: it went in before
+    SetShown(s);  // its container's state is known: it went in before
   }
   for (SiblingGroup* g : groups_) g->UpdateMask();
   ApplyTabOrder();
@@ -178,19 +179,19 @@ void FormWindow::ApplyTabOrder() {
 }
 
 void FormWindow::ApplyContent(host::Control& c) {
-  const size_t i = ShownAt(c);
-  if (i == kNone) return;
+  Placed* p = RecordOf<Placed>(c);
+  if (!p) return;
   ApplyingModel applying(*this);
-  ControlView& v = *placed_[i].view;
+  ControlView& v = *p->view;
   v.ShowContent();
-  ApplyShown(i);
+  ApplyShown(*p);
   if (const host::TabDialog* tabs = AsTabDialog(&c)) {
     // Another tab is shown now: the controls of the tab hidden are hidden too.
     const int16_t tab = tabs->current_tab();
     if (int16_t& was = tab_shown_[&c]; was != tab) {
       was = tab;
-      for (size_t k = 0; k < placed_.size(); ++k) {
-        if (all_shown()[k].control->container() == &c) ApplyShown(k);
+      for (Placed& k : placed_) {
+        if (k.control->container() == &c) ApplyShown(k);
       }
     }
   }
@@ -207,14 +208,13 @@ bool FormWindow::OwnShown(const host::Control& c) {
   return c.visible();
 }
 
-bool FormWindow::SetShown(size_t i) {
-  Placed& s = placed_[i];
-  const host::Control& c = *all_shown()[i].control;
+bool FormWindow::SetShown(Placed& s) {
+  const host::Control& c = *s.control;
   bool shown = OwnShown(c);
   bool enabled = c.enabled();
   if (s.flattened) {
     // Its container does not hold its widget, and so hides and disables it here.
-    const Placed& h = placed_[holder_[i]];
+    const Placed& h = *s.holder;
     shown = shown && h.shown;
     enabled = enabled && h.enabled;
   }
@@ -228,10 +228,10 @@ bool FormWindow::SetShown(size_t i) {
   return changed;
 }
 
-void FormWindow::ApplyShown(size_t i) {
-  if (!SetShown(i) || !placed_[i].holds_flattened) return;
+void FormWindow::ApplyShown(Placed& p) {
+  if (!SetShown(p) || !p.holds_flattened) return;
   // In the order they were placed, each after its container.
-  for (size_t k : flattened_) SetShown(k);
+  for (Placed* k : flattened_) SetShown(*k);
 }
 
 bool FormWindow::MarkGroup(const Placed& p) {
@@ -241,44 +241,38 @@ bool FormWindow::MarkGroup(const Placed& p) {
 }
 
 void FormWindow::GroupChanged(const Placed& p) {
-  if (MarkGroup(p)) KeepOwn();
+  if (MarkGroup(p)) DeferOwn();
 }
 
 void FormWindow::ApplyControl(host::Control& c, host::Member m) {
   if (c.kind() == host::ControlKind::kLine) {
     // A line is part of its container's drawing.
-    const size_t on = c.container() ? ShownAt(*c.container()) : kNone;
-    Keep(on != kNone ? on : kTheForm, kRepaint);
+    if (Placed* on = c.container() ? RecordOf<Placed>(*c.container()) : nullptr) {
+      Defer(*on, kRepaint);
+    } else {
+      DeferFormRepaint();
+    }
     return;
   }
-  const size_t i = ShownAt(c);
-  if (i == kNone) return;
-  switch (m) {
-    case host::Member::kLeft:
-    case host::Member::kTop:
-    case host::Member::kWidth:
-    case host::Member::kHeight:
-      Keep(i, kPlace);
-      break;
-    case host::Member::kFont:
-      Keep(i, kFont);
-      break;
-    default:
-      ApplyContent(c);
-      break;
+  Placed* p = RecordOf<Placed>(c);
+  if (!p) return;
+  if (const uint8_t what = ChangeOf(m)) {
+    Defer(*p, what);
+  } else {
+    ApplyContent(c);
   }
 }
 
-void FormWindow::Put(size_t i, uint8_t what) {
+void FormWindow::ApplyDeferred(ControlWidget& r, uint8_t what) {
   // Place before font, as a widget laid out for its new size then gets its new font once.
-  const Placed& s = placed_[i];
-  host::Control& c = *shown(i).control;
-  QWidget& w = *shown(i).widget;
+  const auto& s = static_cast<const Placed&>(r);
+  host::Control& c = *s.control;
+  QWidget& w = *s.widget;
   if (what & kPlace) {
     if (s.holds_flattened || s.flattened) {
       // What stands outside its container moves once every container has its new place.
       flattened_moved_ = true;
-      KeepOwn();
+      DeferOwn();
     }
     // A box that rounds to the same pixels leaves the widget, and its group's mask, alone.
     if (const QRect box = ControlBox(c); !s.flattened && w.geometry() != box) {
@@ -293,15 +287,14 @@ void FormWindow::Put(size_t i, uint8_t what) {
   if (what & kRepaint) w.update();
 }
 
-void FormWindow::PutOwn() {
+void FormWindow::ApplyOwn() {
   if (std::exchange(flattened_moved_, false)) {
     // Each after its container, whose place it is moved by.
-    for (size_t i : flattened_) {
-      Placed& s = placed_[i];
-      const size_t h = holder_[i];
-      s.offset = placed_[h].offset + ControlBox(*all_shown()[h].control).topLeft();
-      if (QWidget& w = s.view->widget(); w.geometry() != PlaceOf(i)) {
-        w.setGeometry(PlaceOf(i));
+    for (Placed* p : flattened_) {
+      Placed& s = *p;
+      s.offset = s.holder->offset + ControlBox(*s.holder->control).topLeft();
+      if (QWidget& w = s.view->widget(); w.geometry() != PlaceOf(s)) {
+        w.setGeometry(PlaceOf(s));
         MarkGroup(s);
       }
     }

@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -65,15 +66,16 @@ class MORVANE_QT_EXPORT FormWindow : public QWidget, public FormView, public Con
   void closeEvent(QCloseEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
 
-  void Put(size_t i, uint8_t what) override;
-  void PutOwn() override;
+  void ApplyDeferred(ControlWidget& r, uint8_t what) override;
+  void ApplyOwn() override;
   void RepaintForm() override { update(); }
   void ApplySizeLimits() override;
 
  private:
-  // How the window shows each shown control's widget, by its place among the shown controls.
-  struct Placed {
-    ControlView* view;
+  // A control with a widget, and how the window shows it.
+  struct Placed : ControlWidget {
+    ControlView* view = nullptr;
+    Placed* holder = nullptr;            // its container's record; null for the form
     bool shown = false, enabled = true;  // as the widget is shown
     // The widget stands in a container outside its own (nested too deep), moved by `offset`.
     bool flattened = false;
@@ -81,19 +83,18 @@ class MORVANE_QT_EXPORT FormWindow : public QWidget, public FormView, public Con
     QPoint offset = {};
     SiblingGroup* group = nullptr;  // when its parent holds too many to hold them directly
   };
-  // Where the widget of shown control `i` stands in its parent.
-  QRect PlaceOf(size_t i) const;
+  // Where the widget of `p` stands in its parent.
+  static QRect PlaceOf(const Placed& p);
 
   void CreateWidgets();
   // Whether the model shows `c` on its own: it is visible, and not on a tab that is hidden.
   static bool OwnShown(const host::Control& c);
-  // Shows or hides the widget of shown control `i` and enables it as the model says; true if
-  // either changed.
-  bool SetShown(size_t i);
+  // Shows or hides the widget of `p` and enables it as the model says; true if either changed.
+  bool SetShown(Placed& p);
   // SetShown, and then for what stands in it outside its widget.
-  void ApplyShown(size_t i);
-  // A member of a group moved or was shown or hidden: the group's mask follows in PutOwn.
-  // MarkGroup only notes it, for a caller that is in PutOwn already.
+  void ApplyShown(Placed& p);
+  // A member of a group moved or was shown or hidden: the group's mask follows in ApplyOwn.
+  // MarkGroup only notes it, for a caller that is in ApplyOwn already.
   void GroupChanged(const Placed& p);
   bool MarkGroup(const Placed& p);
   ControlView* view(const host::Control& c) const;
@@ -107,14 +108,13 @@ class MORVANE_QT_EXPORT FormWindow : public QWidget, public FormView, public Con
   std::vector<host::ControlRef> controls_;  // kept alive as long as their widgets
   // The lines by their container (null: the form), in design order.
   std::unordered_map<const host::Control*, std::vector<const host::Line*>> lines_in_;
-  std::vector<Placed> placed_;
-  std::vector<size_t> holder_;     // for each shown control, its container's place, or the form
-  std::vector<size_t> flattened_;  // the shown controls that are, each after its container
+  std::deque<Placed> placed_;       // where they stay: FormView reaches them by their address
+  std::vector<Placed*> flattened_;  // those that are, each after its container
   std::vector<SiblingGroup*> groups_;
   // The tab that each tabbed-dialog control shows, as its controls were last shown and hidden.
   std::unordered_map<const host::Control*, int16_t> tab_shown_;
   std::vector<SiblingGroup*> changed_groups_;  // each at most once
-  bool flattened_moved_ = false;               // a flattened widget's container moved since PutOwn
+  bool flattened_moved_ = false;  // a flattened widget's container moved since ApplyOwn
   FontCache fonts_;
   QEventLoop* modal_loop_ = nullptr;
 };

@@ -145,10 +145,10 @@ inline int Pixels(const QFont& f) {
 // to its outer size when recorded, each side rounded to the nearest pixel, halves to even.
 struct Ratios {
   double x, y;
-  // From the client sizes, with the frame the model gives a window on the offscreen platform.
+  // From the client sizes: an adopted window has no frame of the model's.
   static Ratios Of(QSize from, QSize to) {
-    return {(to.width() + 8.0) / (from.width() + 8.0),
-            (to.height() + 31.0) / (from.height() + 31.0)};
+    return {static_cast<double>(to.width()) / from.width(),
+            static_cast<double>(to.height()) / from.height()};
   }
   QRect operator()(QRect r) const {
     auto round = [](double v) { return static_cast<int>(std::nearbyint(v)); };

@@ -148,7 +148,7 @@ TEST_F(AdoptTest, AfterAResizeTheWidgetsShowTheModelAndTheModelIsTheSameDesignSc
   ShowAndSettle(*dialog);
   ASSERT_EQ(adopted->status(), AdoptedForm::Status::Following);
 
-  // The same design as host data, under another name, resized to the same size.
+  // The same design as host data, under another name, resized by the same ratios.
   const host::StoredDesign& s = FormOf(*adopted).design();
   host::FormDesign d;
   d.name = "HostCopy";
@@ -160,12 +160,18 @@ TEST_F(AdoptTest, AfterAResizeTheWidgetsShowTheModelAndTheModelIsTheSameDesignSc
   host_form->set_on_resize([](host::Form& f) { modMorvane::ResizeForm(f, -1); });
   ASSERT_TRUE(host_form->Show().ok());
 
-  for (const QSize size : {QSize(600, 450), QSize(300, 220), QSize(777, 333)}) {
+  // The adopted window's ratios are those of its client area, which has no frame of the model's;
+  // the host copy's, of its outer size (408 x 331 pixels at the design): it takes the same
+  // ratios, at sizes where both sides of it come out in whole pixels.
+  for (const QSize size : {QSize(600, 600), QSize(300, 300), QSize(500, 900)}) {
     SCOPED_TRACE(size.width());
     dialog->resize(size);
     Settle();
     EXPECT_EQ(FormOf(*adopted).client_width_px(), size.width());
-    EXPECT_TRUE(host_form->UserResizeClient(size.width(), size.height()));
+    const double rx = static_cast<double>(size.width()) / 400;
+    const double ry = static_cast<double>(size.height()) / 300;
+    EXPECT_TRUE(host_form->UserResize(modMorvane::RecordedSizeOf(*host_form)->width * rx,
+                                      modMorvane::RecordedSizeOf(*host_form)->height * ry));
     ExpectWidgetsShowModel(*adopted);
     for (int32_t i = 0; i < FormOf(*adopted).controls().count(); ++i) {
       const host::Control& a = *FormOf(*adopted).controls().at(i);

@@ -103,7 +103,8 @@ TEST_F(AdoptTest, AnMdiAreaMakesTheMainWindowTheParentAndItsSubwindowsFollowInPr
 
   s.main.resize(1200, 900);
   Settle();
-  const double rx = (1200 + 8.0) / (800 + 8), ry = (900 + 31.0) / (600 + 31);
+  // The main window's client area, which has no frame of the model's, gives the ratios.
+  const double rx = 1200.0 / 800, ry = 900.0 / 600;
   for (QMdiSubWindow* sub : {s.chart, s.notes}) {
     EXPECT_EQ(sub->width(), std::nearbyint(300 * rx));
     EXPECT_EQ(sub->height(), std::nearbyint(200 * ry));
@@ -209,13 +210,44 @@ TEST_F(AdoptTest, AZoomOpensTheWindowLargerThroughThePassAndRestoreGoesBackToThe
   shown_at_design += dialog->size() == QSize(400, 300);
   Settle();
   EXPECT_EQ(shown_at_design, 0);
-  // Recorded at the design size, opened at 1.25 times the outer size.
-  EXPECT_EQ(dialog->size(), QSize(std::nearbyint(408 * 1.25) - 8, std::nearbyint(331 * 1.25) - 31));
+  // Recorded at the design size, opened at 1.25 times it.
+  EXPECT_EQ(dialog->size(), QSize(500, 375));
   EXPECT_EQ(ok->geometry(), (Ratios{1.25, 1.25}(QRect(300, 262, 90, 30))));
   adopted->restoreOriginalSize();
   Settle();
   EXPECT_EQ(dialog->size(), QSize(400, 300));
   EXPECT_EQ(ok->geometry(), QRect(300, 262, 90, 30));
+}
+
+TEST_F(AdoptTest, AZoomTheWindowSystemCannotGiveIsRefusedWithOneMessage) {
+  // Beyond the window system's extent (and beyond what a single-precision size holds), or a
+  // client area under a pixel. 82 times 400 pixels is just past the extent of 32767 (the window
+  // has no frame of the model's: its client area is its size).
+  for (const qreal zoom : {1e10, 1000.0, 82.0, 0.001}) {
+    SCOPED_TRACE(zoom);
+    modMorvane::ResetRegistry();
+    auto dialog = SampleDialog();
+    Warnings warnings;
+    AdoptedForm* adopted = adopt(dialog.get(), AdoptOptions().setZoom(zoom));
+    ShowAndSettle(*dialog);
+    EXPECT_EQ(dialog->size(), QSize(400, 300));
+    EXPECT_DOUBLE_EQ(adopted->zoom(), 1.0);
+    // Asked again of the shown window: refused, and it keeps its size.
+    adopted->setZoom(1.5);
+    Settle();
+    const QSize zoomed = dialog->size();
+    adopted->setZoom(zoom);
+    Settle();
+    EXPECT_EQ(dialog->size(), zoomed);
+    EXPECT_DOUBLE_EQ(adopted->zoom(), 1.5);
+    ASSERT_EQ(warnings.all().size(), 2);
+    for (const QString& text : warnings.all()) {
+      EXPECT_TRUE(text.contains(QString::number(zoom)) && text.contains("window system"))
+          << text.toStdString();
+    }
+    EXPECT_TRUE(warnings.all()[0].contains("it opens at its design size"));
+    EXPECT_TRUE(warnings.all()[1].contains("it keeps its size"));
+  }
 }
 
 TEST_F(AdoptTest, AZoomOpensAWindowAdoptedWhileShownLargerOnceNotAtEveryShow) {
@@ -225,7 +257,7 @@ TEST_F(AdoptTest, AZoomOpensAWindowAdoptedWhileShownLargerOnceNotAtEveryShow) {
   options.setZoom(1.25);
   auto adopted = adopt(dialog.get(), options);
   Settle();
-  const QSize zoomed(std::nearbyint(408 * 1.25) - 8, std::nearbyint(331 * 1.25) - 31);
+  const QSize zoomed(500, 375);
   EXPECT_EQ(dialog->size(), zoomed);
   for (int i = 0; i < 2; ++i) {
     dialog->hide();
@@ -336,6 +368,34 @@ TEST_F(AdoptTest, WindowsOfOneNameShareARecordOnlyWhenTheyAreTheSameDesign) {
   // The same design again is an instance of the first.
   auto again = SampleDialog("Dialog");
   EXPECT_EQ(FormOf(*adopt(again.get())).name().str(), shared);
+}
+
+// The ratios are those of the client area, whatever frame the window system draws: doubling it
+// doubles every box the scaler places, within a pixel.
+TEST_F(AdoptTest, DoublingTheClientAreaDoublesEveryBox) {
+  auto dialog = SampleDialog();
+  dialog->setProperty(kFontRuleProperty, "width");
+  AdoptedForm* adopted = adopt(dialog.get());
+  ShowAndSettle(*dialog);
+  std::vector<std::pair<QWidget*, QRect>> before;
+  for (QWidget* w : dialog->findChildren<QWidget*>()) {
+    // A line keeps its thickness across.
+    const host::Control* c = FormOf(*adopted).control(w->objectName().toStdString());
+    if (c && c->kind() != host::ControlKind::kLine && w->parentWidget() == dialog.get()) {
+      before.emplace_back(w, w->geometry());
+    }
+  }
+  ASSERT_GT(before.size(), 5u);
+  dialog->resize(800, 600);
+  Settle();
+  EXPECT_EQ(ClientRatios(*adopted, dialog->size()), QSizeF(2, 2));
+  for (const auto& [w, box] : before) {
+    const QRect now = w->geometry();
+    EXPECT_LE(std::abs(now.left() - 2 * box.left()), 1) << w->objectName().toStdString();
+    EXPECT_LE(std::abs(now.top() - 2 * box.top()), 1) << w->objectName().toStdString();
+    EXPECT_LE(std::abs(now.width() - 2 * box.width()), 1) << w->objectName().toStdString();
+    EXPECT_LE(std::abs(now.height() - 2 * box.height()), 1) << w->objectName().toStdString();
+  }
 }
 
 TEST_F(AdoptTest, ARestoreSoonAfterLeavingFullScreenEndsAtTheRecordedSize) {

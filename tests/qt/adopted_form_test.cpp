@@ -38,7 +38,8 @@ TEST_F(AdoptTest, ScaledIsSentOncePerPassAndOncePerRestoreWithRestored) {
   EXPECT_EQ(scaled.count(), 0);
   ASSERT_EQ(recorded.count(), 1);
   EXPECT_TRUE(adopted->isRecorded());
-  EXPECT_EQ(adopted->recordedSize(), QSize(408, 331));
+  // The client area: an adopted window has no frame of the model's.
+  EXPECT_EQ(adopted->recordedSize(), QSize(400, 300));
 
   dialog->resize(800, 600);
   Settle();
@@ -117,9 +118,9 @@ TEST_F(AdoptTest, ZoomSetAfterShowGivesTheWindowThatMultipleThroughOnePass) {
   QSignalSpy scaled(adopted, &AdoptedForm::scaled);
   adopted->setZoom(1.5);
   Settle();
-  // Out of the maximised state, at 1.5 times the recorded outer size.
+  // Out of the maximised state, at 1.5 times the recorded size.
   EXPECT_FALSE(dialog->isMaximized());
-  const QSize zoomed(612 - 8, std::nearbyint(331 * 1.5) - 31);
+  const QSize zoomed(600, 450);
   EXPECT_EQ(dialog->size(), zoomed);
   EXPECT_EQ(ok->geometry(), (Ratios{1.5, 1.5}(QRect(300, 262, 90, 30))));
   ASSERT_EQ(zoom.count(), 1);

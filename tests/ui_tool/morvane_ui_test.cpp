@@ -13,6 +13,7 @@
 
 #include "tests/ui_tool/scratch_files.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace morvane::app {
@@ -160,6 +161,34 @@ TEST_F(MorvaneUiTest, BadInputGetsOneClearMessageAndAFailingStatus) {
   ASSERT_FALSE(help.out.isEmpty());
   EXPECT_TRUE(help.out[0].startsWith("usage: morvane-ui FILE.ui"));
   EXPECT_TRUE(help.err.isEmpty());
+}
+
+// Without a display, a window is painted at its design size as soon as it is shown, whatever
+// is asked of it after: a design too large to paint is refused before it is shown, in every mode
+// that shows it so (a window of 40000 x 30000 pixels took 4.7 GB to paint).
+TEST_F(MorvaneUiTest, ADesignTooLargeToPaintIsRefusedBeforeItIsShown) {
+  const QString wide = Write("wide.ui", R"(<?xml version="1.0"?><ui version="4.0">
+    <widget class="QWidget" name="Wide">
+     <property name="geometry"><rect><x>0</x><y>0</y><width>40000</width><height>30000</height></rect></property>
+    </widget></ui>)");
+  const QString picture = dir_.filePath("wide.png");
+  const QStringList modes[] = {
+      {"--picture", picture}, {"--size", "100x100", "--picture", picture}, {"--dump"},
+      {"--check-fit"},        {"--check-fit", "--size", "100x100"},
+  };
+  for (const QStringList& mode : modes) {
+    SCOPED_TRACE(mode.join(' ').toStdString());
+    const UiRun r = RunUi(QStringList{wide} + mode);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.join('\n').toStdString();
+    EXPECT_EQ(r.err, QStringList{"morvane-ui: wide.ui at its design size makes a client area of "
+                                 "40000x30000 pixels, outside 1 to 10000"});
+  }
+  EXPECT_FALSE(QFile::exists(picture));
+  // Not one of the runs so far took the gigabytes that such a window takes to paint.
+  struct rusage children {};
+  ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &children), 0);
+  EXPECT_LT(children.ru_maxrss, 1024 * 1024) << "kilobytes";
 }
 
 // A custom widget that Qt cannot make is shown as the class it extends, with one note.

@@ -49,6 +49,15 @@ using UiFileTest = ScratchFilesTest;
 
 constexpr char kHead[] = R"(<?xml version="1.0" encoding="UTF-8"?><ui version="4.0">)";
 
+constexpr char kLaughs[] = R"(<?xml version="1.0"?><!DOCTYPE ui [<!ENTITY a0 "laugh">
+  <!ENTITY a1 "&a0;&a0;&a0;&a0;&a0;&a0;&a0;&a0;&a0;&a0;"><!ENTITY a2 "&a1;&a1;&a1;&a1;&a1;&a1;&a1;&a1;&a1;&a1;">
+  <!ENTITY a3 "&a2;&a2;&a2;&a2;&a2;&a2;&a2;&a2;&a2;&a2;"><!ENTITY a4 "&a3;&a3;&a3;&a3;&a3;&a3;&a3;&a3;&a3;&a3;">
+  <!ENTITY a5 "&a4;&a4;&a4;&a4;&a4;&a4;&a4;&a4;&a4;&a4;"><!ENTITY a6 "&a5;&a5;&a5;&a5;&a5;&a5;&a5;&a5;&a5;&a5;">
+  <!ENTITY a7 "&a6;&a6;&a6;&a6;&a6;&a6;&a6;&a6;&a6;&a6;"><!ENTITY a8 "&a7;&a7;&a7;&a7;&a7;&a7;&a7;&a7;&a7;&a7;">
+  <!ENTITY a9 "&a8;&a8;&a8;&a8;&a8;&a8;&a8;&a8;&a8;&a8;">]><ui version="4.0"><customwidgets>
+  <customwidget><class>&a9;</class><extends>QWidget</extends></customwidget></customwidgets>
+  <widget class="QWidget" name="w"><property name="windowTitle"><string>&a9;</string></property></widget></ui>)";
+
 // A file that gives no form: no window, one line that names the file and says why, no notes,
 // and nothing else printed.
 TEST_F(UiFileTest, AFileWithoutAFormSaysWhyInOneLine) {
@@ -66,6 +75,9 @@ TEST_F(UiFileTest, AFileWithoutAFormSaysWhyInOneLine) {
        "page.ui is not a Designer file: The root element <ui> is missing."},
       {"cut.ui", "<?xml version=\"1.0\"?><ui version=\"4.0\"><widget class=\"QWidget\" name=\"w\">",
        "cut.ui is not a Designer file: at line 1"},
+      // Entities that would expand to a billion words, and bytes that are no text.
+      {"laughs.ui", kLaughs, "the entity expansion limit"},
+      {"junk.ui", "\x89\xfe\xff\x80\x01\x02junk\x9c", "junk.ui is not a Designer file: at line 1"},
       {"nowidget.ui", "<?xml version=\"1.0\"?><ui version=\"4.0\"><class>X</class></ui>",
        "nowidget.ui has no top-level widget that Qt can make"},
       {"layout.ui",

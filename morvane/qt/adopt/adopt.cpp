@@ -114,6 +114,10 @@ class AdoptedFormPrivate : public QObject {
   void SetZoom(qreal zoom);
   // Gives the window zoom_ times its design client size.
   void ApplyZoom();
+  // Whether the window system can give the window `zoom` times its recorded outer size: a
+  // client area of a pixel or more, an outer size within the window system's extent. Warns once
+  // with what it would be and what is done instead (`instead`) when not; true until recorded.
+  bool ZoomFits(qreal zoom, const char* instead) const;
   void FormPropertyChanged(const QByteArray& name);
 
   // The handle is being deleted: from now on nothing is scaled and no signal is sent. Inside a
@@ -329,8 +333,33 @@ void AdoptedFormPrivate::Shown(bool first) {
   Pass pass(*this);
   CheckRecorded();
   if (!first || status_ != Status::Following || zoom_ == 1.0) return;
+  if (!ZoomFits(zoom_, "it opens at its design size")) {
+    zoom_ = 1.0;
+    if (owner_) emit owner_->zoomChanged(zoom_);
+    return;
+  }
   // Opened larger through the same pass, from the size just recorded.
   ApplyZoom();
+}
+
+bool AdoptedFormPrivate::ZoomFits(qreal zoom, const char* instead) const {
+  if (!form_ || !form_->loaded() || status_ != Status::Following) return true;
+  const std::optional<modMorvane::RecordedSize> recorded = modMorvane::RecordedSizeOf(*form_);
+  if (!recorded) return true;
+  const host::Screen& screen = host::TheScreen();
+  const double width = std::nearbyint(screen.ToPixels(recorded->width) * zoom);
+  const double height = std::nearbyint(screen.ToPixels(recorded->height) * zoom);
+  const double client_width = width - (form_->width_px() - form_->client_width_px());
+  const double client_height = height - (form_->height_px() - form_->client_height_px());
+  const int32_t extent = host::TheRuntime().window_system().MaximumExtent();
+  if (client_width >= 1 && client_height >= 1 && width <= extent && height <= extent) return true;
+  qCWarning(lcMorvaneQt,
+            "a zoom of %g would make the window \"%s\" %.0fx%.0f pixels with a client area of "
+            "%.0fx%.0f, which the window system cannot give (a client area of a pixel or more, at "
+            "most %d pixels across and down with its frame): %s",
+            zoom, form_->name().str().c_str(), width, height, client_width, client_height, extent,
+            instead);
+  return false;
 }
 
 void AdoptedFormPrivate::ApplyZoom() {
@@ -360,6 +389,7 @@ void AdoptedFormPrivate::SetZoom(qreal zoom) {
               zoom, form_->name().str().c_str());
     return;
   }
+  if (!ZoomFits(zoom, "it keeps its size")) return;
   Pass pass(*this);
   const bool changed = zoom != zoom_;
   zoom_ = zoom;
@@ -504,6 +534,16 @@ AdoptedForm::~AdoptedForm() {
 
 host::Form& FormOf(const AdoptedForm& adopted) {
   return *AdoptedFormPrivate::Of(adopted).form_;
+}
+
+std::optional<QSizeF> ClientRatios(const AdoptedForm& adopted, QSize client) {
+  const QSize recorded = adopted.recordedSize();
+  if (!recorded.isValid() || recorded.isEmpty()) return std::nullopt;
+  const host::WindowFrame& frame = FormOf(adopted).frame();
+  const QSize inner = recorded - QSize(frame.width(), frame.height());
+  if (inner.isEmpty()) return std::nullopt;
+  return QSizeF(static_cast<double>(client.width()) / inner.width(),
+                static_cast<double>(client.height()) / inner.height());
 }
 
 QWidget* AdoptedForm::window() const {

@@ -74,12 +74,12 @@ void AdoptedView::Release() {
   // What the program's widgets do from now on is theirs alone.
   if (QWidget* w = window()) w->removeEventFilter(this);
   if (identity_) identity_->removeEventFilter(this);
-  for (size_t i = 0; i < adopted_.size(); ++i) {
-    if (QWidget* w = shown(i).widget) {
+  for (Adopted& d : adopted_) {
+    if (QWidget* w = d.widget) {
       w->removeEventFilter(this);
       disconnect(w, &QObject::destroyed, this, nullptr);
     }
-    adopted_[i].followers.clear();
+    d.followers.clear();
   }
   form_widgets_.clear();
   if (QWidget* w = window()) disconnect(w, &QObject::destroyed, this, nullptr);
@@ -87,13 +87,13 @@ void AdoptedView::Release() {
 
 void AdoptedView::Show(host::Control& c, const AdoptedWidget& a) {
   QWidget& w = *a.widget;
-  const size_t i = AddShown(c, w);
-  controls_.emplace_back(&c);
   Adopted& d = adopted_.emplace_back();
+  AddWidget(d, c, w);
+  controls_.emplace_back(&c);
   d.by_holder = a.by_holder;
   d.line = a.line;
   d.thickness = a.line == LineShape::kVertical ? w.width() : w.height();
-  const QRect box = BoxOf(i);
+  const QRect box = BoxOf(d);
   d.width = box.width();
   d.height = box.height();
   if (const host::Font* font = c.font()) {
@@ -106,24 +106,28 @@ void AdoptedView::Show(host::Control& c, const AdoptedWidget& a) {
   }
   d.followers = MakeFollowers(w);
   d.parent = w.parentWidget();
-  at_[&w] = i;
+  at_[&w] = &d;
   w.installEventFilter(this);
   connect(&w, &QObject::destroyed, this, [this](QObject* o) { WidgetDestroyed(o); });
 }
 
 host::Control* AdoptedView::ControlOf(const QWidget& w) const {
   const auto it = at_.find(&w);
-  return it == at_.end() ? nullptr : all_shown()[it->second].control;
+  return it == at_.end() ? nullptr : it->second->control;
 }
 
 QWidget* AdoptedView::WidgetOf(const host::Control& c) const {
-  const size_t i = ShownAt(c);
-  return i == kNone ? nullptr : all_shown()[i].widget;
+  const Adopted* d = RecordOf<Adopted>(c);
+  return d ? d->widget : nullptr;
 }
 
 std::optional<host::WindowFrame> AdoptedView::OwnFrame() const {
+  // A program's top-level window has no frame of the model's: its size is its client area, so
+  // that the ratios of a pass are those of the area its widgets live in, whatever frame the
+  // window manager draws around it (or none, offscreen).
+  if (!subwindow_) return host::WindowFrame{};
   // A subwindow's title bar and border are drawn by the area that holds it.
-  if (!subwindow_ || !window()) return std::nullopt;
+  if (!window()) return std::nullopt;
   const QMargins m = window()->contentsMargins();
   return host::WindowFrame{m.left(), m.top(), m.right(), m.bottom()};
 }
@@ -144,9 +148,8 @@ void AdoptedView::ResizeClient(QSize size) {
   FollowForm(false, true);
 }
 
-QRect AdoptedView::BoxOf(size_t i) const {
-  const host::Control& c = *all_shown()[i].control;
-  const Adopted& d = adopted_[i];
+QRect AdoptedView::BoxOf(const Adopted& d) {
+  const host::Control& c = *d.control;
   if (d.line == LineShape::kNone) return ControlBox(c);
   // A line's widget is a frame that draws it across its middle, as thick as it was.
   const auto& line = static_cast<const host::Line&>(c);
@@ -158,10 +161,9 @@ QRect AdoptedView::BoxOf(size_t i) const {
   return {x1 - d.thickness / 2, std::min(y1, y2), d.thickness, std::abs(y2 - y1)};
 }
 
-FollowRatios AdoptedView::RatiosOf(size_t i) const {
-  const Adopted& d = adopted_[i];
-  const host::Control& c = *all_shown()[i].control;
-  const QRect box = BoxOf(i);
+FollowRatios AdoptedView::RatiosOf(const Adopted& d) const {
+  const host::Control& c = *d.control;
+  const QRect box = BoxOf(d);
   const host::Form& f = form();
   FollowRatios r;
   // A side that was 0 has no ratio of its own: the form's is taken.
@@ -175,26 +177,8 @@ FollowRatios AdoptedView::RatiosOf(size_t i) const {
 
 void AdoptedView::ApplyControl(host::Control& c, host::Member m) {
   if (&c == learning_) return;
-  const size_t i = ShownAt(c);
-  if (i == kNone) return;
-  switch (m) {
-    case host::Member::kLeft:
-    case host::Member::kTop:
-    case host::Member::kWidth:
-    case host::Member::kHeight:
-    case host::Member::kX1:
-    case host::Member::kY1:
-    case host::Member::kX2:
-    case host::Member::kY2:
-      Keep(i, kPlace);
-      break;
-    case host::Member::kFont:
-      Keep(i, kFont);
-      break;
-    default:
-      // The widget's content is the program's.
-      break;
-  }
+  // Only its place and font: the widget's content is the program's.
+  if (Adopted* d = RecordOf<Adopted>(c)) Defer(*d, ChangeOf(m));
 }
 
 void AdoptedView::ApplyForm(host::Member m) {
@@ -203,7 +187,7 @@ void AdoptedView::ApplyForm(host::Member m) {
   if (m == host::Member::kWidth || m == host::Member::kHeight || m == host::Member::kFont) {
     // The form's own widgets follow once the pass is on the widgets.
     form_changed_ = true;
-    Keep(kTheForm, kRepaint);
+    DeferFormRepaint();
   }
   switch (m) {
     case host::Member::kVisible: {
@@ -223,19 +207,19 @@ void AdoptedView::ApplyForm(host::Member m) {
   }
 }
 
-void AdoptedView::Put(size_t i, uint8_t what) {
-  Shown& s = shown(i);
-  Adopted& d = adopted_[i];
+void AdoptedView::ApplyDeferred(ControlWidget& record, uint8_t what) {
+  auto& d = static_cast<Adopted&>(record);
+  const ControlWidget& s = d;
   QWidget& w = *s.widget;
   host::Control& c = *s.control;
-  const FollowRatios r = d.followers.empty() ? FollowRatios{} : RatiosOf(i);
+  const FollowRatios r = d.followers.empty() ? FollowRatios{} : RatiosOf(d);
   for (const auto& f : d.followers) f->BeforeGeometry(w, r);
   // Place before font, as a widget laid out for its new size then gets its new font once.
-  if ((what & kPlace) && !d.by_holder) w.setGeometry(BoxOf(i));
+  if ((what & kPlace) && !d.by_holder) w.setGeometry(BoxOf(d));
   if ((what & kFont) && d.font >= 0 && c.font()) {
     const QFont font = FontFor(d.font, d.design, d.points, *c.font(), c);
     w.setFont(font);
-    PutOnParts(i, font);
+    PutOnParts(d, font);
   }
   for (const auto& f : d.followers) f->AfterGeometry(w, r);
 }
@@ -287,8 +271,8 @@ QFont AdoptedView::FontFor(int id, int design, double design_points, host::Font&
   return font;
 }
 
-void AdoptedView::PutOnParts(size_t i, const QFont& font) {
-  for (const QPointer<QWidget>& part : adopted_[i].parts) {
+void AdoptedView::PutOnParts(Adopted& d, const QFont& font) {
+  for (const QPointer<QWidget>& part : d.parts) {
     if (part && part->font() != font) part->setFont(font);
   }
 }
@@ -338,14 +322,14 @@ bool AdoptedView::eventFilter(QObject* o, QEvent* e) {
     case QEvent::DynamicPropertyChange:
       break;
     case QEvent::ParentChange:
-      if (const auto it = at_.find(o); it != at_.end()) WidgetReparented(it->second);
+      if (const auto it = at_.find(o); it != at_.end()) WidgetReparented(*it->second);
       return false;
     default:
       return false;
   }
   if (applying()) return false;
   const auto it = at_.find(o);
-  if (it != at_.end()) WidgetEvent(it->second, e);
+  if (it != at_.end()) WidgetEvent(*it->second, e);
   return false;
 }
 
@@ -409,15 +393,15 @@ void AdoptedView::WindowShown() {
   if (on_shown_ && f.visible()) on_shown_(first);
 }
 
-void AdoptedView::WidgetEvent(size_t i, QEvent* e) {
-  Shown& s = shown(i);
+void AdoptedView::WidgetEvent(Adopted& d, QEvent* e) {
+  const ControlWidget& s = d;
   if (!s.widget) return;
   host::Control& c = *s.control;
   switch (e->type()) {
     case QEvent::Move:
     case QEvent::Resize:
       // What a layout or the holder does to a widget it places is theirs, not the program's.
-      if (!adopted_[i].by_holder) LearnGeometry(i);
+      if (!d.by_holder) LearnGeometry(d);
       break;
     case QEvent::Show:
     case QEvent::Hide:
@@ -433,7 +417,7 @@ void AdoptedView::WidgetEvent(size_t i, QEvent* e) {
       learning_ = nullptr;
       break;
     case QEvent::FontChange:
-      LearnFont(i);
+      LearnFont(d);
       break;
     case QEvent::DynamicPropertyChange:
       if (static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == kTagProperty) {
@@ -445,9 +429,8 @@ void AdoptedView::WidgetEvent(size_t i, QEvent* e) {
   }
 }
 
-void AdoptedView::LearnGeometry(size_t i) {
-  Shown& s = shown(i);
-  Adopted& d = adopted_[i];
+void AdoptedView::LearnGeometry(Adopted& d) {
+  const ControlWidget& s = d;
   const QRect g = s.widget->geometry();
   learning_ = s.control;
   if (d.line == LineShape::kNone) {
@@ -468,9 +451,8 @@ void AdoptedView::LearnGeometry(size_t i) {
   learning_ = nullptr;
 }
 
-void AdoptedView::LearnFont(size_t i) {
-  Shown& s = shown(i);
-  Adopted& d = adopted_[i];
+void AdoptedView::LearnFont(Adopted& d) {
+  const ControlWidget& s = d;
   if (d.font < 0) return;
   QWidget& w = *s.widget;
   const QFont font = w.font();
@@ -485,7 +467,7 @@ void AdoptedView::LearnFont(size_t i) {
     // Pinned again: what the program set may have left attributes to the parent.
     ApplyingModel applying(*this);
     w.setFont(Pinned(font));
-    PutOnParts(i, Pinned(font));
+    PutOnParts(d, Pinned(font));
   }
   learning_ = s.control;
   const host::ObjectRef model = host::MakeRef<host::Font>(FontDesignOf(font));
@@ -516,34 +498,34 @@ void AdoptedView::LearnWindowFont() {
 
 void AdoptedView::WidgetDestroyed(QObject* o) {
   const auto it = at_.find(o);
-  if (it != at_.end()) Leave(it->second, /*destroyed=*/true);
+  if (it != at_.end()) Leave(*it->second, /*destroyed=*/true);
 }
 
-void AdoptedView::Leave(size_t i, bool destroyed) {
-  QWidget* w = shown(i).widget;
+void AdoptedView::Leave(Adopted& d, bool destroyed) {
+  QWidget* w = d.widget;
   if (!w) return;
   at_.erase(w);
   if (!destroyed) {
     w->removeEventFilter(this);
     disconnect(w, &QObject::destroyed, this, nullptr);
   }
-  host::Control& c = *shown(i).control;
-  Forget(i);
-  adopted_[i].followers.clear();
-  adopted_[i].parts.clear();
-  fonts_.Release(std::exchange(adopted_[i].font, -1));
-  fonts_.Release(std::exchange(adopted_[i].design, -1));
+  host::Control& c = *d.control;
+  Forget(d);
+  d.followers.clear();
+  d.parts.clear();
+  fonts_.Release(std::exchange(d.font, -1));
+  fonts_.Release(std::exchange(d.design, -1));
   // The control keeps its place: no other control's recorded position moves.
   c.ViewGone();
 }
 
-void AdoptedView::WidgetReparented(size_t i) {
-  QWidget* w = shown(i).widget;
+void AdoptedView::WidgetReparented(Adopted& d) {
+  QWidget* w = d.widget;
   // A change of window flags sends the same event with the parent unchanged (a dock widget
   // floated, say): the widget is where it was.
-  if (!w || w->parentWidget() == adopted_[i].parent) return;
-  for (size_t j = 0; j < adopted_.size(); ++j) {
-    if (j == i || w->isAncestorOf(shown(j).widget)) Leave(j, /*destroyed=*/false);
+  if (!w || w->parentWidget() == d.parent) return;
+  for (Adopted& other : adopted_) {
+    if (&other == &d || w->isAncestorOf(other.widget)) Leave(other, /*destroyed=*/false);
   }
   // Joined once the program has done with it: the window it is in now adopts it as a widget added
   // later, if that window is adopted (this one included).
@@ -563,11 +545,11 @@ void AdoptedView::WidgetReparented(size_t i) {
 
 void AdoptedView::WindowDestroyed() {
   // Qt tells of a widget's end before it destroys the widgets it holds: they go with it.
-  for (size_t i = 0; i < adopted_.size(); ++i) {
-    if (shown(i).widget) {
-      shown(i).control->ViewGone();
-      Forget(i);
-      adopted_[i].followers.clear();
+  for (Adopted& d : adopted_) {
+    if (d.widget) {
+      d.control->ViewGone();
+      Forget(d);
+      d.followers.clear();
     }
   }
   at_.clear();

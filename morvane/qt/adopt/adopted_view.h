@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -80,13 +81,14 @@ class AdoptedView final : public QObject, public FormView {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
   bool event(QEvent* e) override;
-  void Put(size_t i, uint8_t what) override;
+  void ApplyDeferred(ControlWidget& r, uint8_t what) override;
   void RepaintForm() override;
   QSize ClientSize() const override;
   void ResizeClient(QSize size) override;
 
  private:
-  struct Adopted {
+  // A control with a widget of the program's, and what the view keeps of it.
+  struct Adopted : ControlWidget {
     bool by_holder = false;
     LineShape line = LineShape::kNone;
     int thickness = 0;  // of a line, across it
@@ -106,16 +108,16 @@ class AdoptedView final : public QObject, public FormView {
     QPointer<QWidget> widget;
     std::vector<std::unique_ptr<Follower>> followers;
   };
-  QRect BoxOf(size_t i) const;
-  FollowRatios RatiosOf(size_t i) const;
+  static QRect BoxOf(const Adopted& d);
+  FollowRatios RatiosOf(const Adopted& d) const;
   // The form's client area and font now against when it was adopted.
   FollowRatios FormRatios() const;
   void FollowForm(bool before, bool after);
   void WindowEvent(QEvent* e);
-  void WidgetEvent(size_t i, QEvent* e);
+  void WidgetEvent(Adopted& d, QEvent* e);
   void WindowShown();
-  void LearnGeometry(size_t i);
-  void LearnFont(size_t i);
+  void LearnGeometry(Adopted& d);
+  void LearnFont(Adopted& d);
   // The font for a widget that holds font `id` of fonts_, whose font the scaler recorded as font
   // `design` (`design_points` in the model), now that the model's font is `f`. A scaling pass
   // sets the model's size from a record in whole points; the widget is given the design's own
@@ -127,27 +129,27 @@ class AdoptedView final : public QObject, public FormView {
   // The ratio of the form's width now to its recorded width, which a pass scales fonts by; 0
   // until it is recorded.
   double FontRatio() const;
-  // Puts `font`, just given to the widget of shown control `i`, on its parts where Qt did not.
-  void PutOnParts(size_t i, const QFont& font);
+  // Puts `font`, just given to the widget of the control of `d`, on its parts where Qt did not.
+  void PutOnParts(Adopted& d, const QFont& font);
   void LearnWindowFont();
   // A dynamic property of the form's identity changed.
   void FormPropertyChanged(const QByteArray& name);
   void WidgetDestroyed(QObject* o);
-  // The program gave the widget of shown control `i` another parent: if that is in another
+  // The program gave the widget of the control of `d` another parent: if that is in another
   // window, or elsewhere in this one, the widget and the widgets of the form inside it leave the
   // form, and the window it is in now, where adopted, adopts it.
-  void WidgetReparented(size_t i);
-  // The widget of shown control `i` is no view of it any more (it is being `destroyed`, or is
+  void WidgetReparented(Adopted& d);
+  // The widget of the control of `d` is no view of it any more (it is being `destroyed`, or is
   // the program's alone from now on); the control keeps its place.
-  void Leave(size_t i, bool destroyed);
+  void Leave(Adopted& d, bool destroyed);
   void WindowDestroyed();
   void Release();
 
   bool subwindow_;
   QPointer<QWidget> identity_;
   std::vector<host::ControlRef> controls_;  // kept as long as the view may hear of them
-  std::vector<Adopted> adopted_;            // by place among the shown controls
-  std::unordered_map<const QObject*, size_t> at_;
+  std::deque<Adopted> adopted_;  // where they stay: FormView reaches them by their address
+  std::unordered_map<const QObject*, Adopted*> at_;
   std::vector<FormWidget> form_widgets_;
   QSize client_;               // the form's client area when it was adopted
   double form_points_ = 0;     // its font's size then

@@ -1,8 +1,9 @@
-// What of an adopted widget follows the scaling besides its geometry and its font: a minimum or
-// maximum size, an icon size, lengths in a style sheet, a header's section sizes, a layout's
-// margins and spacing. Each follower records what it follows once, when
-// the widget is adopted, and sets it from that record times the ratios, never from the current
-// value, so that nothing drifts however often the window is resized.
+// What of an adopted widget follows the scaling besides its geometry and its font: lengths in a
+// style sheet, a minimum or maximum size, a layout's margins and spacing, an icon size, a
+// header's section sizes, an item view's indentation, grid and spacing (follower_kinds.h has one
+// kind each). Each follower records what it follows once, when the widget is adopted, and sets it
+// from that record times the ratios, never from the current value, so that nothing drifts
+// however often the window is resized.
 #pragma once
 
 #include <QWidget>
