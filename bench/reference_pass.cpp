@@ -75,22 +75,20 @@ void ReferencePass(host::Form& form, int32_t ResizeAll) {
     host::Control& c = *controls.at(i);
     // A control whose widget is gone refuses every member, its position first.
     if (c.view_gone()) continue;
-    if (ResizeAll == 0) {
-      const std::string_view tag = c.tag().view();
-      if (!host::ContainsIgnoringCase(tag, "AutoResize") ||
-          host::ContainsIgnoringCase(tag, "NoResize")) {
-        continue;
-      }
-    }
+    // The keywords as the control keeps them once found (Control::TagHas), in the slots the pass
+    // asks them in.
+    if (ResizeAll == 0 && !(c.TagHas(0, "AutoResize") && !c.TagHas(1, "NoResize"))) continue;
     const bool is_line = c.kind() == ControlKind::kLine;
     auto* line = is_line ? static_cast<host::Line*>(&c) : nullptr;
     // Only a position that reads as a 32-bit whole number is one.
-    if (!host::Control::RecordableTwips(is_line ? line->point_twips(0)
-                                                : reported(c.box_px(Box::kLeft)))) {
+    // Only a position that reads as a 32-bit whole number is one: for a box, a pixel that the
+    // screen holds.
+    if (is_line ? !host::Control::RecordableTwips(line->point_twips(0))
+                : !screen.HoldsPx(c.box_px(Box::kLeft))) {
       continue;
     }
     if (host::Font* font = c.font()) {
-      if (!host::ContainsIgnoringCase(c.tag().view(), "NoFontResize")) {
+      if (!c.TagHas(2, "NoFontResize")) {
         // The face's sizes, the smallest pixel height, the size read back, the control that
         // follows its font and the notice: the font's own.
         const int32_t recorded = CellOf(points, i);

@@ -137,6 +137,7 @@ const MemberTable& Control::Members(ControlKind k) {
       {Member::kTag, TextMember(TagOf,
                                 [](Object& o, Member, const Text& t) -> Status {
                                   Self(o).tag_ = t;
+                                  Self(o).tag_asked_ = 0;
                                   return kOk;
                                 })},
       {Member::kVisible, TruthMember(kGetShown, kSetShown)},

@@ -12,6 +12,7 @@
 #include "morvane/host/object.h"
 #include "morvane/host/rounding.h"
 #include "morvane/host/screen.h"
+#include "morvane/host/text_compare.h"
 #include "morvane/host_export.h"
 
 namespace morvane::host {
@@ -64,6 +65,22 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   const Text& name() const { return name_; }
   int16_t index() const { return index_; }  ///< -1 outside a control array
   const Text& tag() const { return tag_; }
+  /// Whether the Tag holds `word` anywhere, case ignored. For a caller that asks the same few
+  /// words of every control again and again: it numbers them itself, `slot` 0 to 7, each slot
+  /// always for the same word; the answer is found the first time a slot is asked after the Tag
+  /// was set, and kept until it is set again.
+  bool TagHas(int slot, std::string_view word) const {
+    const auto bit = static_cast<uint8_t>(1u << slot);
+    if (!(tag_asked_ & bit)) {
+      tag_asked_ |= bit;
+      if (ContainsIgnoringCase(tag_.view(), word)) {
+        tag_found_ |= bit;
+      } else {
+        tag_found_ &= static_cast<uint8_t>(~bit);
+      }
+    }
+    return (tag_found_ & bit) != 0;
+  }
   bool visible() const { return visible_; }
   bool enabled() const { return enabled_; }
   int16_t tab_index() const { return tab_index_; }
@@ -218,6 +235,9 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   int32_t moved_px_ = 0;  ///< how far a tabbed dialog moves it, 0 for a control on no such dialog
   Text name_;
   Text tag_;
+  // What TagHas found, one bit per slot asked since the Tag was set.
+  mutable uint8_t tag_asked_ = 0;
+  mutable uint8_t tag_found_ = 0;
   Form* form_;
   Object* parent_ = nullptr;
   Ref<Font> font_;

@@ -14,14 +14,19 @@
 // Internal to the scaler.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "morvane/host/collection.h"
 #include "morvane/host/control.h"
+#include "morvane/host/controls/line.h"
+#include "morvane/host/controls/list_controls.h"
 #include "morvane/host/form.h"
 #include "morvane/host/member_table.h"
 #include "morvane/host/screen.h"
+#include "morvane/scaler/font_rule.h"
 #include "morvane/scaler/registry.h"
+#include "morvane/scaler/statements.h"
 
 namespace modMorvane {
 
@@ -29,7 +34,7 @@ namespace host = morvane::host;
 
 // What a pass needs of its form, its module and the runtime, fetched once. `stored`: whether
 // every row holds storage for every control of the pass, as a capture makes it, so that a cell
-// needs no check of its bounds.
+// needs no check of its bounds; without it no control is scaled here.
 struct KnownPass {
   const host::Screen* screen = nullptr;
   ControlTable::Row left, top, width, height, font_size;
@@ -72,10 +77,126 @@ class KnownKinds {
 // The controls of a form whose Controls answer Item with the host's own accessor, or null.
 host::ControlsCollection* KnownControls(host::Object* controls);
 
+namespace known {
+
+using host::Box;
+using host::ErrNo;
+using host::Member;
+
+inline constexpr int32_t Number(ErrNo n) {
+  return static_cast<int32_t>(n);
+}
+
+// The pass's slots of the keywords it asks of every control's Tag (Control::TagHas).
+inline constexpr int kAutoResizeSlot = 0;
+inline constexpr int kNoResizeSlot = 1;
+inline constexpr int kNoFontResizeSlot = 2;
+
+// What Control::SetBoxTwips and the list box's and combo box's Height do, with the pass's screen:
+// the error number, or 0 when the side was set.
+inline int32_t SetSide(const host::Screen& screen, const KnownKind& k, host::Control& c, Box b,
+                       double twips) {
+  // Every value set is finite: a 32-bit cell times a finite ratio, or a sum of two such, so the
+  // setters' test for an infinity or NaN cannot fail here.
+  const bool is_size = b >= Box::kWidth;
+  if (is_size && twips < 0) return Number(ErrNo::kInvalidPropertyValue);
+  const double px = screen.ToPixels(twips);
+  if (!screen.HoldsPx(px)) return Number(ErrNo::kOverflow);
+  if (b == Box::kHeight && k.height != KnownKind::Height::kBox) {
+    if (k.height == KnownKind::Height::kRefused) return Number(ErrNo::kReadOnlyProperty);
+    static_cast<host::ListBox&>(c).SetHeightPx(static_cast<int32_t>(px));
+    return 0;
+  }
+  const int32_t moved = c.moved_by_tabs_px();
+  if (moved != 0 && b == Box::kLeft && !screen.HoldsPx(px, moved)) return Number(ErrNo::kOverflow);
+  c.SetBoxPx(b, static_cast<int32_t>(px));
+  return 0;
+}
+
+// A position in twips as the control reports it, whether it converts to a 32-bit whole number.
+inline bool Recordable(double twips) {
+  return host::Control::RecordableTwips(twips);
+}
+
+}  // namespace known
+
 // Runs the statements of Module::ScaleControl on control `c` at position `i`, of kind `k` (known),
 // and returns the error number they leave in Err (0 for none), or `err` when they leave it as it
-// was.
-int32_t ScaleKnownControl(const KnownPass& pass, const KnownKind& k, host::Control& c, int32_t i,
-                          int32_t err);
+// was. Inline: the pass runs it for nearly every control.
+[[gnu::always_inline]] inline int32_t ScaleKnownControl(const KnownPass& pass, const KnownKind& k,
+                                                        host::Control& c, int32_t i, int32_t err) {
+  using host::Box;
+  using host::ErrNo;
+  using host::Member;
+  const host::Screen& screen = *pass.screen;
+  // Every row holds storage for every control of the pass (KnownPass::stored).
+  const auto cell = [i](ControlTable::Row row) { return row.cells[i]; };
+  // Selected(ResizeAll, ctl)
+  if (pass.ResizeAll == 0 && !(c.TagHas(known::kAutoResizeSlot, stmt::kAutoResize) &&
+                               !c.TagHas(known::kNoResizeSlot, stmt::kNoResize))) {
+    return err;
+  }
+  // stmt::HasPosition(ctl): Err cleared, then Left as a whole number, or a Line's X1.
+  if (k.line) {
+    if (!known::Recordable(static_cast<const host::Line&>(c).point_twips(0))) {
+      return known::Number(ErrNo::kOverflow);
+    }
+  } else if (!screen.HoldsPx(c.box_px(Box::kLeft))) {
+    // A pixel that the screen holds is one whose twips, as reported, convert to a 32-bit whole
+    // number (Screen::HoldsPx): the same test as converting the Left read.
+    return known::Number(ErrNo::kNotSupported);  // then X1, which a control with a box lacks
+  }
+  err = 0;
+  const double RatioX = pass.RatioX, RatioY = pass.RatioY;
+  // The Tag is searched only where a font follows: without one, the statement fails either way.
+  if (!k.font) {
+    err = known::Number(ErrNo::kNotSupported);
+  } else if (!c.TagHas(known::kNoFontResizeSlot, stmt::kNoFontResize)) {
+    if (host::Font* font = c.font(); !font) {
+      err = known::Number(ErrNo::kObjectNotSet);
+    } else {
+      const int32_t recorded = cell(pass.font_size);
+      const host::Result<double> points =
+          ScaledFontSize(recorded * pass.FontRatio, recorded, pass.min_points);
+      if (host::Status s = font->SetSize(*points); !s) err = known::Number(s.error());
+    }
+  }
+  if (k.line) {
+    auto& line = static_cast<host::Line&>(c);
+    const auto set = [&line, &err](Member m, double twips) {
+      if (host::Status s = host::Line::SetPointTwips(line, m, twips); !s)
+        err = known::Number(s.error());
+    };
+    set(Member::kX1, cell(pass.left) * RatioX);
+    set(Member::kY1, cell(pass.top) * RatioY);
+    // The far end from the near one as the line now holds it.
+    set(Member::kX2, line.point_twips(0) + cell(pass.width) * RatioX);
+    set(Member::kY2, line.point_twips(1) + cell(pass.height) * RatioY);
+    return err;
+  }
+  const auto set = [&](Box b, double twips) {
+    if (const int32_t e = known::SetSide(screen, k, c, b, twips); e != 0) err = e;
+  };
+  set(Box::kHeight, cell(pass.height) * RatioY);
+  set(Box::kWidth, cell(pass.width) * RatioX);
+  // OnTabs(ctl): the Page of a control on no tabbed dialog fails first.
+  const host::Control* holder = c.container();
+  if (c.tab() >= 0 && holder && holder->kind() == host::ControlKind::kTabDialog) {
+    const host::Result<stmt::PlaceOnTabs> tabs = stmt::OnTabs(&c);
+    if (tabs) {
+      const host::Result<double> left = stmt::LeftOnTabs(cell(pass.left), *tabs, RatioX);
+      set(Box::kLeft, *left);
+    } else {
+      err = known::Number(tabs.error());
+      if (c.box_px(Box::kLeft) >= 0) set(Box::kLeft, cell(pass.left) * RatioX);
+    }
+  } else {
+    err = known::Number(ErrNo::kNotSupported);
+    // Any other control at a negative Left keeps it.
+    if (c.box_px(Box::kLeft) >= 0) set(Box::kLeft, cell(pass.left) * RatioX);
+  }
+  set(Box::kTop, cell(pass.top) * RatioY);
+  return err;
+}
 
 }  // namespace modMorvane

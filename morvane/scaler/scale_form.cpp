@@ -151,7 +151,7 @@ void Module::ScaleFormLayout(host::Form& frm, int32_t ResizeAll, const host::Val
     pass.FontRatio = FontRatio;
     pass.min_points = min_points;
     KnownKinds kinds;
-    host::ControlsCollection* const known = KnownControls(controls.get());
+    host::ControlsCollection* const known = pass.stored ? KnownControls(controls.get()) : nullptr;
     int32_t err = 0;
     for (int32_t i = 0; i < count; ++i) {
       if (host::Control* c = known ? known->at(i) : nullptr) {
