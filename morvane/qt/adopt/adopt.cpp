@@ -5,7 +5,9 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
+#include <QWizard>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -82,6 +84,14 @@ std::string Refusal(host::ErrNo n, const std::vector<AdoptedWidget>& widgets) {
   std::string words(err.Description());
   err.SetNumber(before);
   return widget + words + " (error " + std::to_string(static_cast<int>(n)) + ")";
+}
+
+// What a window of Qt's own that makes its layout, its fonts or its size when it is first shown
+// does then; null for any other window.
+const char* LaysItselfOutWhenShown(const QWidget& window) {
+  if (qobject_cast<const QWizard*>(&window)) return "a wizard lays out its pages and buttons";
+  if (qobject_cast<const QMessageBox*>(&window)) return "a message box sets its fonts and size";
+  return nullptr;
 }
 
 QMdiArea* MdiAreaOf(QWidget& window) {
@@ -603,6 +613,14 @@ AdoptedForm* adopt(QWidget* window, const AdoptOptions& options) {
   if (!window->isWindow()) {
     qCWarning(lcMorvaneQt, "\"%s\" is not a window: only a top-level widget can be adopted",
               qPrintable(window->objectName()));
+    return nullptr;
+  }
+  if (const char* how = LaysItselfOutWhenShown(*window); how && !window->isVisible()) {
+    // Adopted before, what the scaler recorded would not be what the user sees.
+    qCWarning(lcMorvaneQt,
+              "the %s \"%s\" is not shown yet: %s when it is first shown, so it can be adopted "
+              "only once shown",
+              window->metaObject()->className(), qPrintable(window->objectName()), how);
     return nullptr;
   }
   if (AdoptedWindows().contains(window)) {
