@@ -5,7 +5,9 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
+#include <QWizard>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -24,6 +26,7 @@
 #include "morvane/qt/adopt/tags.h"
 #include "morvane/qt/adopt/widget_tree.h"
 #include "morvane/qt/adopt/window_names.h"
+#include "morvane/qt/adopt/zoom_keys.h"
 #include "morvane/qt/front_end.h"
 #include "morvane/qt/logging.h"
 #include "morvane/qt/qt_text.h"
@@ -82,6 +85,14 @@ std::string Refusal(host::ErrNo n, const std::vector<AdoptedWidget>& widgets) {
   std::string words(err.Description());
   err.SetNumber(before);
   return widget + words + " (error " + std::to_string(static_cast<int>(n)) + ")";
+}
+
+// What a window of Qt's own that makes its layout, its fonts or its size when it is first shown
+// does then; null for any other window.
+const char* LaysItselfOutWhenShown(const QWidget& window) {
+  if (qobject_cast<const QWizard*>(&window)) return "a wizard lays out its pages and buttons";
+  if (qobject_cast<const QMessageBox*>(&window)) return "a message box sets its fonts and size";
+  return nullptr;
 }
 
 QMdiArea* MdiAreaOf(QWidget& window) {
@@ -605,6 +616,14 @@ AdoptedForm* adopt(QWidget* window, const AdoptOptions& options) {
               qPrintable(window->objectName()));
     return nullptr;
   }
+  if (const char* how = LaysItselfOutWhenShown(*window); how && !window->isVisible()) {
+    // Adopted before, what the scaler recorded would not be what the user sees.
+    qCWarning(lcMorvaneQt,
+              "the %s \"%s\" is not shown yet: %s when it is first shown, so it can be adopted "
+              "only once shown",
+              window->metaObject()->className(), qPrintable(window->objectName()), how);
+    return nullptr;
+  }
   if (AdoptedWindows().contains(window)) {
     qCWarning(lcMorvaneQt, "the window \"%s\" is adopted already",
               qPrintable(window->objectName()));
@@ -622,8 +641,12 @@ AdoptedForm* adopt(QWidget* window, const AdoptOptions& options) {
   }
   if (options.hasResizeAll()) setResizeAll(window, options.resizeAll());
   if (options.hasFontRule()) setFontRule(window, options.fontRule());
+  if (options.zoomKeys()) window->setProperty(kZoomKeysProperty, true);
   const qreal floor = options.minimumFontSize();
-  return AdoptedFormPrivate::Adopt(*window, zoom, std::isfinite(floor) && floor > 0 ? floor : 0);
+  AdoptedForm* adopted =
+      AdoptedFormPrivate::Adopt(*window, zoom, std::isfinite(floor) && floor > 0 ? floor : 0);
+  if (adopted && ZoomKeysAsked(*window)) new ZoomKeys(*window, *adopted);
+  return adopted;
 }
 
 AdoptedForm* AdoptedFormPrivate::Adopt(QWidget& window, qreal zoom, qreal min_font_points) {
