@@ -255,7 +255,7 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   int32_t moved_px_ = 0;  ///< how far a tabbed dialog moves it, 0 for a control on no such dialog
   Text name_;
   Text tag_;
-  // What TagHas found, one bit per slot asked since the Tag was set.
+  /// What TagHas found, one bit per slot asked since the Tag was set.
   mutable uint8_t tag_asked_ = 0;
   mutable uint8_t tag_found_ = 0;
   Form* form_;

@@ -111,6 +111,10 @@ void FormView::ApplyPending() {
   pending_.clear();
   if (std::exchange(own_pending_, false)) ApplyOwn();
   if (std::exchange(repaint_pending_, false)) RepaintForm();
+  // A size the window refused while its widgets still had the fonts of before (a dialog laid out
+  // by its own layout cannot be made smaller than its text): asked again now that they have
+  // those of the pass.
+  if (std::exchange(size_refused_, false)) ApplyWindowSize();
 }
 
 void FormView::Unloaded() {
@@ -164,7 +168,10 @@ void FormView::ApplyWindowSize() {
   if (ClientSize() == want) return;
   ApplyingModel applying(*this);
   ResizeClient(want);
-  if (ClientSize() != want) Await(window_->windowState(), want, QSize());
+  if (ClientSize() != want) {
+    size_refused_ = true;
+    Await(window_->windowState(), want, QSize());
+  }
 }
 
 void FormView::ApplyWindowState() {

@@ -188,6 +188,7 @@ class MORVANE_QT_EXPORT FormView {
   bool blocked_ = false;
   int applying_ = 0;
   bool taking_state_ = false;  // the model is learning the window's state
+  bool size_refused_ = false;  // the window did not take the model's size when last asked
   std::optional<Awaited> awaited_;
   QTimer await_timer_;
   bool unloaded_ = false;

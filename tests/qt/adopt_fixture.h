@@ -105,7 +105,7 @@ class AdoptTest : public ::testing::Test {
   std::vector<std::string> errors_;
 };
 
-// The warnings Qt's log takes while one lives.
+// The warnings the library writes while one lives (not the platform's own).
 class Warnings {
  public:
   Warnings() : previous_(qInstallMessageHandler(&Warnings::Take)) { Taken().clear(); }
@@ -119,8 +119,11 @@ class Warnings {
     static QStringList taken;
     return taken;
   }
-  static void Take(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtWarningMsg) Taken() << text;
+  static void Take(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && context.category &&
+        std::string_view(context.category) == "morvane.qt") {
+      Taken() << text;
+    }
   }
   QtMessageHandler previous_;
 };

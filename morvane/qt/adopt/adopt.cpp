@@ -5,8 +5,10 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
+#include <QWizard>
 #include <QtGlobal>
 #include <algorithm>
 #include <cctype>
@@ -27,6 +29,7 @@
 #include "morvane/qt/adopt/tags.h"
 #include "morvane/qt/adopt/widget_tree.h"
 #include "morvane/qt/adopt/window_names.h"
+#include "morvane/qt/adopt/zoom_keys.h"
 #include "morvane/qt/front_end.h"
 #include "morvane/qt/logging.h"
 #include "morvane/qt/qt_text.h"
@@ -108,6 +111,14 @@ void EnsureSlot(std::string_view name) {
   if (modMorvane::RecordedFormCount() < have) return;
   int32_t want = have + std::max<int32_t>(12, have / 2);
   while (want > have && !modMorvane::SetFormSlots(want)) want = have + (want - have) / 2;
+}
+
+// What a window of Qt's own that makes its layout, its fonts or its size when it is first shown
+// does then; null for any other window.
+const char* LaysItselfOutWhenShown(const QWidget& window) {
+  if (qobject_cast<const QWizard*>(&window)) return "a wizard lays out its pages and buttons";
+  if (qobject_cast<const QMessageBox*>(&window)) return "a message box sets its fonts and size";
+  return nullptr;
 }
 
 QMdiArea* MdiAreaOf(QWidget& window) {
@@ -672,6 +683,14 @@ AdoptedForm* adopt(QWidget* window, const AdoptOptions& options) {
               qPrintable(window->objectName()));
     return nullptr;
   }
+  if (const char* how = LaysItselfOutWhenShown(*window); how && !window->isVisible()) {
+    // Adopted before, what the scaler recorded would not be what the user sees.
+    qCWarning(lcMorvaneQt,
+              "the %s \"%s\" is not shown yet: %s when it is first shown, so it can be adopted "
+              "only once shown",
+              window->metaObject()->className(), qPrintable(window->objectName()), how);
+    return nullptr;
+  }
   if (AdoptedWindows().contains(window)) {
     qCWarning(lcMorvaneQt, "the window \"%s\" is adopted already",
               qPrintable(window->objectName()));
@@ -689,8 +708,12 @@ AdoptedForm* adopt(QWidget* window, const AdoptOptions& options) {
   }
   if (options.hasResizeAll()) setResizeAll(window, options.resizeAll());
   if (options.hasFontRule()) setFontRule(window, options.fontRule());
+  if (options.zoomKeys()) window->setProperty(kZoomKeysProperty, true);
   const qreal floor = options.minimumFontSize();
-  return AdoptedFormPrivate::Adopt(*window, zoom, std::isfinite(floor) && floor > 0 ? floor : 0);
+  AdoptedForm* adopted =
+      AdoptedFormPrivate::Adopt(*window, zoom, std::isfinite(floor) && floor > 0 ? floor : 0);
+  if (adopted && ZoomKeysAsked(*window)) new ZoomKeys(*window, *adopted);
+  return adopted;
 }
 
 AdoptedForm* AdoptedFormPrivate::Adopt(QWidget& window, qreal zoom, qreal min_font_points) {
