@@ -90,13 +90,14 @@ check_install() {
   local python_note=""
   if [ -d "$prefix/lib/python3/dist-packages/morvane" ]; then
     check_python "$build" "$name" "$prefix"
-    python_note=", the Python module imported and run"
+    python_note=", the Python module imported and run, its example too"
   fi
   echo "package ($name): installed, examples built and run, headers compiled alone$python_note"
 }
 
 # The Python module installed under the prefix $3 from the build $1, run from there by the
 # interpreter that build chose, as a user runs it: PYTHONPATH names the installed folder alone.
+# python3 -m morvane lists a form, and the example adopts one from Python.
 check_python() {
   local build=$1 name=$2 prefix=$3 python
   python=$(sed -n 's/^MORVANE_PYTHON_EXECUTABLE:INTERNAL=//p' "$build/CMakeCache.txt")
@@ -112,6 +113,9 @@ check_python() {
     fail "python3 -m morvane from the $name package failed"
   grep -q '^QWidget CustomerForm .* 700x500 ' "$work/$name-python-dump.log" ||
     fail "python3 -m morvane from the $name package listed no form at 700x500"
+  logged "$work/$name-python-example.log" env PYTHONPATH="$site" "$python" \
+    examples/python/adopt_designer_form.py ||
+    fail "the Python example run with the $name package failed"
 }
 
 # The defined symbols that the shared library $1 exports, demangled, weak ones left out (those
@@ -272,9 +276,9 @@ logged "$work/dpkg-buildpackage.log" env -C "$deb_src" DEB_BUILD_OPTIONS="nochec
 debs=$(cd "$work/debian" && ls ./*.deb)
 deb() { echo "$work/debian/${1}_${version}_$arch.deb"; }
 packages="libmorvane-host2 libmorvane-scaler2 libmorvane-qt2 libmorvane-dev libmorvane-qt-dev
-  morvane-tools"
+  morvane-tools python3-morvane"
 for package in $packages libmorvane-host2-dbgsym libmorvane-scaler2-dbgsym libmorvane-qt2-dbgsym \
-  morvane-tools-dbgsym; do
+  morvane-tools-dbgsym python3-morvane-dbgsym; do
   [ -f "$(deb "$package")" ] || fail "dpkg-buildpackage made no $package: $debs"
 done
 # Errors and warnings fail; information and pedantic tags do not.
@@ -315,6 +319,10 @@ for tool in morvane-demo morvane-pictures morvane-ui morvane-bigform; do
     grep -qx "$file" <<<"$tools_files" || fail "morvane-tools lacks $file"
   done
 done
+python_files=$(contents python3-morvane)
+grep -qx '/usr/lib/python3/dist-packages/morvane/__init__.py' <<<"$python_files" &&
+  grep -qx '/usr/lib/python3/dist-packages/morvane/_morvane\..*\.so' <<<"$python_files" ||
+  fail "python3-morvane does not hold the module under /usr/lib/python3/dist-packages/morvane"
 # The manual page of morvane-ui names every option that its usage does.
 for option in $("$build_dir/app/morvane-ui" --help | grep -oE '(^| )--?[a-z][a-z-]*' | sort -u); do
   zcat -f docs/man/morvane-ui.1 | sed 's/\\-/-/g' | grep -qe "$option" ||
@@ -332,7 +340,7 @@ fi
 exec 9>/run/lock/morvane-package-check.lock
 flock -w 900 9 || fail "another run of the package check holds /run/lock/morvane-package-check.lock"
 # shellcheck disable=SC2086 # the names are words
-present=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' $packages python3-morvane 2>/dev/null |
+present=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' $packages 2>/dev/null |
   awk '$1 != "un" { print $2 }' || true)
 [ -z "$present" ] ||
   fail "packages of Morvane are installed on this machine already ($(echo $present)):" \
@@ -385,5 +393,14 @@ consumer tests/package "$work/usr-headers" /usr -DCHECK=headers
 logged "$work/usr-ui.log" /usr/bin/morvane-ui examples/forms/data_entry.ui \
   --picture "$work/usr-ui.png" || fail "the installed morvane-ui failed"
 [ -s "$work/usr-ui.png" ] || fail "the installed morvane-ui wrote no picture"
+# The Python module as Debian's python3 finds it, with no PYTHONPATH.
+out=$(cd "$work" && env -u PYTHONPATH /usr/bin/python3 -c 'import morvane; print(morvane.__file__)') ||
+  fail "import morvane from python3-morvane failed"
+[ "$out" = /usr/lib/python3/dist-packages/morvane/__init__.py ] ||
+  fail "import morvane found $out, not the module of python3-morvane"
+logged "$work/usr-python-dump.log" env -u PYTHONPATH -C "$work" /usr/bin/python3 -m morvane \
+  "$PWD/examples/forms/data_entry.ui" --dump --size 700x500 || fail "python3 -m morvane failed"
+grep -q '^QWidget CustomerForm .* 700x500 ' "$work/usr-python-dump.log" ||
+  fail "python3 -m morvane of python3-morvane listed no form at 700x500"
 echo "package (Debian): installed with apt-get, the examples built against /usr and run, the" \
-  "installed morvane-ui ran; purged on exit"
+  "installed morvane-ui and Python module ran; purged on exit"

@@ -10,8 +10,9 @@ install_deps() {
   local build=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
                qt6-tools-dev fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation)
   # The Debian packages, as the package check makes them (dpkg-buildpackage, debian/control's
-  # Build-Depends beside the build's) and checks them.
-  local package=(build-essential dpkg-dev debhelper dh-python python3 lintian)
+  # Build-Depends beside the build's: the Python module's too) and checks them.
+  local package=(build-essential dpkg-dev debhelper dh-python python3 lintian python3-pyqt6
+                 pyqt6-dev sip-tools python3-pyqtbuild python3-dev)
   # clang and the fuzzer runtime of the default clang (libclang-rt-dev, whichever release that
   # is): the fuzz target. clang-format: the check that every source is laid out as .clang-format
   # says. locales: the sources of a locale that writes the decimal point as a comma, which a test

@@ -173,15 +173,19 @@ class UiTool {
     picture_ = options_.Offscreen();
     // A window for the user opens larger through the adoption, by the outer size that a window
     // manager's frame is part of; a picture has no frame, so morvane-ui resizes its client area.
-    adopted_ = qt::adopt(window_.get(), qt::AdoptOptions().setZoom(picture_ ? 1.0 : options_.zoom));
-    if (!adopted_) {
-      Say(options_.file + ": the scaler cannot follow this window");
-      return 1;
-    }
+    // Ctrl++ and Ctrl+- zoom a window for the user; Ctrl+0 is the restore action's, which the
+    // window has before it is adopted, so that the zoom keys leave that key to it.
     restore_ = std::make_unique<QAction>("Restore Original Size");
     restore_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     restore_->setShortcutContext(Qt::WindowShortcut);
     window_->addAction(restore_.get());
+    adopted_ = qt::adopt(
+        window_.get(),
+        qt::AdoptOptions().setZoom(picture_ ? 1.0 : options_.zoom).setZoomKeys(!picture_));
+    if (!adopted_) {
+      Say(options_.file + ": the scaler cannot follow this window");
+      return 1;
+    }
     QObject::connect(restore_.get(), &QAction::triggered, adopted_,
                      &qt::AdoptedForm::restoreOriginalSize);
     menu_ = std::make_unique<RestoreMenu>(*window_, *restore_);

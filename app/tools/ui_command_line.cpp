@@ -53,8 +53,9 @@ QString UiUsage() {
              "       morvane-ui FILE.ui --check-fit [--size WxH | --scale X,Y | --zoom Z |\n"
              "                                       --maximised]...\n"
              "Opens the form of a Qt Designer file on a window whose widgets and fonts follow its\n"
-             "size in proportion. Ctrl+0, or \"Restore Original Size\" on the window's context\n"
-             "menu, puts it back to its design size.\n"
+             "size in proportion. Ctrl++ and Ctrl+- grow and shrink it by a tenth of its design\n"
+             "size; Ctrl+0, or \"Restore Original Size\" on the window's context menu, puts it\n"
+             "back to its design size.\n"
              "  --zoom Z           open the window Z times its design size (0 < Z <= %1)\n"
              "  --size WxH         then resize it, as a user would, to a client area of W by H\n"
              "                     pixels (whole numbers from 1 to %2)\n"
@@ -72,7 +73,7 @@ QString UiUsage() {
              "  --dump             show no window: print each widget's class, name, box (x,y\n"
              "                     WxH in its parent) and font, one a line, indented under its\n"
              "                     parent, at the size a picture has, and end; Qt's own parts\n"
-             "                     of a widget (named qt_*) are left out\n"
+             "                     of a widget are left out\n"
              "  -h, --help         this text\n")
       .arg(kUiMaxFactor)
       .arg(kUiMaxSide);

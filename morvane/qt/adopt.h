@@ -41,6 +41,9 @@ inline constexpr char kResizeAllProperty[] = "morvaneResizeAll";
 /// The dynamic property of a window that names the rule its fonts follow: "width", "smaller" or
 /// "fit" (the default of an adopted window).
 inline constexpr char kFontRuleProperty[] = "morvaneFontRule";
+/// The dynamic property of a window that asks for zoom keys (true): Ctrl++ and Ctrl+- grow and
+/// shrink it by a tenth of its design size, Ctrl+0 restores it.
+inline constexpr char kZoomKeysProperty[] = "morvaneZoomKeys";
 
 /// Sets the tag of a widget not adopted yet, or of any adopted one: the same as setting its
 /// "morvaneTag" property, in Designer's property editor or with QObject::setProperty. Nothing is
@@ -124,6 +127,13 @@ class MORVANE_QT_EXPORT AdoptOptions {
   qreal minimumFontSize() const;
   /// Sets minimumFontSize().
   AdoptOptions& setMinimumFontSize(qreal points);
+
+  /// Whether the window gets zoom keys: Ctrl++ and Ctrl+- grow and shrink it by a tenth of its
+  /// design size through the scaling passes, and Ctrl+0 restores it (unless an action of the
+  /// window has that key). False, the default, leaves it to the window's "morvaneZoomKeys".
+  bool zoomKeys() const;
+  /// Sets zoomKeys().
+  AdoptOptions& setZoomKeys(bool on);
 
  private:
   QSharedDataPointer<AdoptOptionsPrivate> d;

@@ -424,6 +424,40 @@ TEST_F(AdoptTest, ARestoreSoonAfterLeavingFullScreenEndsAtTheRecordedSize) {
   ExpectWidgetsShowModel(*adopted);
 }
 
+// Zoom keys, asked for by the window's property or the options: a tenth of the design size a
+// press, through the same passes as a drag; Ctrl+0 back to the design. Without them the keys do
+// nothing.
+TEST_F(AdoptTest, ZoomKeysGrowAndShrinkTheWindowByATenthOfItsDesignSize) {
+  for (const int asked : {0, 1, 2}) {
+    SCOPED_TRACE(asked);
+    modMorvane::ResetRegistry();
+    auto dialog = SampleDialog();
+    if (asked == 1) dialog->setProperty(kZoomKeysProperty, true);
+    AdoptedForm* adopted = adopt(dialog.get(), AdoptOptions().setZoomKeys(asked == 2));
+    ShowAndSettle(*dialog);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    QPushButton* ok = dialog->findChild<QPushButton*>("ok");
+    QTest::keyClick(dialog.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(dialog.get(), Qt::Key_Equal, Qt::ControlModifier);
+    Settle();
+    if (asked == 0) {
+      EXPECT_EQ(dialog->size(), QSize(400, 300));
+      continue;
+    }
+    EXPECT_EQ(dialog->size(), QSize(480, 360));
+    EXPECT_EQ(ok->geometry(), (Ratios{1.2, 1.2}(QRect(300, 262, 90, 30))));
+    QTest::keyClick(dialog.get(), Qt::Key_Minus, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(dialog->size(), QSize(440, 330));
+    QTest::keyClick(dialog.get(), Qt::Key_0, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(dialog->size(), QSize(400, 300));
+    EXPECT_EQ(ok->geometry(), QRect(300, 262, 90, 30));
+    EXPECT_TRUE(adopted->isRecorded());
+  }
+}
+
 TEST_F(AdoptTest, AWindowThatCannotBeRecordedIsReportedOnceAndKeepsItsLayout) {
   // Twelve other forms fill every slot.
   std::vector<std::unique_ptr<QDialog>> others;

@@ -26,6 +26,7 @@
 #include "morvane/qt/adopt/tags.h"
 #include "morvane/qt/adopt/widget_tree.h"
 #include "morvane/qt/adopt/window_names.h"
+#include "morvane/qt/adopt/zoom_keys.h"
 #include "morvane/qt/front_end.h"
 #include "morvane/qt/logging.h"
 #include "morvane/qt/qt_text.h"
@@ -640,8 +641,12 @@ AdoptedForm* adopt(QWidget* window, const AdoptOptions& options) {
   }
   if (options.hasResizeAll()) setResizeAll(window, options.resizeAll());
   if (options.hasFontRule()) setFontRule(window, options.fontRule());
+  if (options.zoomKeys()) window->setProperty(kZoomKeysProperty, true);
   const qreal floor = options.minimumFontSize();
-  return AdoptedFormPrivate::Adopt(*window, zoom, std::isfinite(floor) && floor > 0 ? floor : 0);
+  AdoptedForm* adopted =
+      AdoptedFormPrivate::Adopt(*window, zoom, std::isfinite(floor) && floor > 0 ? floor : 0);
+  if (adopted && ZoomKeysAsked(*window)) new ZoomKeys(*window, *adopted);
+  return adopted;
 }
 
 AdoptedForm* AdoptedFormPrivate::Adopt(QWidget& window, qreal zoom, qreal min_font_points) {

@@ -13,6 +13,7 @@ class AdoptOptionsPrivate : public QSharedData {
   bool has_font_rule = false;
   FontRule font_rule = FontRule::Fit;
   qreal min_font_points = 0;
+  bool zoom_keys = false;
 };
 
 AdoptOptions::AdoptOptions() : d(new AdoptOptionsPrivate) {}
@@ -77,6 +78,15 @@ qreal AdoptOptions::minimumFontSize() const {
 
 AdoptOptions& AdoptOptions::setMinimumFontSize(qreal points) {
   d->min_font_points = points;
+  return *this;
+}
+
+bool AdoptOptions::zoomKeys() const {
+  return d->zoom_keys;
+}
+
+AdoptOptions& AdoptOptions::setZoomKeys(bool on) {
+  d->zoom_keys = on;
   return *this;
 }
 
