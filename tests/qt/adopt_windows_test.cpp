@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
@@ -422,6 +423,34 @@ TEST_F(AdoptTest, ARestoreSoonAfterLeavingFullScreenEndsAtTheRecordedSize) {
     }
   }
   ExpectWidgetsShowModel(*adopted);
+}
+
+// A main window's drop-down menus, and a button's, are windows of their own: their fonts follow
+// the font of the bar or the button that opens them, and come back on restore.
+TEST_F(AdoptTest, TheMenusOfAMainWindowAndOfItsButtonsFollowTheirFonts) {
+  QMainWindow main;
+  main.setObjectName("MenuWindow");
+  main.setProperty(kFontRuleProperty, "width");
+  QMenu* file = main.menuBar()->addMenu("File");
+  QMenu* recent = file->addMenu("Recent");
+  auto* central = new QWidget;
+  main.setCentralWidget(central);
+  QToolButton* more = Make<QToolButton>(central, "more", {20, 20, 60, 24});
+  auto* menu = new QMenu(more);
+  more->setMenu(menu);
+  main.resize(400, 300);
+  const int design = Pixels(file->font());
+  AdoptedForm* adopted = adopt(&main);
+  ShowAndSettle(main);
+  main.resize(800, 300);
+  Settle();
+  for (QMenu* m : {file, recent, menu}) {
+    EXPECT_NEAR(Pixels(m->font()), 2 * design, 1) << m->title().toStdString();
+  }
+  EXPECT_EQ(Pixels(file->font()), Pixels(main.menuBar()->font()));
+  adopted->restoreOriginalSize();
+  Settle();
+  for (QMenu* m : {file, recent, menu}) EXPECT_EQ(Pixels(m->font()), design);
 }
 
 // Zoom keys, asked for by the window's property or the options: a tenth of the design size a
