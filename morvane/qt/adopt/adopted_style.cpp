@@ -33,7 +33,8 @@ double AdoptedStyle::ratio(const QWidget* w) const {
 }
 
 int AdoptedStyle::pixelMetric(PixelMetric m, const QStyleOption* option, const QWidget* w) const {
-  const int base = QProxyStyle::pixelMetric(m, option, w);
+  // The application's own figures, which the widget had before it was given this style.
+  const int base = QApplication::style()->pixelMetric(m, option, w);
   switch (m) {
     case PM_IndicatorWidth:
     case PM_IndicatorHeight:

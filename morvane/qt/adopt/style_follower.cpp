@@ -2,9 +2,9 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QPointer>
 #include <QRadioButton>
@@ -27,13 +27,12 @@ bool TakesStyle(const QWidget& w) {
          !w.style()->inherits("QStyleSheetStyle");
 }
 
+// The widgets keep the application's style until a pass gives them other metrics, and have it
+// back at a ratio of 1, so that a window at its design size is as it was.
 class StyleFollower final : public Follower {
  public:
   StyleFollower(AdoptedStyle& style, std::vector<QWidget*> widgets) : style_(&style) {
-    for (QWidget* w : widgets) {
-      w->setStyle(&style);
-      widgets_.emplace_back(w);
-    }
+    for (QWidget* w : widgets) widgets_.emplace_back(w);
   }
 
   // Before the font: the widget's size hint with its new font has the new metrics too.
@@ -43,10 +42,15 @@ class StyleFollower final : public Follower {
     for (const QPointer<QWidget>& w : widgets_) {
       if (!w) continue;
       style_->set_ratio(*w, ratio_);
-      // As for a new style: what a widget keeps of its style's metrics (a check box's size
-      // hint, say) is measured again.
-      QEvent changed(QEvent::StyleChange);
-      QCoreApplication::sendEvent(w, &changed);
+      QStyle* want = ratio_ == 1 ? nullptr : style_.data();
+      if (ratio_ == 1 ? w->style() == style_.data() : w->style() != style_.data()) {
+        w->setStyle(want);
+      } else {
+        // As for a new style: what a widget keeps of its style's metrics (a check box's size
+        // hint, say) is measured again.
+        QEvent changed(QEvent::StyleChange);
+        QCoreApplication::sendEvent(w, &changed);
+      }
       w->updateGeometry();
       w->update();
     }
