@@ -7,6 +7,20 @@
 
 namespace morvane::python {
 
+qt::AdoptedForm* Adopt(QWidget* window, qreal zoom, bool has_resize_all, int resize_all,
+                       int font_rule) {
+  qt::AdoptOptions options;
+  options.setZoom(zoom);
+  if (has_resize_all) options.setResizeAll(resize_all);
+  if (font_rule >= 0) options.setFontRule(static_cast<qt::FontRule>(font_rule));
+  return qt::adopt(window, options);
+}
+
+qt::AdoptedForm* AdoptedFormOf(QWidget* window) {
+  return window ? window->findChild<qt::AdoptedForm*>(QString(), Qt::FindDirectChildrenOnly)
+                : nullptr;
+}
+
 int RunUi(const QStringList& arguments) {
   // main()'s arguments: the bytes of each in the locale's encoding, kept for the whole run (the
   // QApplication keeps pointers to them), and a null after the last.

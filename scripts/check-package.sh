@@ -90,13 +90,14 @@ check_install() {
   local python_note=""
   if [ -d "$prefix/lib/python3/dist-packages/morvane" ]; then
     check_python "$build" "$name" "$prefix"
-    python_note=", the Python module imported and run"
+    python_note=", the Python module imported and run, its example too"
   fi
   echo "package ($name): installed, examples built and run, headers compiled alone$python_note"
 }
 
 # The Python module installed under the prefix $3 from the build $1, run from there by the
 # interpreter that build chose, as a user runs it: PYTHONPATH names the installed folder alone.
+# python3 -m morvane lists a form, and the example adopts one from Python.
 check_python() {
   local build=$1 name=$2 prefix=$3 python
   python=$(sed -n 's/^MORVANE_PYTHON_EXECUTABLE:INTERNAL=//p' "$build/CMakeCache.txt")
@@ -112,6 +113,9 @@ check_python() {
     fail "python3 -m morvane from the $name package failed"
   grep -q '^QWidget CustomerForm .* 700x500 ' "$work/$name-python-dump.log" ||
     fail "python3 -m morvane from the $name package listed no form at 700x500"
+  logged "$work/$name-python-example.log" env PYTHONPATH="$site" "$python" \
+    examples/python/adopt_designer_form.py ||
+    fail "the Python example run with the $name package failed"
 }
 
 # The defined symbols that the shared library $1 exports, demangled, weak ones left out (those

@@ -73,7 +73,7 @@ QString UiUsage() {
              "  --dump             show no window: print each widget's class, name, box (x,y\n"
              "                     WxH in its parent) and font, one a line, indented under its\n"
              "                     parent, at the size a picture has, and end; Qt's own parts\n"
-             "                     of a widget (named qt_*) are left out\n"
+             "                     of a widget are left out\n"
              "  -h, --help         this text\n")
       .arg(kUiMaxFactor)
       .arg(kUiMaxSide);

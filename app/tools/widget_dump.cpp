@@ -1,6 +1,13 @@
 #include "app/tools/widget_dump.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QCalendarWidget>
+#include <QComboBox>
 #include <QFont>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QTextStream>
 
 namespace morvane::app {
@@ -23,6 +30,17 @@ bool Listed(const QWidget& widget) {
   return !name.isEmpty() && !name.startsWith("qt_");
 }
 
+// Widgets whose insides Qt makes and places itself, some under names of their own (a tab bar's
+// scroll buttons are "ScrollLeftButton" and "ScrollRightButton"): none of their insides is the
+// form's.
+bool InsidesAreQts(const QWidget& widget) {
+  return qobject_cast<const QTabBar*>(&widget) || qobject_cast<const QAbstractButton*>(&widget) ||
+         qobject_cast<const QLineEdit*>(&widget) ||
+         qobject_cast<const QAbstractSpinBox*>(&widget) ||
+         qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QAbstractSlider*>(&widget) ||
+         qobject_cast<const QCalendarWidget*>(&widget);
+}
+
 void Dump(const QWidget& widget, int depth, QTextStream& out) {
   const QRect box = widget.geometry();
   out << QString(2 * depth, ' ') << widget.metaObject()->className() << ' '
@@ -32,6 +50,7 @@ void Dump(const QWidget& widget, int depth, QTextStream& out) {
 }
 
 void DumpChildren(const QWidget& parent, int depth, QTextStream& out) {
+  if (InsidesAreQts(parent)) return;
   for (const QObject* child : parent.children()) {
     const auto* widget = qobject_cast<const QWidget*>(child);
     if (!widget || widget->isWindow()) continue;

@@ -8,8 +8,9 @@
 // (the face in double quotes, the size in pixels or in points as the font holds it, then "bold"
 // and "italic" where they apply). A widget is indented two spaces under the nearest listed
 // widget that holds it. Listed are the window and every widget inside it that has a name, other
-// than Qt's own parts of a widget (scroll bars, viewports, tab bars: named "qt_..."); a window
-// of its own inside it (a popup) is not.
+// than Qt's own parts of a widget: those named "qt_..." (scroll bars, viewports, a tab widget's
+// tab bar) and whatever is inside a tab bar, a button, a line edit, a spin box, a combo box, a
+// slider or a calendar. A window of its own inside it (a popup) is not listed.
 #pragma once
 
 #include <QString>

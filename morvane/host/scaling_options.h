@@ -1,4 +1,4 @@
-// How a form's scaling may depart from the plain proportion of its size, beyond what the Tags of
+// How a form's fonts may depart from the plain proportion of its size, beyond what the Tags of
 // its controls say. A form built from design data keeps the defaults; a front end that adopts a
 // program's own window, or the program, chooses others.
 #pragma once
@@ -18,8 +18,6 @@ struct ScalingOptions {
   FontRule font_rule = FontRule::kWidth;
   // No font of the form is made smaller than this many points (0: none), nor than its design.
   double min_font_points = 0;
-  // Both box ratios are the smaller one, and the layout is centred in the window.
-  bool keep_aspect = false;
 };
 
 }  // namespace morvane::host

@@ -394,5 +394,31 @@ TEST_F(FollowersTest, ATreesIndentationAndAListsGridFollowTheBox) {
   EXPECT_EQ(list->spacing(), 4);
 }
 
+// A label's rich text sizes its own spans, which the label's font does not reach: they follow
+// its font from the program's text, and a text the program sets later is the record from then on.
+TEST_F(FollowersTest, TheFontSizesOfALabelsRichTextFollowItsFont) {
+  const QString text =
+      R"(<span style="font-size:11pt">Big</span> <span style='font-size: 14px'>px</span>)";
+  auto* label = new QLabel(text, &window_);
+  auto* plain = new QLabel("font-size:11pt, as plain text", &window_);
+  plain->setTextFormat(Qt::PlainText);
+  EXPECT_TRUE(MakeFollowers(*plain).empty());
+  const Followers followers = MakeFollowers(*label);
+  ASSERT_EQ(followers.size(), 1u);
+
+  Pass(followers, *label, {2, 1, 2});
+  EXPECT_EQ(label->text(),
+            R"(<span style="font-size:22pt">Big</span> <span style='font-size: 28px'>px</span>)");
+  Pass(followers, *label, {0.55, 1, 0.55});
+  EXPECT_EQ(label->text(),
+            R"(<span style="font-size:6.05pt">Big</span> <span style='font-size: 8px'>px</span>)");
+  Pass(followers, *label, {1, 1, 1});
+  EXPECT_EQ(label->text(), text);
+
+  label->setText("<b style=\"font-size:9pt\">new</b>");
+  Pass(followers, *label, {2, 2, 2});
+  EXPECT_EQ(label->text(), "<b style=\"font-size:18pt\">new</b>");
+}
+
 }  // namespace
 }  // namespace morvane::qt

@@ -398,7 +398,7 @@ TEST_F(MorvaneUiTest, APictureTheDiskHasNoRoomForLeavesNothingBehind) {
     ls -A; cat kept.png; echo)";
   const UiRun r = RunProgram("unshare", {"-rm", "sh", "-c", script, "sh", disk, MORVANE_UI,
                                          Sample("settings_dialog.ui"), tiny});
-  ASSERT_NE(r.status, 77) << "no small file system could be mounted";
+  if (r.status == 77) GTEST_SKIP() << "no small file system can be mounted here";
   EXPECT_EQ(r.out.join(", ").toStdString(), "part 1, kept 1, tiny 1, filler, kept.png, old");
   ASSERT_EQ(r.err.size(), 3) << r.err.join('\n').toStdString();
   for (int i = 0; i < 3; ++i) {

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QWidget>
 
 namespace morvane::app {
@@ -14,8 +15,8 @@ namespace {
 
 // The window, then each named widget under the nearest listed one that holds it: an unnamed
 // container is passed through, Qt's own parts of a widget (a scroll area's viewport, its scroll
-// bars) and a window of its own (a menu) are left out. Fonts as they are held: in pixels or in
-// points, bold and italic.
+// bars, a tab bar's scroll buttons) and a window of its own (a menu) are left out. Fonts as they
+// are held: in pixels or in points, bold and italic.
 TEST(WidgetDump, ListsTheNamedWidgetsUnderTheirParentsWithBoxAndFont) {
   QWidget window;
   window.setObjectName("Main");
@@ -43,12 +44,18 @@ TEST(WidgetDump, ListsTheNamedWidgetsUnderTheirParentsWithBoxAndFont) {
   scroll->setObjectName("scroll");
   scroll->setGeometry(0, 150, 120, 50);
   new QMenu(&window);  // a popup: a window of its own
+  // A tab bar's scroll buttons are Qt's, though named "ScrollLeftButton" and "ScrollRightButton".
+  auto* bar = new QTabBar(&window);
+  bar->setObjectName("bar");
+  bar->setGeometry(150, 0, 100, 20);
+  ASSERT_TRUE(bar->findChild<QWidget*>("ScrollLeftButton"));
 
   EXPECT_EQ(DumpWidgets(window).toStdString(),
             "QWidget Main 0,0 300x200 \"DejaVu Sans\" 9.5pt\n"
             "  QPushButton okButton 10,20 80x24 \"Liberation Serif\" 13px bold italic\n"
             "  QLabel nameLabel 5,6 70x20 \"DejaVu Sans\" 9.5pt\n"
-            "  QScrollArea scroll 0,150 120x50 \"DejaVu Sans\" 9.5pt\n");
+            "  QScrollArea scroll 0,150 120x50 \"DejaVu Sans\" 9.5pt\n"
+            "  QTabBar bar 150,0 100x20 \"DejaVu Sans\" 9.5pt\n");
 
   window.setObjectName("");
   EXPECT_TRUE(DumpWidgets(window).startsWith("QWidget \"\" 0,0 300x200"));

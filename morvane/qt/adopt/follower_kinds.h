@@ -34,4 +34,7 @@ std::unique_ptr<Follower> MakeHeaderFollower(QWidget& w);
 // A tree's indentation, a list's grid and spacing between items.
 std::unique_ptr<Follower> MakeItemViewFollower(QWidget& w);
 
+// The font sizes, in points and pixels, of a label's rich text: they follow the label's font.
+std::unique_ptr<Follower> MakeRichTextFollower(QWidget& w);
+
 }  // namespace morvane::qt

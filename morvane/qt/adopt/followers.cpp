@@ -18,6 +18,7 @@ std::vector<std::unique_ptr<Follower>> MakeFollowers(QWidget& w) {
   add(MakeIconSizeFollower(w));
   add(MakeHeaderFollower(w));
   add(MakeItemViewFollower(w));
+  add(MakeRichTextFollower(w));
   return followers;
 }
 
