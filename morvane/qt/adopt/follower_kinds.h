@@ -34,6 +34,10 @@ std::unique_ptr<Follower> MakeHeaderFollower(QWidget& w);
 // A tree's indentation, a list's grid and spacing between items.
 std::unique_ptr<Follower> MakeItemViewFollower(QWidget& w);
 
+// The drop-down menus of a menu bar, a tool button or a push button (and their submenus), which
+// are windows of their own: they follow the font of the widget that opens them.
+std::unique_ptr<Follower> MakeMenuFollower(QWidget& w);
+
 // The font sizes, in points and pixels, of a label's rich text: they follow the label's font.
 std::unique_ptr<Follower> MakeRichTextFollower(QWidget& w);
 

@@ -19,6 +19,7 @@ std::vector<std::unique_ptr<Follower>> MakeFollowers(QWidget& w) {
   add(MakeHeaderFollower(w));
   add(MakeItemViewFollower(w));
   add(MakeRichTextFollower(w));
+  add(MakeMenuFollower(w));
   return followers;
 }
 
