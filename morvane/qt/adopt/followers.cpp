@@ -20,6 +20,7 @@ std::vector<std::unique_ptr<Follower>> MakeFollowers(QWidget& w) {
   add(MakeItemViewFollower(w));
   add(MakeRichTextFollower(w));
   add(MakeMenuFollower(w));
+  add(MakeStyleFollower(w));
   return followers;
 }
 
