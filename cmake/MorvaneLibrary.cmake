@@ -47,6 +47,13 @@ function(morvane_library target part)
                          EXPORT_FILE_NAME ${MORVANE_GENERATED_INCLUDE_DIR}/morvane/${part}_export.h)
   if(NOT BUILD_SHARED_LIBS)
     target_compile_definitions(${target} PUBLIC MORVANE_${PART}_STATIC_DEFINE)
+  elseif(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT APPLE)
+    # A shared library exports its own namespaces alone: the instances of the standard library's
+    # and Qt's templates that its code made (weak symbols of default visibility) stay inside.
+    target_link_options(${target} PRIVATE
+                        "LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/exports.map")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+                 ${PROJECT_SOURCE_DIR}/cmake/exports.map)
   endif()
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_include_directories(${target} PUBLIC
