@@ -79,14 +79,21 @@ struct ControlDesign {
   std::function<Ref<Control>(Form&, const ControlDesign&)> create;
 };
 
-struct FormDesign {
+/// A form's own settings: all that its design says but its controls. A form keeps them as given
+/// (stored_design.h); each is listed in design_fields.h.
+struct FormSettings {
   Text name;
   Text caption;
   Text tag;
   FormKind kind = FormKind::kPlain;
-  double client_width = 4800;           ///< twips
-  double client_height = 3600;          ///< twips
-  FontDesign font;                      ///< the host's default form font unless set
+  double client_width = 4800;   ///< twips
+  double client_height = 3600;  ///< twips
+  FontDesign font;              ///< the host's default form font unless set
+};
+
+/// A form's settings and its controls; a setting of the form belongs in FormSettings, where the
+/// form keeps it (a field added here instead stops the build).
+struct FormDesign : FormSettings {
   std::vector<ControlDesign> controls;  ///< in creation order
 };
 
