@@ -9,26 +9,44 @@ set(MORVANE_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Morvane)
 set(MORVANE_INSTALL_PKGCONFIGDIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 set(MORVANE_INSTALL_HEADERDIR ${CMAKE_INSTALL_INCLUDEDIR}/morvane)
 
-# The public headers. host/ is the model that a program writes its forms against: all of it. Of
-# the scaler, its interface; its registry and statements stay inside the library. Of the Qt front
-# end, what a program calls and what those headers need; the adapters of each control kind stay
-# inside. A public header may include only public headers: the test of the installed package
-# compiles each one on its own.
+# The public headers: what a program calls and what those headers need, nothing else. Of the
+# model, what a program writes its forms against (a design, a form, its controls, the runtime, the
+# errors it raises and the version); of the scaler, its entry points; of the Qt front end, the
+# adoption and the windows of model forms. A public header may include only public headers: the
+# test of the installed package compiles each one on its own.
+set(MORVANE_HOST_PUBLIC_HEADERS
+  morvane/host/application.h
+  morvane/host/collection.h
+  morvane/host/control.h
+  morvane/host/design.h
+  morvane/host/design_fields.h
+  morvane/host/err_object.h
+  morvane/host/font.h
+  morvane/host/form.h
+  morvane/host/member.h
+  morvane/host/member_table.h
+  morvane/host/notices.h
+  morvane/host/object.h
+  morvane/host/ref.h
+  morvane/host/result.h
+  morvane/host/rounding.h
+  morvane/host/runtime.h
+  morvane/host/scaling_options.h
+  morvane/host/screen.h
+  morvane/host/stored_design.h
+  morvane/host/text.h
+  morvane/host/text_compare.h
+  morvane/host/text_measure.h
+  morvane/host/value.h
+  morvane/host/version.h
+  morvane/host/window_system.h)
 set(MORVANE_SCALER_PUBLIC_HEADERS morvane/scaler/modMorvane.h)
 set(MORVANE_QT_PUBLIC_HEADERS
   morvane/qt/adopt.h
-  morvane/qt/control_view.h
-  morvane/qt/form_view.h
-  morvane/qt/form_window.h
-  morvane/qt/front_end.h
-  morvane/qt/qt_fonts.h
-  morvane/qt/qt_view.h
-  morvane/qt/qt_window_system.h
-  morvane/qt/text_fit.h
-  morvane/qt/text_room.h)
+  morvane/qt/form_windows.h)
 
-install(DIRECTORY morvane/host/ DESTINATION ${MORVANE_INSTALL_HEADERDIR}/host COMPONENT development
-        FILES_MATCHING PATTERN "*.h")
+install(FILES ${MORVANE_HOST_PUBLIC_HEADERS} DESTINATION ${MORVANE_INSTALL_HEADERDIR}/host
+        COMPONENT development)
 install(FILES ${MORVANE_SCALER_PUBLIC_HEADERS} DESTINATION ${MORVANE_INSTALL_HEADERDIR}/scaler
         COMPONENT development)
 set(morvane_generated_headers version.h host_export.h scaler_export.h)

@@ -18,13 +18,16 @@ install_deps() {
   # says. locales: the sources of a locale that writes the decimal point as a comma, which a test
   # makes for itself. pkgconf and binutils: the check of the installed package builds with
   # pkg-config and reads the shared libraries' symbols. xvfb, openbox, xdotool and imagemagick:
-  # morvane-ui tried on a virtual X server with a window manager.
+  # morvane-ui tried on a virtual X server with a window manager. abigail-tools and xz-utils:
+  # the shared libraries' binary interface compared with its record (abidw, abidiff; the record
+  # is compressed). doxygen: the API reference, made from the installed headers.
   # python3-pyqt6, pyqt6-dev, sip-tools, python3-pyqtbuild and python3-dev: the Python module for
   # PyQt6, built by sip-build against PyQt6's own bindings; pyqt6-dev-tools (PyQt6.uic) and
   # python3-pytest: its tests, which load Designer files from Python.
   local test_extra=(clang libclang-rt-dev clang-format locales pkgconf binutils
                     xvfb openbox xdotool imagemagick python3-pyqt6 pyqt6-dev pyqt6-dev-tools
-                    sip-tools python3-pyqtbuild python3-dev python3-pytest "${package[@]}")
+                    sip-tools python3-pyqtbuild python3-dev python3-pytest abigail-tools xz-utils
+                    doxygen "${package[@]}")
   local demo_extra=()
   # A virtual X server, for measuring the demonstration where there is no display.
   local display_extra=(xvfb)
@@ -67,6 +70,9 @@ install_deps() {
     [fonts-dejavu-extra]=/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf
     [fonts-liberation]=/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf
     [clang]=/usr/bin/clang++
+    [abigail-tools]=/usr/bin/abidiff
+    [xz-utils]=/usr/bin/xz
+    [doxygen]=/usr/bin/doxygen
     [clang-format]=/usr/bin/clang-format
     [locales]=/usr/share/i18n/locales/de_DE
     [libclang-rt-dev]='/usr/lib/llvm-*/lib/clang/*/lib/*/libclang_rt.fuzzer*.a'

@@ -15,9 +15,16 @@ configure "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build_dir" -j"$jobs"
 ctest --test-dir "$build_dir" --output-on-failure -j"$jobs"
 
+# The API reference from the installed headers: a declaration left undocumented fails the run.
+bash scripts/api-reference.sh build
+
 # Morvane as a user gets it: installed into a temporary prefix, the examples built against it out
 # of the tree and run; the same for a shared build and for one without Qt; the Debian packages.
 bash scripts/check-package.sh -j "$jobs"
+
+# The shared libraries that the package check built (build-shared/) against the record of their
+# binary interface in abi/: what is added passes, an incompatible change fails.
+bash scripts/abi.sh check build-shared
 
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, in a build of its own;
 # any report fails the run, a leak included.

@@ -159,7 +159,7 @@ class UiTool {
   explicit UiTool(const app::UiOptions& options) : options_(options) {}
 
   int Run() {
-    app::LoadedUiForm loaded = app::LoadUiForm(options_.file);
+    app::LoadedUiForm loaded = app::LoadUiForm(options_.file, options_.placeholders);
     if (!loaded.window) {
       Say(loaded.error);
       return 1;

@@ -74,6 +74,8 @@ QString UiUsage() {
              "                     WxH in its parent) and font, one a line, indented under its\n"
              "                     parent, at the size a picture has, and end; Qt's own parts\n"
              "                     of a widget are left out\n"
+             "  --placeholders     a widget of a class that Qt cannot make (a plugin's) is a\n"
+             "                     framed box that names the class, where the widget would be\n"
              "  -h, --help         this text\n")
       .arg(kUiMaxFactor)
       .arg(kUiMaxSide);
@@ -91,7 +93,8 @@ UiCommandLine ParseUiCommandLine(const QStringList& arguments) {
   const QCommandLineOption check_fit("check-fit", "");
   const QCommandLineOption maximised({"maximised", "maximized"}, "");
   const QCommandLineOption dump("dump", "");
-  parser.addOptions({help, zoom, size, scale, picture, check_fit, maximised, dump});
+  const QCommandLineOption placeholders("placeholders", "");
+  parser.addOptions({help, zoom, size, scale, picture, check_fit, maximised, dump, placeholders});
   if (!parser.parse(arguments)) return Bad(parser.errorText());
   if (parser.isSet(help)) {
     UiCommandLine c;
@@ -110,6 +113,7 @@ UiCommandLine ParseUiCommandLine(const QStringList& arguments) {
   UiCommandLine c;
   c.outcome = UiCommandLine::kRun;
   UiOptions& options = c.options;
+  options.placeholders = parser.isSet(placeholders);
   const QStringList files = parser.positionalArguments();
   if (files.isEmpty()) return Bad("no Designer file given");
   if (files.size() > 1) return Bad("one Designer file at a time, not " + files.join(' '));

@@ -45,6 +45,8 @@ struct UiOptions {
   // Prints each widget's class, name, box and font on standard output once the window has the
   // size asked for; like a picture, made without a display.
   bool dump = false;
+  // A widget of a class that Qt cannot make is a framed box naming the class.
+  bool placeholders = false;
 
   // Whether the form is only rendered, listed or checked, with no window for the user.
   bool Offscreen() const { return dump || check_fit || !picture.isEmpty(); }

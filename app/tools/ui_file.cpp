@@ -4,11 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QThread>
 #include <QUiLoader>
+#include <QVBoxLayout>
 #include <QXmlStreamReader>
 #include <cerrno>
 #include <cstring>
@@ -214,7 +217,30 @@ QString UiFileProblem(const QString& path) {
   return OpenUiFile(path, file);
 }
 
-LoadedUiForm LoadUiForm(const QString& path) {
+namespace {
+
+// Qt's loader, with a framed box naming the class for each widget whose class it cannot make.
+class PlaceholderLoader final : public QUiLoader {
+ public:
+  QWidget* createWidget(const QString& class_name, QWidget* parent, const QString& name) override {
+    if (!parent || availableWidgets().contains(class_name)) {
+      return QUiLoader::createWidget(class_name, parent, name);
+    }
+    auto* box = new QFrame(parent);
+    box->setObjectName(name);
+    box->setFrameShape(QFrame::Box);
+    auto* label = new QLabel(class_name, box);
+    label->setObjectName(name + "_class");
+    label->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(label);
+    return box;
+  }
+};
+
+}  // namespace
+
+LoadedUiForm LoadUiForm(const QString& path, bool placeholders) {
   LoadedUiForm loaded;
   QFile file;
   if (QString problem = OpenUiFile(path, file); !problem.isEmpty()) {
@@ -236,7 +262,9 @@ LoadedUiForm LoadUiForm(const QString& path) {
   contents.open(QIODevice::ReadOnly);
   const QFileInfo info(path);
 
-  QUiLoader loader;
+  PlaceholderLoader placeholder_loader;
+  QUiLoader plain_loader;
+  QUiLoader& loader = placeholders ? placeholder_loader : plain_loader;
   loader.setWorkingDirectory(info.absoluteDir());
   QWidget* window = nullptr;
   QStringList messages;

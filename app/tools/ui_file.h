@@ -32,6 +32,9 @@ QString UiFileProblem(const QString& path);
 // Loads `path`; images that the file names are found beside it, and the subwindows of an MDI
 // area get the place and size of their pages in the file. A QApplication must exist.
 // Qt's own messages while loading are taken in and said once, as error or notes.
-LoadedUiForm LoadUiForm(const QString& path);
+// `placeholders`: a widget of a class that Qt cannot make (a plugin's, say) is a framed box that
+// names the class, where the widget would be, in place of the class it extends or of nothing, so
+// that the form can be judged.
+LoadedUiForm LoadUiForm(const QString& path, bool placeholders = false);
 
 }  // namespace morvane::app

@@ -11,10 +11,8 @@
 #include <QString>
 #include <QWidget>
 
-#include <morvane/host/application.h>
 #include <morvane/host/form.h>
-#include <morvane/qt/qt_fonts.h>
-#include <morvane/qt/qt_view.h>
+#include <morvane/qt/form_windows.h>
 #include <morvane/scaler/modMorvane.h>
 
 using namespace morvane;
@@ -60,8 +58,8 @@ host::FormDesign OrderDesign() {
 }
 
 // The widget's place and size, as Qt shows it.
-QRect Shown(qt::QtView& view, host::Form& form, const char* control) {
-  return view.window(form)->widget(*form.control(control))->geometry();
+QRect Shown(const qt::FormWindows& windows, host::Form& form, const char* control) {
+  return windows.widget(*form.control(control))->geometry();
 }
 
 }  // namespace
@@ -69,10 +67,10 @@ QRect Shown(qt::QtView& view, host::Form& form, const char* control) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // Free faces for the ones the forms name (Arial, Tahoma, MS Sans Serif), where they are missing.
-  qt::InstallFontSubstitutes();
+  qt::installFontSubstitutes();
   // The model's view: from now on every form that loads gets a window. It ends the event loop
   // when the last form unloads.
-  qt::QtView view;
+  qt::FormWindows windows;
 
   host::FormRef form = host::MakeRef<host::Form>(OrderDesign());
   form->set_on_resize([](host::Form& f) { modMorvane::ResizeForm(f, -1); });
@@ -83,11 +81,11 @@ int main(int argc, char** argv) {
   if (!form->Show()) return 1;
   if (QApplication::platformName() != "offscreen") return QApplication::exec();
 
-  qt::FormWindow* window = view.window(*form);
-  const QRect ok = Shown(view, *form, "OK");
+  QWidget* window = windows.window(*form);
+  const QRect ok = Shown(windows, *form, "OK");
   window->resize(window->width() * 3 / 2, window->height() * 3 / 2);
   QApplication::processEvents();
-  const QRect ok_grown = Shown(view, *form, "OK");
+  const QRect ok_grown = Shown(windows, *form, "OK");
   std::printf("OK: %d,%d %dx%d at the design size, %d,%d %dx%d at 1.5 times it\n", ok.x(), ok.y(),
               ok.width(), ok.height(), ok_grown.x(), ok_grown.y(), ok_grown.width(),
               ok_grown.height());

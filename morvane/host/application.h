@@ -26,10 +26,14 @@ namespace morvane::host {
 class MORVANE_HOST_EXPORT ViewObserver {
  public:
   virtual ~ViewObserver() = default;
+  /// A form was loaded, or unloaded.
+  ///@{
   virtual void FormLoaded(Form&) {}
   virtual void FormUnloaded(Form&) {}
+  ///@}
   /// `o` is a Form or a Control; a change of its font comes as Member::kFont.
   virtual void Changed(Object& /*o*/, Member /*m*/) {}
+  /// A form's Refresh: what changed on it may be shown now.
   virtual void Refreshed(Form&) {}
 };
 
@@ -37,6 +41,8 @@ class Application;
 /// `Forms`: every loaded form, an MDI parent form included, by position from 0.
 using FormsCollection = Collection<Form, Application>;
 
+/// The runtime: the loaded forms, the view, the window system, events and their errors, the modal
+/// loop. App() is the one in use.
 class MORVANE_HOST_EXPORT Application final : public Runtime, public Notices {
  public:
   Application();
@@ -50,6 +56,7 @@ class MORVANE_HOST_EXPORT Application final : public Runtime, public Notices {
   /// What the texts of the forms need, as the front end that draws them measures it. Null: the
   /// model's own, which measures nothing.
   TextMeasure& text_measure() const { return *text_measure_; }
+  /// Sets text_measure().
   void set_text_measure(TextMeasure* m) { text_measure_ = m ? m : &no_measure_; }
 
   /// The view. Null: nobody is watching, and the objects' notices cost one test each.
@@ -57,6 +64,7 @@ class MORVANE_HOST_EXPORT Application final : public Runtime, public Notices {
     observer_ = o;
     SetNotices(o ? this : nullptr);
   }
+  /// The view, or null.
   ViewObserver* observer() const { return observer_; }
 
   /// Runs an event handler. An error that leaves it (a HostError, or memory running out) is
@@ -64,17 +72,20 @@ class MORVANE_HOST_EXPORT Application final : public Runtime, public Notices {
   void RaiseEvent(const std::function<void()>& handler) override;
   /// Where uncaught errors are reported; standard error unless a test or a front end says else.
   void set_error_sink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
+  /// How many errors no procedure handled, so far.
   int32_t uncaught_errors() const { return uncaught_; }
 
   /// How a modal Show waits for its form to close. The front end runs a nested event loop; the
   /// model on its own runs posted user actions until the form is gone or none are left.
   void set_modal_loop(std::function<void(Form&)> loop) { modal_loop_ = std::move(loop); }
+  /// Posts a user action for the modal loop of the model on its own to run.
   void Post(std::function<void()> action) { posted_.push_back(std::move(action)); }
   /// Runs the posted actions one by one until `done` holds or none are left.
   void RunPosted(const std::function<bool()>& done = [] { return false; });
 
   /// Called when the last loaded form unloads: the program ends.
   void set_on_quit(std::function<void()> f) { on_quit_ = std::move(f); }
+  /// Whether the program has ended so.
   bool quit() const { return quit_; }
 
   /// Forms shown modally, innermost last.
@@ -90,8 +101,11 @@ class MORVANE_HOST_EXPORT Application final : public Runtime, public Notices {
 
   /// What the forms ask of the runtime, and the notices of their objects.
   int32_t loaded_forms() const override { return forms_->count(); }
+  /// A form joins the loaded forms, and leaves them.
+  ///@{
   void AddLoaded(Form& f) override;
   void RemoveLoaded(Form& f) override;
+  ///@}
   void RunModal(Form& f) override;
   void Changed(Object& o, Member m) override {
     if (observer_) observer_->Changed(o, m);

@@ -15,11 +15,14 @@
 
 namespace morvane::host {
 
+/// A collection of the runtime (Controls, Forms): items of type `T` by position from 0, with
+/// Count and Item as members. `Owner` alone adds and removes them.
 template <class T, class Owner>
 class Collection : public Object {
  public:
   Collection() : Object(Members()) {}
   std::string_view TypeName() const override { return "Object"; }
+  /// The number of items.
   int32_t count() const { return static_cast<int32_t>(items_.size()); }
   /// Null when `i` is out of range.
   T* at(int32_t i) const {
@@ -30,6 +33,7 @@ class Collection : public Object {
     if (i < 0 || i >= count()) return ErrNo::kSubscriptOutOfRange;
     return items_[static_cast<size_t>(i)];
   }
+  /// Every item, in order.
   const std::vector<Ref<T>>& items() const { return items_; }
 
   /// The accessor of Item(i) in the table: named and inline, so that a caller that finds it there

@@ -32,11 +32,15 @@ static_assert(static_cast<int>(Member::kTop) - static_cast<int>(Member::kLeft) =
 /// The class of a control as its concrete class says, apart from the kind the control resembles:
 /// each class of control has one, which names the class it derives from, up to Control's.
 struct ControlClass {
+  /// The class it derives from; null for Control's own.
   const ControlClass* base;
 };
 
+/// The base of the intrinsic controls: what every control of a form offers, its box kept in
+/// whole pixels relative to its container.
 class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
  public:
+  /// The class tag of Control, the root of every class of control (As).
   static constexpr ControlClass kClass{nullptr};
 
   /// A control of a program's own kind, made by a design's `create`: it has the members that
@@ -51,6 +55,7 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   ControlKind kind() const { return kind_; }
   /// The control as a `T` (a class of control with its own kClass), when its class is `T` or one
   /// derived from it; else null.
+  ///@{
   template <class T>
   T* As() {
     return Is(T::kClass) ? static_cast<T*>(this) : nullptr;
@@ -59,9 +64,12 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   const T* As() const {
     return Is(T::kClass) ? static_cast<const T*>(this) : nullptr;
   }
+  ///@}
   std::string_view TypeName() const override;
   const Control* AsControl() const override { return this; }
   Control* AsControl() override { return this; }
+  /// Its Name, Index, Tag, Visible, Enabled and TabIndex.
+  ///@{
   const Text& name() const { return name_; }
   int16_t index() const { return index_; }  ///< -1 outside a control array
   const Text& tag() const { return tag_; }
@@ -84,6 +92,7 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   bool visible() const { return visible_; }
   bool enabled() const { return enabled_; }
   int16_t tab_index() const { return tab_index_; }
+  ///@}
 
   /// The form that holds the control; null once the form has unloaded it.
   Form* form() const { return form_; }
@@ -94,9 +103,11 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
 
   /// Every control but a Line has a box, kept in whole pixels relative to its container.
   bool has_box() const { return has_box_; }
+  /// One side or size of its box, in pixels.
   int32_t box_px(Box b) const { return box_[static_cast<int>(b)]; }
   /// Null for the controls that have no font (Line, Image).
   Font* font() const { return font_.get(); }
+  /// Whether controls of kind `k` have a font.
   static bool HasFont(ControlKind k);
 
   /// The members that every control of kind `k` has: Name, Tag, Visible, Enabled, Index,
@@ -116,6 +127,7 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   /// The accessors in the tables of the members that a scaling pass reads and sets on every
   /// control: Left, Top, Width and Height (one pair for the four), Tag and Font. Named and inline,
   /// so that a caller that finds one of them in a control's table may call it directly.
+  ///@{
   static Result<double> BoxTwips(Object& o, Member m) {
     return PxToTwips(Self(o).box_[static_cast<int>(BoxOf(m))]);
   }
@@ -129,8 +141,10 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   }
   static Result<Text> TagOf(Object& o, Member) { return Self(o).tag_; }
   static Result<Ref<Object>> FontOf(Object& o, Member) { return Ref<Object>(Self(o).font_); }
+  ///@}
   /// Page and Container, which a pass reads to learn whether a tabbed dialog holds the control and
   /// whether its page is shown. Most controls are on no page, and say so at once.
+  ///@{
   static Result<double> PageOf(Object& o, Member) {
     const Control& c = Self(o);
     if (c.tab_ < 0) return ErrNo::kNotSupported;
@@ -142,13 +156,14 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
     if (!Self(o).parent_) return ErrNo::kObjectUnloaded;
     return Ref<Object>(Self(o).parent_);
   }
+  ///@}
 
   /// Whether a position or size in twips, as reported, converts to a 32-bit whole number (halves
   /// to even), as the layout scaler records every one: a value that does not would leave the
   /// control without a position to record. False for a value that is no number.
   static bool RecordableTwips(double twips) {
     const double r = RoundHalfEven(twips);
-    return r >= -2147483648.0 && r <= 2147483647.0;
+    return !IsNotANumber(r) && r >= -2147483648.0 && r <= 2147483647.0;
   }
 
   /// The font told that it changed: the kind adjusts to it, then the view hears of it.
@@ -161,6 +176,7 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   /// when a page is shown or hidden. A Left is then refused unless the control can hold it moved
   /// that far either way.
   void set_moved_by_tabs(int32_t px) { moved_px_ = px; }
+  /// How far a tabbed dialog moves the control's Left; 0 on no such dialog.
   int32_t moved_by_tabs_px() const { return moved_px_; }
   /// Called by the form when it unloads: the control no longer belongs to any form.
   void Detach();
@@ -170,17 +186,20 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   /// every member it has fails from now on with kObjectUnloaded (a member it never had still with
   /// kNotSupported), so that a scaling pass passes over it; and it tells no view of anything.
   void ViewGone();
+  /// Whether ViewGone was called.
   bool view_gone() const { return view_gone_; }
 
  protected:
   /// For a class of control: `members` is its table, `cls` its own kClass.
   Control(Form& form, const ControlDesign& d, const MemberTable& members, const ControlClass& cls);
+  /// The control that `o`, an object of a control's table, is.
   static Control& Self(Object& o) { return static_cast<Control&>(o); }
   /// The side of a box member. A table hands the box accessors the four box members only; the
   /// mask keeps a caller that inlines them for some other member clear of the array's bounds.
   static Box BoxOf(Member m) {
     return static_cast<Box>((static_cast<int>(m) - static_cast<int>(Member::kLeft)) & 3);
   }
+  /// The box member of side `b`.
   static Member BoxMember(Box b) {
     return static_cast<Member>(static_cast<int>(Member::kLeft) + static_cast<int>(b));
   }
@@ -199,7 +218,7 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   /// with kOverflow a value the control could not report as a position the scaler can record.
   /// Inline: a scaling pass converts several positions of every control.
   static Status TwipsToPx(double twips, bool is_size, double& px) {
-    if (!std::isfinite(twips)) return ErrNo::kInvalidPropertyValue;
+    if (!IsFiniteNumber(twips)) return ErrNo::kInvalidPropertyValue;
     if (is_size && twips < 0) return ErrNo::kInvalidPropertyValue;
     const Screen& s = TheScreen();
     px = s.ToPixels(twips);
@@ -212,6 +231,7 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   /// A pixel position as the runtime reports it in twips: a single-precision number.
   static double PxToTwips(int32_t px) { return static_cast<float>(TheScreen().ToTwips(px)); }
 
+  /// Left, Top, Width and Height in pixels.
   int32_t box_[static_cast<int>(Box::kHeight) + 1] = {0, 0, 0, 0};
 
  private:
@@ -235,7 +255,7 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   int32_t moved_px_ = 0;  ///< how far a tabbed dialog moves it, 0 for a control on no such dialog
   Text name_;
   Text tag_;
-  // What TagHas found, one bit per slot asked since the Tag was set.
+  /// What TagHas found, one bit per slot asked since the Tag was set.
   mutable uint8_t tag_asked_ = 0;
   mutable uint8_t tag_found_ = 0;
   Form* form_;
@@ -243,6 +263,7 @@ class MORVANE_HOST_EXPORT Control : public Object, public FontOwner {
   Ref<Font> font_;
 };
 
+/// A counted reference to a control.
 using ControlRef = Ref<Control>;
 
 /// The type test that tells a Line from every other object. Inline: a scaling pass asks it of

@@ -32,12 +32,17 @@ enum class Kept : uint8_t {
   kAside,       ///< aside, with what only some controls have, when it is not as a design starts
 };
 
+/// One field of a design (of `Of`, of type `T`): its name, the member it is, and where a form
+/// keeps it.
 template <class Of, class T>
 struct Field {
+  /// The field's type, its name, the member and where it is kept.
+  ///@{
   using Type = T;
   std::string_view name;
   T Of::*member;
   Kept kept = Kept::kRecord;
+  ///@}
 };
 
 /// The fields of a control's design. The coordinates are the box (Left, Top, Width, Height) and
@@ -76,6 +81,7 @@ inline constexpr std::tuple kControlDesignFields{
                                                           Kept::kAside},
 };
 
+/// The fields of a font's design.
 inline constexpr std::tuple kFontDesignFields{
     Field<FontDesign, Text>{"name", &FontDesign::name},
     Field<FontDesign, double>{"size", &FontDesign::size},

@@ -16,6 +16,7 @@ namespace morvane::host {
 /// `Err`: the number of the last failure and its description. One per user-interface thread.
 class MORVANE_HOST_EXPORT ErrObject {
  public:
+  /// The number of the last failure; 0 for none.
   int32_t Number() const { return number_; }
   /// Setting 0 clears the error; any other number takes the runtime's text for it. Only the number
   /// is kept: the text follows from it when asked, so raising an error costs one store (and one
@@ -32,6 +33,7 @@ class MORVANE_HOST_EXPORT ErrObject {
   }
   /// What the failure said beyond its number; empty when nothing.
   std::string_view OwnWords() const { return has_words_ ? words_->raised : std::string_view(); }
+  /// Raises `n`, with its words when an operation left some for it (LeaveWords).
   void Raise(ErrNo n) {
     if (has_words_) [[unlikely]] {
       RaiseWithPending(n);
@@ -41,6 +43,7 @@ class MORVANE_HOST_EXPORT ErrObject {
   }
   /// Raises `n` described in `words`; empty words leave the number's own text.
   void Raise(ErrNo n, std::string_view words);
+  /// No failure: Number() is 0.
   void Clear() { SetNumber(0); }
 
   /// An operation that is about to return failure `n` and can say more about it than the number
@@ -74,12 +77,15 @@ MORVANE_HOST_EXPORT ErrObject& Err();
 /// scaler's control loops the mode is resume-next, so nothing is thrown there.
 class MORVANE_HOST_EXPORT HostError : public std::exception {
  public:
+  /// The failure `n`, described by the number's text.
   explicit HostError(ErrNo n) : number_(n) {}
   /// `words`: what the failure said beyond its number, as the error object held them.
   HostError(ErrNo n, std::string_view words) : number_(n), words_(words) {}
+  /// The failure's number.
   ErrNo number() const { return number_; }
   /// The failure's own words, or empty: what() then gives the number's text.
   std::string_view own_words() const { return words_; }
+  /// The failure's own words, or else its number's text.
   const char* what() const noexcept override;
 
  private:

@@ -28,6 +28,7 @@
 
 namespace morvane::host {
 
+/// The values of a form's WindowState.
 enum WindowState : int16_t { kNormal = 0, kMinimized = 1, kMaximized = 2 };
 
 class Form;
@@ -35,46 +36,71 @@ class OptionButton;
 /// A form's `Controls`: every control, in containers and on hidden tabs too, in creation order.
 using ControlsCollection = Collection<Control, Form>;
 
+/// A form of the model: loaded from its design, shown, resized by the user or by code, with its
+/// controls, its font, its events and the members the runtime's forms have.
 class MORVANE_HOST_EXPORT Form : public Object, public FontOwner {
  public:
+  /// An event handler of the form, and one of a control of it.
+  ///@{
   using FormHandler = std::function<void(Form&)>;
   using ControlHandler = std::function<void(Form&, Control&)>;
+  ///@}
 
   /// A form object that is not loaded yet; Load or Show builds it from `design`.
   explicit Form(FormDesign design);
   ~Form() override;
 
   std::string_view TypeName() const override;
+  /// Its design as kept for its next load, its Name and kind, and whether it is loaded and visible.
+  ///@{
   const StoredDesign& design() const { return design_; }
   const Text& name() const { return name_; }
   FormKind kind() const { return design_.kind; }
   bool loaded() const { return loaded_; }
   bool visible() const { return visible_; }
+  ///@}
   /// True from the moment a modal Show begins, before the window appears, until it returns; a
   /// view reads it to make the window modal when it shows it.
   bool modal() const { return modal_; }
+  /// Its WindowState (WindowState), Caption and Tag.
+  ///@{
   int16_t window_state() const { return state_; }
   const Text& caption() const { return caption_; }
   const Text& tag() const { return tag_; }
+  ///@}
 
   /// The frame of the form's window. A first guess of the window system's until the form is first
   /// shown; from then on what the window system said then, for the rest of the form's life.
   const WindowFrame& frame() const { return frame_; }
   /// Outer size as the window system reports it for the current state, in pixels.
+  ///@{
   int32_t width_px() const;
   int32_t height_px() const;
+  ///@}
   /// The outer size the window has when it is in the normal state.
+  ///@{
   int32_t normal_width_px() const { return normal_w_; }
   int32_t normal_height_px() const { return normal_h_; }
+  ///@}
+  /// The client area, in pixels: the outer size less the frame.
+  ///@{
   int32_t client_width_px() const { return std::max(0, width_px() - frame_.width()); }
   int32_t client_height_px() const { return std::max(0, height_px() - frame_.height()); }
+  ///@}
+  /// Where the window stands, in pixels.
+  ///@{
   int32_t left_px() const { return left_; }
   int32_t top_px() const { return top_; }
+  ///@}
 
+  /// Its Font.
   Font& font() { return *font_; }
-  // How the scaler treats the form beyond its Tags: the defaults unless the program chose.
+  /// How the scaler treats the form beyond its Tags: the defaults unless the program chose.
+  ///@{
   ScalingOptions& scaling() { return scaling_; }
   const ScalingOptions& scaling() const { return scaling_; }
+  ///@}
+  /// Its Controls.
   ControlsCollection& controls() { return *controls_; }
   /// The control of that name (and index, for an element of a control array), or null.
   Control* control(std::string_view name, int16_t index = -1) const;
@@ -87,6 +113,7 @@ class MORVANE_HOST_EXPORT Form : public Object, public FontOwner {
   Result<ControlRef> AddControl(const ControlDesign& d);
 
   /// The runtime's statements on a form.
+  ///@{
   Status Load();
   Status Unload();
   /// Style 1 shows the form modally: the call returns when the form is closed or hidden.
@@ -96,11 +123,14 @@ class MORVANE_HOST_EXPORT Form : public Object, public FontOwner {
   Status SetWidth(double twips) { return SetSize(&normal_w_, twips); }
   Status SetHeight(double twips) { return SetSize(&normal_h_, twips); }
   Status SetWindowState(int32_t state);
+  ///@}
 
   /// Event handlers. Click handlers are kept by control name, so they outlive a reload.
+  ///@{
   void set_on_load(FormHandler h) { on_load_ = Shared(std::move(h)); }
   void set_on_resize(FormHandler h) { on_resize_ = Shared(std::move(h)); }
   void set_on_click(std::string_view control, ControlHandler h);
+  ///@}
 
   /// What a user does through the window system. Each passes the runtime's input gate first
   /// (accepts_input()): none is taken while a modal form is above this one, or while the window
@@ -115,20 +145,26 @@ class MORVANE_HOST_EXPORT Form : public Object, public FontOwner {
   /// program's own widgets), whoever asked for it, the program or the user: taken as the user's
   /// drag or change of state is, but without the input gate, which is the runtime's for its own
   /// windows. TakeClientSize does nothing while the form is not in the normal state.
+  ///@{
   bool TakeClientSize(int32_t width_px, int32_t height_px);
   bool TakeWindowState(int16_t state, int32_t max_client_width_px = 0,
                        int32_t max_client_height_px = 0);
+  ///@}
   /// Minimise, maximise or restore by the window system. A maximised client area may be given by
   /// a window system that knows better than the model's guess; a maximised window that the window
   /// system gives another size raises Resize as any other change of size does.
   bool UserSetWindowState(int16_t state, int32_t max_client_width_px = 0,
                           int32_t max_client_height_px = 0);
+  /// A click on `c`, and the choice of a tab of the tabbed-dialog control `tab_dialog`.
+  ///@{
   bool UserClick(Control& c);
   bool UserSelectTab(Control& tab_dialog, int16_t tab);
+  ///@}
   /// Typing into a text box or a combo box's edit field: the control's Text becomes `text`.
   bool UserSetText(Control& c, const Text& text);
   /// Picking a row of a list box or a combo box (-1: none).
   bool UserSelectRow(Control& c, int32_t row);
+  /// The window's close button: the form unloads.
   bool UserClose();
 
   /// Runs the Click handler of `c`, as a click or code does.
@@ -194,6 +230,7 @@ class MORVANE_HOST_EXPORT Form : public Object, public FontOwner {
   int32_t max_h_ = 0;
 };
 
+/// A counted reference to a form.
 using FormRef = Ref<Form>;
 
 }  // namespace morvane::host

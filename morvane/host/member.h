@@ -14,6 +14,8 @@
 
 namespace morvane::host {
 
+/// The members of the model's objects, by id: a name is looked up once (MemberByName), and a table
+/// of each kind of object holds an entry per member it has.
 enum class Member : uint8_t {
   kName,
   kCaption,

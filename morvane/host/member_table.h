@@ -49,7 +49,11 @@ enum class MemberType : uint8_t {
 /// numbers, a font's size is a currency, states and indexes are whole numbers.
 enum class NumberType : uint8_t { kInteger, kLong, kSingle, kDouble, kCurrency };
 
+/// How one member of a kind of object is read and set: its type and the functions that do it.
 struct MemberAccessor {
+  /// The getters and setters of each type of member; each takes the object and the member's id
+  /// (an arrays' also the index, a method its arguments).
+  ///@{
   using NumberGetter = Result<double> (*)(Object&, Member);
   using NumberSetter = Status (*)(Object&, Member, double);
   using TextGetter = Result<Text> (*)(Object&, Member);
@@ -66,12 +70,15 @@ struct MemberAccessor {
   /// The element comes as it was given: a property array checks the index before the element.
   using TextItemSetter = Status (*)(Object&, Member, int32_t, const Value&);
   using ObjectItemGetter = Result<Ref<Object>> (*)(Object&, Member, int32_t);
+  ///@}
 
-  MemberType type = MemberType::kNone;
-  NumberType number_type = NumberType::kDouble;
+  MemberType type = MemberType::kNone;           ///< kNone: the kind has no such member
+  NumberType number_type = NumberType::kDouble;  ///< what a number member reads as
   /// Only the pointers of `type` are set; a null setter makes a read-only member.
   union Getter {
     constexpr Getter() : number(nullptr) {}
+    /// One getter, of the member's type.
+    ///@{
     NumberGetter number;
     TextGetter text;
     ObjectGetter object;
@@ -80,17 +87,23 @@ struct MemberAccessor {
     Method method;
     TextItemGetter text_item;
     ObjectItemGetter object_item;
-  } get;
+    ///@}
+  } get;  ///< the getter, or a method
+  /// Its setter, or null for a read-only member.
   union Setter {
     constexpr Setter() : number(nullptr) {}
+    /// One setter, of the member's type.
+    ///@{
     NumberSetter number;
     TextSetter text;
     ObjectSetter object;
     TruthSetter truth;
     ValueSetter value;
     TextItemSetter text_item;
-  } set;
+    ///@}
+  } set;  ///< the setter; null for a read-only member
 
+  /// Whether the member can be set.
   constexpr bool has_setter() const {
     switch (type) {
       case MemberType::kNumber:
@@ -111,6 +124,9 @@ struct MemberAccessor {
   }
 };
 
+/// The accessor of a member of each type, from its getter (and setter: none for a read-only
+/// member), for the tables of the kinds.
+///@{
 constexpr MemberAccessor NumberMember(NumberType t, MemberAccessor::NumberGetter get,
                                       MemberAccessor::NumberSetter set = nullptr) {
   MemberAccessor a;
@@ -179,31 +195,36 @@ constexpr MemberAccessor ObjectArrayMember(MemberAccessor::ObjectItemGetter get)
   a.get.object_item = get;
   return a;
 }
+///@}
 
 /// For a kind that lacks a member its base kind has.
 constexpr MemberAccessor NoMember() {
   return MemberAccessor{};
 }
 
+/// One member of a kind's table: its id and its accessor.
 struct MemberEntry {
-  Member id;
-  MemberAccessor accessor;
+  Member id;                ///< the member
+  MemberAccessor accessor;  ///< how it is read and set
 };
 
 /// Every member id has its place, so finding a member is one index, whatever the kind.
 class MORVANE_HOST_EXPORT MemberTable {
  public:
+  /// A kind's members, `own` alone.
   constexpr MemberTable(std::initializer_list<MemberEntry> own) { Add(own); }
   /// A kind's members: its base kind's, with `own` added or put in the place of the base's.
   constexpr MemberTable(const MemberTable& base, std::initializer_list<MemberEntry> own)
       : entries_(base.entries_) {
     Add(own);
   }
+  /// The same, from a span of entries.
   constexpr MemberTable(const MemberTable& base, std::span<const MemberEntry> own)
       : entries_(base.entries_) {
     Add(own);
   }
 
+  /// The accessor of member `m`; one whose type is kNone when the kind has no such member.
   constexpr const MemberAccessor& operator[](Member m) const {
     return entries_[static_cast<size_t>(m)];
   }

@@ -13,6 +13,7 @@ namespace morvane::host {
 class Form;
 class Object;
 
+/// Where the model's objects tell of their changes: the runtime, which passes them to the view.
 class MORVANE_HOST_EXPORT Notices {
  public:
   /// A member of a form or of a control changed; a change of a font comes as Member::kFont on the
@@ -30,10 +31,12 @@ MORVANE_HOST_EXPORT void SetNotices(Notices* n);
 /// Who hears them now, or null.
 MORVANE_HOST_EXPORT Notices* TheNotices();
 
+/// Tells whoever hears the notices that member `m` of `o` changed.
 inline void Notify(Object& o, Member m) {
   if (Notices* n = TheNotices()) n->Changed(o, m);
 }
 
+/// Tells whoever hears the notices that `f` was refreshed.
 inline void NotifyRefreshed(Form& f) {
   if (Notices* n = TheNotices()) n->Refreshed(f);
 }

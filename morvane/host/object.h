@@ -13,19 +13,25 @@ namespace morvane::host {
 
 class Control;
 
+/// The base of every object of the model (forms, controls, fonts, collections): its members are
+/// read and set by name through its kind's table (member_table.h).
 class MORVANE_HOST_EXPORT Object : public RefCounted {
  public:
   /// The runtime's type name ("CommandButton", "Line", "Form", "Font").
   virtual std::string_view TypeName() const = 0;
 
   /// The control this object is, or null: a type test without a dynamic_cast.
+  /// The control this object is, or null: a type test without a dynamic_cast.
+  ///@{
   virtual const Control* AsControl() const { return nullptr; }
   virtual Control* AsControl() { return nullptr; }
+  ///@}
 
   /// The members of this object's kind.
   const MemberTable& members() const { return *members_; }
 
  protected:
+  /// An object of the kind whose members `members` holds.
   explicit Object(const MemberTable& members) : members_(&members) {}
   /// A kind derived from another one puts its own table in place of its base kind's, in its
   /// constructor; so does a program's own kind of object (a control of a design's own `create`).
@@ -35,6 +41,7 @@ class MORVANE_HOST_EXPORT Object : public RefCounted {
   const MemberTable* members_;
 };
 
+/// A counted reference to any object of the model.
 using ObjectRef = Ref<Object>;
 
 }  // namespace morvane::host

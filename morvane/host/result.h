@@ -47,9 +47,12 @@ class [[nodiscard]] Status {
  public:
   constexpr Status() = default;
   constexpr Status(ErrNo e) : err_(e) {}  ///< NOLINT: an error number converts implicitly.
+  /// Whether it succeeded, and the error number when it did not (ErrNo::kNone when it did).
+  ///@{
   constexpr bool ok() const { return err_ == ErrNo::kNone; }
   constexpr explicit operator bool() const { return ok(); }
   constexpr ErrNo error() const { return err_; }
+  ///@}
   /// Dropping a failure must be a visible act.
   constexpr void IgnoreError() const {}
 
@@ -57,6 +60,7 @@ class [[nodiscard]] Status {
   ErrNo err_ = ErrNo::kNone;
 };
 
+/// Success.
 inline constexpr Status kOk{};
 
 /// A value, or the error number that kept the operation from producing one.
@@ -68,11 +72,17 @@ class [[nodiscard]] Result {
   Result(ErrNo e) : err_(e) {}           ///< NOLINT: so do error numbers.
   Result(Status s) : err_(s.error()) {}  ///< NOLINT: a failed status carries over.
 
+  /// Whether there is a value, the error number when there is none (ErrNo::kNone when there is),
+  /// and that outcome as a Status.
+  ///@{
   bool ok() const { return err_ == ErrNo::kNone; }
   explicit operator bool() const { return ok(); }
   ErrNo error() const { return err_; }
   Status status() const { return Status(err_); }
+  ///@}
 
+  /// The value; a default `T` when there is none.
+  ///@{
   const T& value() const& { return value_; }
   T& value() & { return value_; }
   T&& value() && { return std::move(value_); }
@@ -80,7 +90,9 @@ class [[nodiscard]] Result {
   T& operator*() & { return value_; }
   const T* operator->() const { return &value_; }
   T* operator->() { return &value_; }
+  ///@}
 
+  /// Dropping a failure must be a visible act.
   constexpr void IgnoreError() const {}
 
  private:

@@ -16,12 +16,16 @@ namespace morvane::host {
 class Form;
 class WindowSystem;
 
+/// What the model's forms ask of the runtime that holds them (Application implements it).
 class MORVANE_HOST_EXPORT Runtime {
  public:
   /// The number of loaded forms.
   virtual int32_t loaded_forms() const = 0;
+  /// A form joins the loaded forms, and leaves them.
+  ///@{
   virtual void AddLoaded(Form& f) = 0;
   virtual void RemoveLoaded(Form& f) = 0;
+  ///@}
   /// Runs an event handler; an error that leaves it is reported and the program goes on.
   virtual void RaiseEvent(const std::function<void()>& handler) = 0;
   /// Returns when `f`, just shown modally, is closed or hidden.

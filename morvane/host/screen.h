@@ -17,11 +17,14 @@
 
 namespace morvane::host {
 
+/// The screen the model measures with: its dots per inch, and conversions between twips (1,440
+/// to the inch) and pixels.
 class Screen {
  public:
   /// The figures of real screens lie in this range of dots per inch, and within it every position
   /// and font the model converts stays a number that a pixel or a twips coordinate can hold.
   static constexpr double kMinDpi = 1;
+  /// The largest figure a screen may give.
   static constexpr double kMaxDpi = 10000;
 
   /// Logical dots per inch; 15 twips to the pixel at 96.
@@ -29,7 +32,9 @@ class Screen {
   /// Refuses (kInvalidPropertyValue) a figure that no real screen has, infinities and NaN
   /// included, and then keeps the screen as it was.
   Status set_dpi(double dpi) {
-    if (!(dpi >= kMinDpi && dpi <= kMaxDpi)) return ErrNo::kInvalidPropertyValue;
+    if (IsNotANumber(dpi) || !(dpi >= kMinDpi && dpi <= kMaxDpi)) {
+      return ErrNo::kInvalidPropertyValue;
+    }
     dpi_ = dpi;
     twips_per_pixel_ = 1440.0 / dpi;
     max_px_ = MaxRecordablePx(twips_per_pixel_);
@@ -43,10 +48,12 @@ class Screen {
   /// layout scaler records every position and size. A place that did not would leave the control
   /// without a position the scaler can record.
   bool HoldsPx(double px) const { return px >= min_px_ && px <= max_px_; }
+  /// The same for `px` moved `margin_px` either way.
   bool HoldsPx(double px, int32_t margin_px) const {
     return margin_px == 0 ? HoldsPx(px) : HoldsPx(px - margin_px) && HoldsPx(px + margin_px);
   }
 
+  /// `px` pixels in twips.
   double ToTwips(int32_t px) const { return px * twips_per_pixel_; }
   /// The nearest whole pixel, halves to even. A true division, not a product with the inverse:
   /// a value that lies exactly half-way between two pixels must stay exactly half-way.
@@ -56,7 +63,7 @@ class Screen {
   /// loads as some window instead of undefined behaviour.
   int32_t DesignPixels(double twips) const {
     const double px = ToPixels(twips);
-    if (std::isnan(px)) return 0;
+    if (IsNotANumber(px)) return 0;
     if (px <= -2147483648.0) return INT32_MIN;
     if (px >= 2147483647.0) return INT32_MAX;
     return static_cast<int32_t>(px);

@@ -102,21 +102,30 @@ using AsideValues = decltype(AsideTuple(std::make_index_sequence<kFields>()));
 
 }  // namespace stored
 
+/// The controls of a design as a form keeps them for its next load: one compact record per
+/// control, what a kind does not use left out.
 class MORVANE_HOST_EXPORT StoredControls {
  public:
   StoredControls() = default;
+  /// The records of `controls`, in order.
   explicit StoredControls(const std::vector<ControlDesign>& controls);
 
+  /// How many controls there are, and whether there are none.
+  ///@{
   size_t size() const { return records_.size(); }
   bool empty() const { return records_.empty(); }
+  ///@}
   /// Sets every field of `out` to what the design said of control `i` (reusing what `out` holds,
   /// so that one ControlDesign serves a whole load).
   void Get(size_t i, ControlDesign& out) const;
+  /// The design of control `i`.
   ControlDesign operator[](size_t i) const {
     ControlDesign d;
     Get(i, d);
     return d;
   }
+  /// Control `i`'s name, its container's name, its kind and its index in a control array.
+  ///@{
   const Text& name(size_t i) const {
     return records_[i].texts[stored::PlaceOf<&ControlDesign::name>()];
   }
@@ -129,6 +138,7 @@ class MORVANE_HOST_EXPORT StoredControls {
   int16_t index(size_t i) const {
     return records_[i].shorts[stored::PlaceOf<&ControlDesign::index>()];
   }
+  ///@}
   /// The four coordinates that the control's kind uses, as given: Left, Top, Width and Height, or
   /// a Line's X1, Y1, X2 and Y2.
   const double (&coordinates(size_t i) const)[4] { return records_[i].own; }

@@ -10,6 +10,7 @@
 
 namespace morvane::host {
 
+/// The runtime's shared immutable text: copies share its characters, counted.
 class Text {
  public:
   Text() = default;
@@ -17,9 +18,12 @@ class Text {
   Text(const char* s) : Text(std::string_view(s)) {}                                  ///< NOLINT
   Text(const std::string& s) : Text(std::string_view(s)) {}                           ///< NOLINT
 
+  /// The characters, as a view and as a copy, and whether there are none.
+  ///@{
   std::string_view view() const { return buf_ ? std::string_view(buf_->s) : std::string_view(); }
   std::string str() const { return std::string(view()); }
   bool empty() const { return !buf_; }
+  ///@}
   friend bool operator==(const Text& a, const Text& b) { return a.view() == b.view(); }
 
  private:

@@ -12,6 +12,7 @@
 
 namespace morvane::host {
 
+/// The type a Value holds, as the runtime's VarType names them.
 enum class VarType : uint8_t {
   kEmpty,
   kNull,
@@ -28,15 +29,20 @@ enum class VarType : uint8_t {
 /// A fixed-point number with four decimal places: the value times 10 000 in 64 bits, so that a
 /// font size of 8.25 is held exactly.
 struct Currency {
+  /// The value times kScale.
   int64_t ticks = 0;
+  /// Ticks to the unit.
   static constexpr int64_t kScale = 10000;
+  /// The value as a double.
   double ToDouble() const { return static_cast<double>(ticks) / kScale; }
   friend bool operator==(Currency a, Currency b) { return a.ticks == b.ticks; }
 };
 
+/// The runtime's variant: what a member reads and is set to, of one of the types of VarType.
 class MORVANE_HOST_EXPORT Value {
  public:
   Value() = default;  ///< Empty
+  /// The Null value, which is not the Empty one.
   static Value Null() {
     Value v;
     v.type_ = VarType::kNull;
@@ -56,22 +62,29 @@ class MORVANE_HOST_EXPORT Value {
   template <class T>
   Value(const Ref<T>& o) : Value(ObjectRef(o)) {}  ///< NOLINT
 
+  /// The type held, and whether it is Empty or Null.
+  ///@{
   VarType type() const { return type_; }
   bool IsEmpty() const { return type_ == VarType::kEmpty; }
   bool IsNull() const { return type_ == VarType::kNull; }
+  ///@}
 
   /// Raw contents; each is meaningful only for its own type.
   bool boolean() const { return b_; }
+  /// The raw contents of an Integer, a Long, a Single, a Double, a Currency or a String.
+  ///@{
   int16_t integer() const { return i16_; }
   int32_t long_value() const { return i32_; }
   float single() const { return f_; }
   double dbl() const { return d_; }
   Currency currency() const { return Currency{cy_}; }
   const Text& text() const& { return s_; }
+  ///@}
   /// From a value about to go: its characters change hands without touching their count.
   Text text() && { return std::move(s_); }
   /// The referenced object, or null for an empty reference or a value that is no object.
   Object* object() const { return o_.get(); }
+  /// The reference held, which may be empty.
   const ObjectRef& object_ref() const { return o_; }
 
  private:

@@ -18,23 +18,36 @@ class Form;
 
 /// The frame around a window's client area: what each side adds, in pixels.
 struct WindowFrame {
+  /// Pixels on each side.
+  ///@{
   int32_t left = 0;
   int32_t top = 0;
   int32_t right = 0;
   int32_t bottom = 0;
+  ///@}
 
   /// What the frame adds to the client area across and down.
   int32_t width() const { return left + right; }
+  /// What the frame adds down.
   int32_t height() const { return top + bottom; }
+  /// Frames are equal side by side.
   bool operator==(const WindowFrame&) const = default;
 };
 
+/// A size in pixels.
 struct PixelSize {
+  /// Across and down.
+  ///@{
   int32_t width = 0;
   int32_t height = 0;
+  /// Sizes are equal side by side.
+  ///@}
   bool operator==(const PixelSize&) const = default;
 };
 
+/// The window system as the model asks it: frames, the sizes a window may take, who takes input.
+/// The front end implements it on real windows; HeadlessWindowSystem serves tests and programs
+/// without a display.
 class MORVANE_HOST_EXPORT WindowSystem {
  public:
   virtual ~WindowSystem() = default;
@@ -58,20 +71,27 @@ class MORVANE_HOST_EXPORT WindowSystem {
   virtual bool TakesInput(const Form& form, const Form* modal) const = 0;
 };
 
+/// A window system without a display, with the figures of a classic desktop.
 class MORVANE_HOST_EXPORT HeadlessWindowSystem final : public WindowSystem {
  public:
+  /// Its figures, in pixels.
   struct Metrics {
     int32_t border = 4;    ///< on every side
     int32_t caption = 23;  ///< above the client area, inside the top border
+    /// The narrowest outer width a window may take.
     int32_t min_width = 112;
     int32_t max_extent = 32767;  ///< the classic coordinate limit of window systems
+    /// The outer width of a minimised window.
     int32_t minimized_width = 160;
     PixelSize screen{1920, 1080};  ///< where a maximised window's client area goes
   };
 
   HeadlessWindowSystem() = default;
+  /// One with figures of its own, and those figures.
+  ///@{
   explicit HeadlessWindowSystem(const Metrics& m) : m_(m) {}
   const Metrics& metrics() const { return m_; }
+  ///@}
 
   /// Every window has the same frame: the border on every side, and the caption above.
   WindowFrame frame() const { return {m_.border, m_.border + m_.caption, m_.border, m_.border}; }

@@ -86,9 +86,13 @@ class MORVANE_QT_EXPORT AdoptOptions {
  public:
   /// The defaults: zoom 1, the ResizeAll flag from the window's property.
   AdoptOptions();
+  /// A copy, which changes independently of `other`.
   AdoptOptions(const AdoptOptions& other);
+  /// Takes `other`'s options; `other` is left to be assigned or destroyed.
   AdoptOptions(AdoptOptions&& other) noexcept;
+  /// Becomes a copy of `other`.
   AdoptOptions& operator=(const AdoptOptions& other);
+  /// Takes `other`'s options; `other` is left to be assigned or destroyed.
   AdoptOptions& operator=(AdoptOptions&& other) noexcept;
   ~AdoptOptions();
 

@@ -6,10 +6,12 @@
 // Font, Page, Container, a list box's and a combo box's Height), and what each of them does can be
 // done here at once: with the screen fetched once per pass, the recorded cells read from their
 // rows with the bounds checked once per pass, the way a kind's table answers resolved once per
-// table, no reference held on the control while it is scaled, and the error number a statement
-// would leave in Err kept here instead of raised, until something that could read Err (a control
-// of a program's own kind, or the end of the pass) comes. Every member is set in the same order
-// with the same outcome and the same notice as the statements set it.
+// table, no reference held on the control while it is scaled (a form lets its controls go only
+// when it unloads, which nothing such a control's setters call can do: they run no program code,
+// and the view only notes what changed), and the error number a statement would leave in Err
+// kept here instead of raised, until something that could read Err (a control of a program's own
+// kind, or the end of the pass) comes. Every member is set in the same order with the same
+// outcome and the same notice as the statements set it.
 //
 // Internal to the scaler.
 #pragma once

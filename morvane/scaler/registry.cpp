@@ -101,6 +101,67 @@ int32_t FormSlotCount() {
   return TheModule().FormSlots;
 }
 
+int32_t RecordedFormCount() {
+  return TheModule().FormCount;
+}
+
+bool ForgetForm(std::string_view name) {
+  return TheModule().ForgetForm(name);
+}
+
+bool Module::ForgetForm(std::string_view name) {
+  if (!IsRegistered(name)) return false;
+  // Off the list: every entry of that name, each between its blanks.
+  std::string kept;
+  kept.reserve(RegisteredForms.size());
+  const std::string_view list = RegisteredForms;
+  size_t at = 0;
+  while (at < list.size()) {
+    if (list[at] == ' ') {
+      ++at;
+      continue;
+    }
+    const size_t end = std::min(list.find(' ', at), list.size());
+    const std::string_view entry = list.substr(at, end - at);
+    if (!host::TextEqualsIgnoringCase(entry, name)) {
+      kept += ' ';
+      kept += entry;
+      kept += ' ';
+    }
+    at = end;
+  }
+  RegisteredForms = std::move(kept);
+  int32_t slot = 1;
+  while (slot <= FormCount && !host::TextEqualsIgnoringCase(FormNames[slot], name)) ++slot;
+  if (slot > FormCount) {
+    // An MDI parent: its name alone was recorded, and the size kept for its other forms.
+    MDIWidth = 0;
+    MDIHeight = 0;
+    return true;
+  }
+  // The last slot taken moves into the one given back, so that slots 1 to FormCount stay the
+  // ones in use, and the next form recorded takes the slot after them as before.
+  const int32_t last = FormCount;
+  if (slot != last) {
+    FormNames[slot] = std::move(FormNames[last]);
+    FormWidths[slot] = FormWidths[last];
+    FormHeights[slot] = FormHeights[last];
+    FormFontSizes[slot] = FormFontSizes[last];
+    FormControlCounts[slot] = FormControlCounts[last];
+    for (ControlTable* t : ControlTables()) t->MoveRow(last, slot);
+    if (FormIndex == last) FormIndex = slot;
+  }
+  FormNames[last].clear();
+  FormWidths[last] = 0;
+  FormHeights[last] = 0;
+  FormFontSizes[last].reset();
+  FormControlCounts[last] = 0;
+  for (ControlTable* t : ControlTables()) t->ClearRow(last);
+  if (FormIndex == last) FormIndex = 0;
+  FormCount = last - 1;
+  return true;
+}
+
 bool IsFormRecorded(std::string_view name) {
   return TheModule().IsRegistered(name);
 }

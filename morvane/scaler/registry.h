@@ -27,10 +27,11 @@ namespace host = morvane::host;
 
 // Slots 1 to FormSlots hold ordinary forms; slot 0 exists in every table and is never given out.
 // Twelve slots, kStartingSlots, are what every module starts with; a program that records more
-// forms than that may ask for up to kSlotCapacity (SetFormSlots). The tables keep room for all of
-// them (kSlotStorage).
+// forms than that may ask for up to kSlotCapacity (SetFormSlots), as the adoption of a program's
+// own windows does when it needs them. The tables keep room for all of them (kSlotStorage): the
+// module is some 250 kilobytes, its storage for cells made only as forms are recorded.
 inline constexpr int32_t kStartingSlots = 12;
-inline constexpr int32_t kSlotCapacity = 240;
+inline constexpr int32_t kSlotCapacity = 1024;
 inline constexpr int32_t kSlotStorage = kSlotCapacity + 1;
 
 // One of the five per-control tables: slot 0 to FormSlots by control 0 to MaxControls. It has no
@@ -86,11 +87,19 @@ class ControlTable {
   // then the table is as it was.
   host::Status Redim(int32_t max_control);
   void Clear() {
-    for (int32_t s = 0; s < kSlotStorage; ++s) {
-      std::vector<int32_t>().swap(rows_[s]);
-      Track(s);
-    }
+    for (int32_t s = 0; s < kSlotStorage; ++s) ClearRow(s);
     columns_ = 0;
+  }
+  // The cells of slot `to` become those of slot `from`, which reads 0 from then on.
+  void MoveRow(int32_t from, int32_t to) {
+    rows_[to].swap(rows_[from]);
+    Track(to);
+    ClearRow(from);
+  }
+  // Slot `slot` reads 0 everywhere, and keeps no storage.
+  void ClearRow(int32_t slot) {
+    std::vector<int32_t>().swap(rows_[slot]);
+    Track(slot);
   }
 
  private:
@@ -130,6 +139,8 @@ class Module {
   void ScaleFormLayout(host::Form& frm, int32_t ResizeAll,
                        const host::Value& RestoreSize = host::Value());
   bool SetFormSlots(int32_t slots);
+  // Gives back the record of the form named `name` (ForgetForm of modMorvane.h).
+  bool ForgetForm(std::string_view name);
   std::optional<RecordedSize> RecordedSizeOf(const host::Form& frm) const;
 
   // Room in all five tables for the `n` controls of `slot` that a capture is about to record;

@@ -60,9 +60,10 @@ std::map<QString, QString> Standing(QWidget& window) {
                   .arg(w.font().toString() + (w.font().pixelSize() > 0 ? " px" : " pt"));
     std::map<QString, int> seen;
     for (QObject* o : w.children()) {
+      if (!o->isWidgetType()) continue;
       auto* child = static_cast<QWidget*>(o);
       // What is not shown has no place to come back to.
-      if (!o->isWidgetType() || child->isWindow() || child->isHidden()) continue;
+      if (child->isWindow() || child->isHidden()) continue;
       const QString name = QString(o->metaObject()->className()) + " " + o->objectName();
       walk(*child, at + "/" + name + " " + QString::number(seen[name]++));
     }

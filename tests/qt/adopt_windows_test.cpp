@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
@@ -424,6 +425,34 @@ TEST_F(AdoptTest, ARestoreSoonAfterLeavingFullScreenEndsAtTheRecordedSize) {
   ExpectWidgetsShowModel(*adopted);
 }
 
+// A main window's drop-down menus, and a button's, are windows of their own: their fonts follow
+// the font of the bar or the button that opens them, and come back on restore.
+TEST_F(AdoptTest, TheMenusOfAMainWindowAndOfItsButtonsFollowTheirFonts) {
+  QMainWindow main;
+  main.setObjectName("MenuWindow");
+  main.setProperty(kFontRuleProperty, "width");
+  QMenu* file = main.menuBar()->addMenu("File");
+  QMenu* recent = file->addMenu("Recent");
+  auto* central = new QWidget;
+  main.setCentralWidget(central);
+  QToolButton* more = Make<QToolButton>(central, "more", {20, 20, 60, 24});
+  auto* menu = new QMenu(more);
+  more->setMenu(menu);
+  main.resize(400, 300);
+  const int design = Pixels(file->font());
+  AdoptedForm* adopted = adopt(&main);
+  ShowAndSettle(main);
+  main.resize(800, 300);
+  Settle();
+  for (QMenu* m : {file, recent, menu}) {
+    EXPECT_NEAR(Pixels(m->font()), 2 * design, 1) << m->title().toStdString();
+  }
+  EXPECT_EQ(Pixels(file->font()), Pixels(main.menuBar()->font()));
+  adopted->restoreOriginalSize();
+  Settle();
+  for (QMenu* m : {file, recent, menu}) EXPECT_EQ(Pixels(m->font()), design);
+}
+
 // Zoom keys, asked for by the window's property or the options: a tenth of the design size a
 // press, through the same passes as a drag; Ctrl+0 back to the design. Without them the keys do
 // nothing.
@@ -459,15 +488,18 @@ TEST_F(AdoptTest, ZoomKeysGrowAndShrinkTheWindowByATenthOfItsDesignSize) {
 }
 
 TEST_F(AdoptTest, AWindowThatCannotBeRecordedIsReportedOnceAndKeepsItsLayout) {
-  // Twelve other forms fill every slot.
-  std::vector<std::unique_ptr<QDialog>> others;
-  std::vector<AdoptedForm*> adopted;
-  for (int i = 0; i < modMorvane::kStartingSlots; ++i) {
-    others.push_back(SampleDialog(("Other" + std::to_string(i)).c_str()));
-    adopted.push_back(adopt(others.back().get()));
-    ShowAndSettle(*others.back());
-    ASSERT_EQ(adopted.back()->status(), AdoptedForm::Status::Following);
+  // Forms of the model's own fill every slot the scaler can have: the adoption can raise the
+  // number no further.
+  ASSERT_TRUE(modMorvane::SetFormSlots(modMorvane::kSlotCapacity));
+  std::vector<host::FormRef> others;
+  for (int i = 0; i < modMorvane::kSlotCapacity; ++i) {
+    host::FormDesign d;
+    d.name = host::Text("Other" + std::to_string(i));
+    others.push_back(host::MakeRef<host::Form>(std::move(d)));
+    ASSERT_TRUE(others.back()->Load().ok());
+    modMorvane::StoreOriginalLayout(*others.back());
   }
+  ASSERT_EQ(modMorvane::RecordedFormCount(), modMorvane::kSlotCapacity);
   static QStringList warnings;
   warnings.clear();
   const QtMessageHandler previous =
@@ -486,8 +518,8 @@ TEST_F(AdoptTest, AWindowThatCannotBeRecordedIsReportedOnceAndKeepsItsLayout) {
   ASSERT_EQ(warnings.size(), 1);
   EXPECT_TRUE(warnings[0].contains("OneTooMany"));
   EXPECT_EQ(dialog->findChild<QWidget*>("ok")->geometry(), QRect(300, 262, 90, 30));
-  // With a slot more, the next resize records it and the one after scales it.
-  ASSERT_TRUE(modMorvane::SetFormSlots(modMorvane::kStartingSlots + 1));
+  // With a record given back, the next resize records it and the one after scales it.
+  ASSERT_TRUE(modMorvane::ForgetForm("Other7"));
   dialog->resize(400, 300);
   Settle();
   EXPECT_EQ(last->status(), AdoptedForm::Status::Following);
@@ -522,6 +554,76 @@ TEST_F(AdoptTest, AWindowThatCannotBeAdoptedIsReportedWithTheWidgetTheMemberAndT
     }
     EXPECT_EQ(host::Forms().count(), 0);
   }
+}
+
+// A record is given back when the last window of its name goes, and the adoption raises the
+// number of slots as it needs: every one of many distinct windows follows, one after another or
+// all at once.
+TEST_F(AdoptTest, ManyDistinctWindowsFollowOneAfterAnotherAndAllAtOnce) {
+  const auto make = [](int i) {
+    auto d = std::make_unique<QDialog>();
+    d->setObjectName(QString("Window%1").arg(i));
+    d->resize(200, 100);
+    Make<QPushButton>(d.get(), "ok", {100, 60, 80, 30});
+    return d;
+  };
+  const auto follows = [](QDialog& d) {
+    d.show();
+    QApplication::processEvents();
+    d.resize(400, 200);
+    QApplication::processEvents();
+    return d.findChild<QWidget*>("ok")->width() > 80;
+  };
+  int followed = 0;
+  for (int i = 0; i < 1000; ++i) {
+    auto d = make(i);
+    if (!adopt(d.get())) break;
+    followed += follows(*d);
+  }
+  EXPECT_EQ(followed, 1000);
+  EXPECT_EQ(modMorvane::RecordedFormCount(), 0);
+  EXPECT_EQ(modMorvane::FormSlotCount(), modMorvane::kStartingSlots);
+  EXPECT_EQ(host::Forms().count(), 0);
+
+  std::vector<std::unique_ptr<QDialog>> alive;
+  followed = 0;
+  for (int i = 0; i < 300; ++i) {
+    alive.push_back(make(i));
+    if (!adopt(alive.back().get())) break;
+    followed += follows(*alive.back());
+  }
+  EXPECT_EQ(followed, 300);
+  EXPECT_EQ(modMorvane::RecordedFormCount(), 300);
+  EXPECT_GE(modMorvane::FormSlotCount(), 300);
+  // Every one still follows, scaled from its own record.
+  alive.front()->resize(200, 100);
+  alive.back()->resize(600, 300);
+  Settle();
+  EXPECT_EQ(alive.front()->findChild<QWidget*>("ok")->geometry(), QRect(100, 60, 80, 30));
+  EXPECT_EQ(alive.back()->findChild<QWidget*>("ok")->geometry(),
+            (Ratios::Of({200, 100}, {600, 300})(QRect(100, 60, 80, 30))));
+  alive.clear();
+  EXPECT_EQ(modMorvane::RecordedFormCount(), 0);
+}
+
+// Two windows of one name share a record: it stays while one of them is left.
+TEST_F(AdoptTest, ARecordStaysWhileAWindowOfItsNameIsLeft) {
+  auto first = SampleDialog("Shared");
+  auto second = SampleDialog("Shared");
+  ASSERT_NE(adopt(first.get()), nullptr);
+  ASSERT_NE(adopt(second.get()), nullptr);
+  ShowAndSettle(*first);
+  ShowAndSettle(*second);
+  const std::string name = FormOf(*first->findChild<AdoptedForm*>()).name().str();
+  ASSERT_TRUE(modMorvane::IsFormRecorded(name));
+  first.reset();
+  EXPECT_TRUE(modMorvane::IsFormRecorded(name));
+  second->resize(800, 600);
+  Settle();
+  EXPECT_EQ(second->findChild<QWidget*>("ok")->geometry(),
+            Ratios::Of({400, 300}, {800, 600})(QRect(300, 262, 90, 30)));
+  second.reset();
+  EXPECT_FALSE(modMorvane::IsFormRecorded(name));
 }
 
 }  // namespace

@@ -197,6 +197,56 @@ TEST_F(AdoptTest, EveryMessageGoesToTheLibrarysOwnCategory) {
   EXPECT_EQ(categories.size(), 5u);
 }
 
+TEST_F(AdoptTest, ATagsNoResizeThatCannotActIsSaidOnceWithTheRemedy) {
+  static std::vector<std::string> messages;
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+        messages.push_back(m.toStdString());
+      });
+  struct Case {
+    int resize_all;
+    const char* ok_tag;
+    bool said;
+  };
+  static constexpr Case kCases[] = {
+      {-1, "NoResize", true},      {1, "autoresize noresize", true},
+      {0, "NoResize", false},      {0, "AutoResize NoResize", false},
+      {-1, "NoFontResize", false}, {-1, "", false},
+  };
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.ok_tag);
+    modMorvane::ResetRegistry();
+    messages.clear();
+    auto dialog = SampleDialog();
+    setResizeAll(dialog.get(), k.resize_all);
+    setTag(dialog->findChild<QWidget*>("ok"), k.ok_tag);
+    setTag(dialog->findChild<QWidget*>("remember"), k.ok_tag);
+    ASSERT_NE(adopt(dialog.get()), nullptr);
+    ShowAndSettle(*dialog);
+    dialog->resize(600, 450);
+    Settle();
+    dialog->resize(500, 400);
+    Settle();
+    ASSERT_EQ(messages.size(), k.said ? 1u : 0u);
+    if (k.said) {
+      EXPECT_NE(messages[0].find("remember, ok"), std::string::npos) << messages[0];
+      EXPECT_NE(messages[0].find("morvaneResizeAll to 0"), std::string::npos) << messages[0];
+    }
+  }
+  // Said when the window's ResizeAll turns nonzero later, too.
+  modMorvane::ResetRegistry();
+  messages.clear();
+  auto dialog = SampleDialog();
+  setResizeAll(dialog.get(), 0);
+  setTag(dialog->findChild<QWidget*>("ok"), "NoResize");
+  ASSERT_NE(adopt(dialog.get()), nullptr);
+  ShowAndSettle(*dialog);
+  EXPECT_TRUE(messages.empty());
+  setResizeAll(dialog.get(), -1);
+  EXPECT_EQ(messages.size(), 1u);
+  qInstallMessageHandler(previous);
+}
+
 TEST_F(AdoptTest, OptionsAreValuesAndTheFreeFunctionsTakeNull) {
   AdoptOptions a;
   a.setZoom(2).setResizeAll(0);

@@ -3,7 +3,9 @@
 // record times the ratios on the widget, exactly back to the record at ratios of 1.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -14,7 +16,9 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -93,9 +97,12 @@ TEST_F(FollowersTest, AWidgetGetsTheFollowersOfWhatItHasAndNoOthers) {
          return w;
        },
        1},
-      {"table: icons, headers", [](QWidget* p) { return new QTableWidget(3, 3, p); }, 2},
-      {"tree: icons, header, indentation", [](QWidget* p) { return new QTreeWidget(p); }, 3},
-      {"list: icons", [](QWidget* p) { return new QListWidget(p); }, 1},
+      {"table: icons, headers, scroll bars", [](QWidget* p) { return new QTableWidget(3, 3, p); },
+       3},
+      {"tree: icons, header, indentation, scroll bars",
+       [](QWidget* p) { return new QTreeWidget(p); }, 4},
+      {"list: icons, scroll bars", [](QWidget* p) { return new QListWidget(p); }, 2},
+      {"check box: indicator", [](QWidget* p) { return new QCheckBox("Keep", p); }, 1},
       {"tool button of a tool bar",
        [](QWidget* p) {
          auto* bar = new QToolBar(p);
@@ -195,8 +202,10 @@ TEST_F(FollowersTest, IconSizesFollowTheSmallerBoxRatio) {
     double factor;
   } cases[] = {{{2, 1, 2}, 1}, {{2, 3, 2}, 2}, {{0.5, 0.75, 0.5}, 0.5}, {{1, 1, 1}, 1}};
   for (const auto& w : widgets) {
-    const Followers followers = MakeFollowers(*w.w);
-    ASSERT_EQ(followers.size(), 1u) << w.w->metaObject()->className();
+    // The icon size's follower alone: a list and a combo box have their style's too.
+    Followers followers;
+    followers.push_back(MakeIconSizeFollower(*w.w));
+    ASSERT_TRUE(followers.back()) << w.w->metaObject()->className();
     for (const auto& c : cases) {
       Pass(followers, *w.w, c.r);
       const bool as_recorded = c.factor == 1 && w.w == icons;
@@ -392,6 +401,66 @@ TEST_F(FollowersTest, ATreesIndentationAndAListsGridFollowTheBox) {
   EXPECT_EQ(tree->indentation(), 20);
   EXPECT_EQ(list->gridSize(), QSize(64, 48));
   EXPECT_EQ(list->spacing(), 4);
+}
+
+// Indicators and scroll bars follow the widget's font through a proxy of the style it uses; frame
+// widths stay, and a widget with a style of its own, or under a style sheet, keeps it.
+TEST_F(FollowersTest, IndicatorsAndScrollBarsFollowTheFontThroughTheStyleTheyUse) {
+  auto* check = new QCheckBox("Keep", &window_);
+  auto* list = new QListWidget(&window_);
+  auto* own = new QCheckBox("Own", &window_);
+  own->setStyle(QStyleFactory::create("Fusion"));
+  auto* sheeted = new QCheckBox("Sheet", &window_);
+  sheeted->setStyleSheet("color: red");
+  sheeted->ensurePolished();
+  const QStyle* app = QApplication::style();
+  const int indicator = app->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check);
+  const int bar = app->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
+  const int frame = app->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, check);
+  const Followers followers = MakeFollowers(*check);
+  const Followers bars = MakeFollowers(*list);
+  EXPECT_TRUE(MakeFollowers(*own).empty());
+  EXPECT_TRUE(MakeFollowers(*sheeted).empty());
+  const QSize hint = check->sizeHint();
+
+  Pass(followers, *check, {2, 2, 2});
+  Pass(bars, *list, {2, 2, 2});
+  EXPECT_EQ(check->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check), 2 * indicator);
+  EXPECT_EQ(check->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, check), frame);
+  EXPECT_GT(check->sizeHint().width(), hint.width());
+  QScrollBar* v = list->verticalScrollBar();
+  EXPECT_EQ(v->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, v), 2 * bar);
+  // Only the adopted widgets: the application's style is as it was.
+  EXPECT_EQ(app->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check), indicator);
+  Pass(followers, *check, {1, 1, 1});
+  EXPECT_EQ(check->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check), indicator);
+  EXPECT_EQ(check->sizeHint(), hint);
+}
+
+// A label's rich text sizes its own spans, which the label's font does not reach: they follow
+// its font from the program's text, and a text the program sets later is the record from then on.
+TEST_F(FollowersTest, TheFontSizesOfALabelsRichTextFollowItsFont) {
+  const QString text =
+      R"(<span style="font-size:11pt">Big</span> <span style='font-size: 14px'>px</span>)";
+  auto* label = new QLabel(text, &window_);
+  auto* plain = new QLabel("font-size:11pt, as plain text", &window_);
+  plain->setTextFormat(Qt::PlainText);
+  EXPECT_TRUE(MakeFollowers(*plain).empty());
+  const Followers followers = MakeFollowers(*label);
+  ASSERT_EQ(followers.size(), 1u);
+
+  Pass(followers, *label, {2, 1, 2});
+  EXPECT_EQ(label->text(),
+            R"(<span style="font-size:22pt">Big</span> <span style='font-size: 28px'>px</span>)");
+  Pass(followers, *label, {0.55, 1, 0.55});
+  EXPECT_EQ(label->text(),
+            R"(<span style="font-size:6.05pt">Big</span> <span style='font-size: 8px'>px</span>)");
+  Pass(followers, *label, {1, 1, 1});
+  EXPECT_EQ(label->text(), text);
+
+  label->setText("<b style=\"font-size:9pt\">new</b>");
+  Pass(followers, *label, {2, 2, 2});
+  EXPECT_EQ(label->text(), "<b style=\"font-size:18pt\">new</b>");
 }
 
 }  // namespace

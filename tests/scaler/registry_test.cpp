@@ -154,6 +154,41 @@ TEST_F(RegistryTest, TablesThatCannotGrowStayAsTheyWereWithTheirBound) {
   EXPECT_FALSE(IsRegistered("Huge"));
 }
 
+TEST_F(RegistryTest, AForgottenFormGivesItsSlotBackAndTheLastSlotTakesItsPlace) {
+  const FormRef first = Captured("First", 2);
+  const FormRef second = Captured("Second", 3);
+  const FormRef third = Captured("Third", 1);
+  ASSERT_EQ(TheModule().FormCount, 3);
+  EXPECT_FALSE(modMorvane::ForgetForm("Nobody"));
+  EXPECT_TRUE(modMorvane::ForgetForm("FIRST"));  // letter case ignored
+  EXPECT_FALSE(IsRegistered("First"));
+  EXPECT_FALSE(modMorvane::ForgetForm("First"));  // once
+  EXPECT_EQ(TheModule().RegisteredForms, " Second  Third ");
+  EXPECT_EQ(modMorvane::RecordedFormCount(), 2);
+  // The last form's record moved into slot 1, cells and all; slot 3 reads as never used.
+  EXPECT_EQ(TheModule().FormNames[1], "Third");
+  EXPECT_EQ(TheModule().FormControlCounts[1], 1);
+  EXPECT_EQ(*TheModule().CtlLeft.At(1, 0), 15);
+  EXPECT_EQ(*TheModule().CtlLeft.At(1, 1), 0);
+  EXPECT_EQ(TheModule().FormNames[2], "Second");
+  EXPECT_EQ(*TheModule().CtlLeft.At(2, 2), 45);
+  EXPECT_EQ(TheModule().FormNames[3], "");
+  EXPECT_EQ(TheModule().FormControlCounts[3], 0);
+  EXPECT_EQ(*TheModule().CtlLeft.At(3, 0), 0);
+  EXPECT_TRUE(modMorvane::RecordedSizeOf(*third).has_value());
+  EXPECT_FALSE(modMorvane::RecordedSizeOf(*first).has_value());
+  // The next form takes the slot after those in use; the forgotten one is recorded afresh.
+  Captured("Fourth", 1);
+  EXPECT_EQ(TheModule().FormNames[3], "Fourth");
+  StoreOriginalLayout(*first);
+  EXPECT_EQ(TheModule().FormNames[4], "First");
+  EXPECT_EQ(TheModule().FormCount, 4);
+  // The last slot given back is simply emptied.
+  EXPECT_TRUE(modMorvane::ForgetForm("First"));
+  EXPECT_EQ(TheModule().FormCount, 3);
+  EXPECT_EQ(TheModule().FormNames[4], "");
+}
+
 TEST_F(RegistryTest, ResetGivesTheStartValuesBack) {
   Captured("Form1", 3);
   modMorvane::ResetRegistry();

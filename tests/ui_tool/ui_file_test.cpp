@@ -225,6 +225,25 @@ TEST_F(UiFileTest, ClassesQtCannotMakeGetOneNoteEach) {
   EXPECT_TRUE(loaded.notes[0].contains("shown as QDial, the class it extends"));
   EXPECT_TRUE(loaded.notes[1].contains("Qt has no class NoSuchThing"));
   EXPECT_TRUE(loaded.notes[1].contains("left out"));
+
+  // With placeholders, each widget that Qt cannot make is a framed box naming its class, at its
+  // place.
+  const LoadedUiForm boxes = LoadUiForm(Write("boxes.ui", file), /*placeholders=*/true);
+  ASSERT_NE(boxes.window, nullptr) << boxes.error.toStdString();
+  for (const auto& [name, cls, box] :
+       {std::tuple{"dial2", "FancyDial", QRect(100, 10, 80, 80)},
+        std::tuple{"thing", "NoSuchThing", QRect(190, 10, 80, 80)}}) {
+    auto* frame = boxes.window->findChild<QFrame*>(name);
+    ASSERT_NE(frame, nullptr) << name;
+    EXPECT_EQ(frame->frameShape(), QFrame::Box);
+    EXPECT_EQ(frame->geometry(), box);
+    auto* label = frame->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), cls);
+  }
+  // Not the class it extends either: what is not there is seen to be missing.
+  EXPECT_EQ(boxes.window->findChild<QDial*>(), nullptr);
+  EXPECT_NE(boxes.window->findChild<QFrame*>("dial1"), nullptr);
 }
 
 // The Designer files of the examples load as they are, without a word, with what each is there

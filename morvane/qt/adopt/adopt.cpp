@@ -7,11 +7,14 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStringList>
 #include <QWizard>
 #include <QtGlobal>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -87,6 +90,29 @@ std::string Refusal(host::ErrNo n, const std::vector<AdoptedWidget>& widgets) {
   return widget + words + " (error " + std::to_string(static_cast<int>(n)) + ")";
 }
 
+// How many adopted windows, alive and loaded as forms, have each form name (in lower case, as the
+// scaler tells names apart): when the last of a name goes, its record is given back.
+std::unordered_map<std::string, int>& LiveNames() {
+  static std::unordered_map<std::string, int> names;
+  return names;
+}
+
+std::string NameKey(const host::Text& name) {
+  std::string key = name.str();
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return key;
+}
+
+// Before a window of `name` is recorded: a slot for it, raised past those the scaler has when
+// every one holds another form (by half again, at least twelve, up to what the scaler allows).
+void EnsureSlot(std::string_view name) {
+  if (modMorvane::IsFormRecorded(name)) return;
+  const int32_t have = modMorvane::FormSlotCount();
+  if (modMorvane::RecordedFormCount() < have) return;
+  int32_t want = have + std::max<int32_t>(12, have / 2);
+  while (want > have && !modMorvane::SetFormSlots(want)) want = have + (want - have) / 2;
+}
+
 // What a window of Qt's own that makes its layout, its fonts or its size when it is first shown
 // does then; null for any other window.
 const char* LaysItselfOutWhenShown(const QWidget& window) {
@@ -112,6 +138,9 @@ class AdoptedFormPrivate : public QObject {
   ~AdoptedFormPrivate() override;
 
   void Build(QWidget& window, bool subwindow);
+  // The form is gone from the model for good (its window, or the handle): when it was the last
+  // adopted window of its name, the scaler's record of that name is given back.
+  void GiveBackName();
   // The window has been shown: whether the form could be recorded, and the larger size to open.
   void Shown(bool first);
   void CheckRecorded();
@@ -130,6 +159,9 @@ class AdoptedFormPrivate : public QObject {
   // with what it would be and what is done instead (`instead`) when not; true until recorded.
   bool ZoomFits(qreal zoom, const char* instead) const;
   void FormPropertyChanged(const QByteArray& name);
+  // Under a ResizeAll that is not 0 every widget follows, whatever its tag says of resizing: a
+  // tag that holds "NoResize" cannot act, which is said once, with the widgets and the remedy.
+  void SayIdleNoResize();
 
   // The handle is being deleted: from now on nothing is scaled and no signal is sent. Inside a
   // pass or a signal the rest goes when control is back in the event loop, since the callers
@@ -181,6 +213,8 @@ class AdoptedFormPrivate : public QObject {
   int depth_ = 0;
   bool scaled_ = false;  // a pass scaled the form since the outermost began
   bool restored_ = false;
+  std::string live_name_;  // the key of LiveNames that counts this window, until it goes
+  bool said_no_resize_ = false;
   bool stopped_ = false;           // the handle is gone: nothing more is scaled or told
   bool delete_when_idle_ = false;  // the handle went inside a pass: this goes after it
 };
@@ -201,6 +235,7 @@ AdoptedFormPrivate::~AdoptedFormPrivate() {
     form_->Unload().IgnoreError();
     FrontEnd::Get().set_own_view(*form_, false);
   }
+  GiveBackName();
   view_.reset();
   if (key_) AdoptedWindows().erase(key_);
 }
@@ -273,6 +308,7 @@ void AdoptedFormPrivate::Build(QWidget& window, bool subwindow) {
     if (stopped_) return;
     Pass pass(*this);
     const bool following = status_ == Status::Following;
+    if (!following && f.visible()) EnsureSlot(f.name().view());
     modMorvane::ResizeForm(f, view_ ? view_->resize_all() : -1);
     CheckRecorded();
     // A pass, not the recording: the form was recorded before, and is shown in a state that
@@ -284,6 +320,8 @@ void AdoptedFormPrivate::Build(QWidget& window, bool subwindow) {
               form_->name().str().c_str(), Refusal(s.error(), widgets).c_str());
     return;
   }
+  live_name_ = NameKey(form_->name());
+  ++LiveNames()[live_name_];
   view_ = std::make_unique<AdoptedView>(*form_, window, identity, subwindow);
   view_->ShowForm(window);
   QWidget* holder = qobject_cast<QMainWindow*>(&window)
@@ -328,6 +366,7 @@ void AdoptedFormPrivate::CheckRecorded() {
   if (const std::optional<QSize> recorded = RecordedSize(*form_)) {
     view_->set_recorded_size(recorded->width(), recorded->height());
     SetStatus(Status::Following);
+    SayIdleNoResize();
     return;
   }
   // Visible and resized, yet not recorded: every slot holds another name.
@@ -439,7 +478,26 @@ void AdoptedFormPrivate::Signal() {
   if (restored && owner_) emit owner_->restored();
 }
 
+void AdoptedFormPrivate::SayIdleNoResize() {
+  if (said_no_resize_ || !view_ || view_->resize_all() == 0 || !form_->loaded()) return;
+  QStringList idle;
+  for (const host::ControlRef& c : form_->controls().items()) {
+    if (ToQString(c->tag()).contains(QLatin1String("NoResize"), Qt::CaseInsensitive)) {
+      idle << ToQString(c->name());
+    }
+  }
+  if (idle.isEmpty()) return;
+  said_no_resize_ = true;
+  qCWarning(lcMorvaneQt,
+            "the window \"%s\" has a %s of %d, under which every widget follows whatever its "
+            "tag says: \"NoResize\" in the tag of %s does nothing; set the window's %s to 0 "
+            "and tag the widgets that follow \"AutoResize\"",
+            form_->name().str().c_str(), kResizeAllProperty, view_->resize_all(),
+            qPrintable(idle.join(", ")), kResizeAllProperty);
+}
+
 void AdoptedFormPrivate::FormPropertyChanged(const QByteArray& name) {
+  if (name == kResizeAllProperty && status_ == Status::Following) SayIdleNoResize();
   if (!owner_) return;
   Pass pass(*this);
   if (name == kTagProperty) emit owner_->tagChanged(owner_->tag());
@@ -523,6 +581,15 @@ void AdoptedFormPrivate::WindowGone() {
     form_->set_on_resize(nullptr);
     form_->Unload().IgnoreError();
   }
+  GiveBackName();
+}
+
+void AdoptedFormPrivate::GiveBackName() {
+  if (live_name_.empty()) return;
+  const auto it = LiveNames().find(std::exchange(live_name_, std::string()));
+  if (it == LiveNames().end() || --it->second > 0) return;
+  modMorvane::ForgetForm(form_->name().view());
+  LiveNames().erase(it);
 }
 
 AdoptedForm::AdoptedForm(QWidget* window) : QObject(window), d(nullptr) {}

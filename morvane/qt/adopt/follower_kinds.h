@@ -34,4 +34,16 @@ std::unique_ptr<Follower> MakeHeaderFollower(QWidget& w);
 // A tree's indentation, a list's grid and spacing between items.
 std::unique_ptr<Follower> MakeItemViewFollower(QWidget& w);
 
+// The indicators, arrows and scroll bars of check boxes, option buttons, combo and spin boxes,
+// sliders, checkable group boxes, tool buttons with a menu and scroll areas' bars that use the
+// application's style: they follow the widget's font (adopted_style.h).
+std::unique_ptr<Follower> MakeStyleFollower(QWidget& w);
+
+// The drop-down menus of a menu bar, a tool button or a push button (and their submenus), which
+// are windows of their own: they follow the font of the widget that opens them.
+std::unique_ptr<Follower> MakeMenuFollower(QWidget& w);
+
+// The font sizes, in points and pixels, of a label's rich text: they follow the label's font.
+std::unique_ptr<Follower> MakeRichTextFollower(QWidget& w);
+
 }  // namespace morvane::qt

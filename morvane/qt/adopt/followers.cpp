@@ -18,6 +18,9 @@ std::vector<std::unique_ptr<Follower>> MakeFollowers(QWidget& w) {
   add(MakeIconSizeFollower(w));
   add(MakeHeaderFollower(w));
   add(MakeItemViewFollower(w));
+  add(MakeRichTextFollower(w));
+  add(MakeMenuFollower(w));
+  add(MakeStyleFollower(w));
   return followers;
 }
 
