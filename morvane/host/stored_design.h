@@ -174,7 +174,7 @@ struct MORVANE_HOST_EXPORT StoredDesign : FormSettings {
   /// Implicit: a form is made from design data.
   StoredDesign(const FormDesign& d);  ///< NOLINT
 
-  StoredControls controls;
+  StoredControls controls;  ///< the form's controls, in creation order
 };
 
 }  // namespace morvane::host
