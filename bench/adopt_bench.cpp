@@ -107,6 +107,97 @@ BENCHMARK(BM_AdoptedAgainstHandWritten)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+// The window of bench/widget_form.h with every widget and the window itself tagged
+// "NoFontResize", adopted: recorded and following, or null (the case is then skipped).
+qt::AdoptedForm* AdoptWithFontsFixed(benchmark::State& state, QWidget& window,
+                                     const WidgetForm& built) {
+  qt::setTag(&window, "NoFontResize");
+  for (QWidget* w : built.widgets) qt::setTag(w, "NoFontResize");
+  qt::AdoptedForm* adopted = qt::adopt(&window);
+  window.show();
+  for (int i = 0; i < 100 && adopted->status() == qt::AdoptedForm::Status::Waiting; ++i) Settle();
+  if (adopted->status() != qt::AdoptedForm::Status::Following) {
+    state.SkipWithError("the adopted window was not recorded");
+    return nullptr;
+  }
+  return adopted;
+}
+
+// Two windows resized in turns between the design size and 1.5 x 1.2, which goes first changing
+// every turn: the time of `timed` is the case's, the sum of each is added to `timed_s` and
+// `other_s`.
+void Turns(benchmark::State& state, QWidget& timed, QWidget& other, QSize design, double& timed_s,
+           double& other_s) {
+  const QSize large(design.width() * 3 / 2, design.height() * 6 / 5);
+  bool grow = false, timed_first = true;
+  for (auto _ : state) {
+    grow = !grow;
+    const QSize to = grow ? large : design;
+    QWidget& first = timed_first ? timed : other;
+    QWidget& second = timed_first ? other : timed;
+    const Clock::time_point t0 = Clock::now();
+    first.resize(to);
+    Settle();
+    const Clock::time_point t1 = Clock::now();
+    second.resize(to);
+    Settle();
+    const Clock::time_point t2 = Clock::now();
+    const double first_s = Seconds(t1 - t0), second_s = Seconds(t2 - t1);
+    state.SetIterationTime(timed_first ? first_s : second_s);
+    timed_s += timed_first ? first_s : second_s;
+    other_s += timed_first ? second_s : first_s;
+    if (!grow) timed_first = !timed_first;
+  }
+}
+
+// Fonts fixed: the adopted window against hand-written code that only moves and resizes the
+// same widgets.
+void BM_AdoptedFontsFixedAgainstHandWritten(benchmark::State& state) {
+  const auto n = static_cast<int>(state.range(0));
+  host::App().Reset();
+  modMorvane::ResetRegistry();
+  QWidget window;
+  window.setObjectName("FontsFixedBench");
+  const WidgetForm built = BuildWidgetForm(window, n);
+  HandScaledWindow hand(n, /*fonts=*/false);
+  hand.show();
+  if (!AdoptWithFontsFixed(state, window, built)) return;
+  double adopted_s = 0, hand_s = 0;
+  Turns(state, window, hand, built.design, adopted_s, hand_s);
+  const auto turns = static_cast<double>(state.iterations());
+  state.counters["hand_written_us"] = hand_s / turns * 1e6;
+  state.counters["adopted_over_hand"] = adopted_s / hand_s;
+}
+BENCHMARK(BM_AdoptedFontsFixedAgainstHandWritten)
+    ->Arg(1000)
+    ->ArgName("widgets")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The Qt program's other way: the same tiles in a QGridLayout (bench/widget_form.h), against the
+// adopted window with its fonts fixed, in turns.
+void BM_GridLayoutAgainstAdopted(benchmark::State& state) {
+  const auto n = static_cast<int>(state.range(0));
+  host::App().Reset();
+  modMorvane::ResetRegistry();
+  QWidget window, grid;
+  window.setObjectName("GridBenchAdopted");
+  const WidgetForm built = BuildWidgetForm(window, n);
+  BuildGridForm(grid, n);
+  grid.show();
+  if (!AdoptWithFontsFixed(state, window, built)) return;
+  double grid_s = 0, adopted_s = 0;
+  Turns(state, grid, window, built.design, grid_s, adopted_s);
+  const auto turns = static_cast<double>(state.iterations());
+  state.counters["adopted_fonts_fixed_us"] = adopted_s / turns * 1e6;
+  state.counters["grid_over_adopted"] = grid_s / adopted_s;
+}
+BENCHMARK(BM_GridLayoutAgainstAdopted)
+    ->Arg(1000)
+    ->ArgName("widgets")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
 // The same window twice, one following the width rule and one the fit rule, resized in turns to
 // the same sizes of a drag (sixteen steps from the design size to 1.5 x 1.2 and back): what the
 // fit rule's questions cost a resize, end to end. The widths between the steps differ, as in a

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace morvane::bench {
@@ -55,7 +57,83 @@ void BuildTile(QWidget& window, QPoint origin, int& left, std::vector<QWidget*>&
   if (left > 0) place(new QLineEdit("More", &window), {4, 74, 46, 20});
 }
 
+// The widgets of one tile in a grid of their own, until `left` runs out.
+void BuildGridTile(QWidget& tile, int& left, std::vector<QWidget*>& made) {
+  auto* grid = new QGridLayout(&tile);
+  grid->setContentsMargins(2, 2, 2, 2);
+  grid->setSpacing(2);
+  auto put = [&](QWidget* w, int row, int column, int rows = 1, int columns = 1) {
+    grid->addWidget(w, row, column, rows, columns);
+    made.push_back(w);
+    --left;
+  };
+  put(new QLabel("Name"), 0, 0);
+  if (left > 0) put(new QLineEdit("Text"), 0, 1);
+  if (left > 0) put(new QPushButton("OK"), 0, 2);
+  if (left > 0) put(new QCheckBox("Check"), 1, 0);
+  if (left > 0) put(new QRadioButton("Option"), 1, 1);
+  if (left > 0) {
+    auto* combo = new QComboBox;
+    combo->addItems({"One", "Two", "Three"});
+    put(combo, 1, 2);
+  }
+  if (left > 0) put(new QSpinBox, 2, 0);
+  if (left > 0) {
+    auto* list = new QListWidget;
+    list->addItems({"First", "Second", "Third", "Fourth"});
+    put(list, 2, 1, 2, 1);
+  }
+  if (left > 0) {
+    auto* group = new QGroupBox("Box");
+    put(group, 2, 2, 2, 1);
+    auto* inside = new QVBoxLayout(group);
+    inside->setContentsMargins(2, 2, 2, 2);
+    if (left > 0) {
+      auto* label = new QLabel("In");
+      inside->addWidget(label);
+      made.push_back(label);
+      --left;
+    }
+    if (left > 0) {
+      auto* check = new QCheckBox("On");
+      inside->addWidget(check);
+      made.push_back(check);
+      --left;
+    }
+  }
+  if (left > 0) {
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    put(line, 4, 0, 1, 3);
+  }
+  if (left > 0) put(new QLineEdit("More"), 3, 0);
+}
+
 }  // namespace
+
+WidgetForm BuildGridForm(QWidget& window, int n) {
+  WidgetForm built;
+  built.widgets.reserve(static_cast<size_t>(n));
+  QFont font("DejaVu Sans");
+  font.setPointSize(8);
+  window.setFont(font);
+  auto* tiles_grid = new QGridLayout(&window);
+  tiles_grid->setContentsMargins(0, 0, 0, 0);
+  tiles_grid->setSpacing(0);
+  int left = std::max(1, n);
+  int tiles = 0;
+  while (left > 0) {
+    auto* tile = new QWidget;
+    tiles_grid->addWidget(tile, tiles / kTilesPerRow, tiles % kTilesPerRow);
+    BuildGridTile(*tile, left, built.widgets);
+    ++tiles;
+  }
+  const int rows = (tiles + kTilesPerRow - 1) / kTilesPerRow;
+  built.design = QSize(std::min(tiles, kTilesPerRow) * kTileWidth, rows * kTileHeight);
+  window.resize(built.design);
+  return built;
+}
 
 WidgetForm BuildWidgetForm(QWidget& window, int n) {
   WidgetForm built;
@@ -76,7 +154,8 @@ WidgetForm BuildWidgetForm(QWidget& window, int n) {
   return built;
 }
 
-HandScaledWindow::HandScaledWindow(int n) : built_(BuildWidgetForm(*this, n)) {
+HandScaledWindow::HandScaledWindow(int n, bool fonts)
+    : built_(BuildWidgetForm(*this, n)), fonts_follow_(fonts) {
   records_.reserve(built_.widgets.size());
   for (QWidget* w : built_.widgets) {
     const QFont f = w->font();
@@ -92,14 +171,16 @@ HandScaledWindow::HandScaledWindow(int n) : built_(BuildWidgetForm(*this, n)) {
 void HandScaledWindow::resizeEvent(QResizeEvent*) {
   const double rx = static_cast<double>(width()) / built_.design.width();
   const double ry = static_cast<double>(height()) / built_.design.height();
-  for (DesignFont& d : fonts_) {
-    d.scaled = d.font;
-    d.scaled.setPixelSize(std::max(1, qRound(d.pixels * rx)));
+  if (fonts_follow_) {
+    for (DesignFont& d : fonts_) {
+      d.scaled = d.font;
+      d.scaled.setPixelSize(std::max(1, qRound(d.pixels * rx)));
+    }
   }
   for (const Record& r : records_) {
     r.widget->setGeometry(qRound(r.box.x() * rx), qRound(r.box.y() * ry),
                           qRound(r.box.width() * rx), qRound(r.box.height() * ry));
-    r.widget->setFont(fonts_[r.font].scaled);
+    if (fonts_follow_) r.widget->setFont(fonts_[r.font].scaled);
   }
 }
 

@@ -25,15 +25,21 @@ struct WidgetForm {
 // widgets.
 WidgetForm BuildWidgetForm(QWidget& window, int n);
 
+// The same tiles of `n` widgets laid out by Qt instead, the other way a Qt program follows its
+// window's size: a QGridLayout of the tiles, ten to a row, each tile a QGridLayout of its widgets
+// (the group box's two with a layout of their own), at the design size of BuildWidgetForm.
+WidgetForm BuildGridForm(QWidget& window, int n);
+
 // The window of BuildWidgetForm, made to follow its size by code written for it: it records each
 // widget's geometry and font as built and, on every resize, sets each widget's geometry to the
 // recorded one times the ratios of the client area to its design size, and its font's height
 // times the width ratio, in whole pixels as the scaler's fonts are (a font of a fractional size
 // costs Qt a font of its own at every step of a drag). A font is made once per resize for each
-// font the widgets were built with.
+// font the widgets were built with. With `fonts` false it only moves and resizes the widgets,
+// as for a window whose fonts stay as designed.
 class HandScaledWindow : public QWidget {
  public:
-  explicit HandScaledWindow(int n);
+  explicit HandScaledWindow(int n, bool fonts = true);
   const WidgetForm& built() const { return built_; }
 
  protected:
@@ -51,6 +57,7 @@ class HandScaledWindow : public QWidget {
     QFont scaled;
   };
   WidgetForm built_;
+  bool fonts_follow_;
   std::vector<Record> records_;
   std::vector<DesignFont> fonts_;
 };

@@ -245,9 +245,14 @@ hidden=$(comm -23 \
 echo "package (shared): SONAMEs, the public API exported and nothing else"
 
 # --- A build without Qt (build-noqt/): the model and the scaler alone ---
+# Configured as packagers configure, with BUILD_TESTING=OFF: on a machine without GoogleTest and
+# Google Benchmark (kept from being found here) it builds, and has no tests.
 configure "$build_dir-noqt" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_WITH_QT=OFF \
-  -DMORVANE_WITH_TESTS=OFF -DMORVANE_WITH_BENCH=OFF
+  -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON || fail "configuring with BUILD_TESTING=OFF failed"
 logged "$work/noqt-build.log" cmake --build "$build_dir-noqt" -j"$jobs" || fail "the build without Qt failed"
+grep -q '^Total Tests: 0$' <(ctest --test-dir "$build_dir-noqt" -N) ||
+  fail "the build with BUILD_TESTING=OFF has tests: $(ctest --test-dir "$build_dir-noqt" -N | tail -1)"
 check_install "$build_dir-noqt" noqt
 prefix="$work/noqt"
 for qt_file in include/morvane/qt include/morvane/qt_export.h lib/libmorvane_qt.a \

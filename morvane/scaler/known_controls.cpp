@@ -14,7 +14,7 @@ using host::ErrNo;
 using host::Member;
 using host::MemberType;
 
-KnownKind KnownKinds::Resolve(const host::MemberTable& t) {
+KnownKind KnownKinds::Resolve(const host::MemberTable& t, host::ControlKind kind) {
   using host::Control;
   using host::Line;
   KnownKind k;
@@ -46,7 +46,7 @@ KnownKind KnownKinds::Resolve(const host::MemberTable& t) {
       if (!number(m, &Line::PointTwips, &Line::SetPointTwips)) return k;
     }
     k.line = true;
-    k.known = true;
+    k.known = kind == host::ControlKind::kLine;
     return k;
   }
   for (Member m : {Member::kLeft, Member::kTop, Member::kWidth}) {
@@ -62,7 +62,7 @@ KnownKind KnownKinds::Resolve(const host::MemberTable& t) {
   } else {
     return k;
   }
-  k.known = true;
+  k.known = kind != host::ControlKind::kLine;
   return k;
 }
 

@@ -66,13 +66,18 @@ class KnownKinds {
   const KnownKind& For(const host::Control& c) {
     const host::MemberTable& t = c.members();
     KnownKind& k = kinds_[static_cast<size_t>(c.kind()) & (kSize - 1)];
-    if (k.table != &t) k = Resolve(t);
+    if (k.table != &t) k = Resolve(t, c.kind());
     return k;
   }
 
  private:
-  static KnownKind Resolve(const host::MemberTable& t);
+  // Known only when the table's members and the kind agree on whether it is a Line, as the
+  // statements test the kind (host::IsLine) and use the members.
+  static KnownKind Resolve(const host::MemberTable& t, host::ControlKind kind);
   static constexpr size_t kSize = 16;
+  // A slot for each kind, so that an entry found for a control's table is one resolved for its
+  // kind.
+  static_assert(static_cast<size_t>(host::ControlKind::kCOUNT) <= kSize);
   KnownKind kinds_[kSize];
 };
 

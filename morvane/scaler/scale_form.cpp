@@ -156,7 +156,7 @@ void Module::ScaleFormLayout(host::Form& frm, int32_t ResizeAll, const host::Val
     for (int32_t i = 0; i < count; ++i) {
       if (host::Control* c = known ? known->at(i) : nullptr) {
         const KnownKind& k = kinds.For(*c);
-        if (k.known && (c->kind() == host::ControlKind::kLine) == k.line) {
+        if (k.known) {
           err = ScaleKnownControl(pass, k, *c, i, err);
           continue;
         }

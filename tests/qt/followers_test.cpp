@@ -409,7 +409,9 @@ TEST_F(FollowersTest, IndicatorsAndScrollBarsFollowTheFontThroughTheStyleTheyUse
   auto* check = new QCheckBox("Keep", &window_);
   auto* list = new QListWidget(&window_);
   auto* own = new QCheckBox("Own", &window_);
-  own->setStyle(QStyleFactory::create("Fusion"));
+  QStyle* fusion = QStyleFactory::create("Fusion");
+  fusion->setParent(own);  // a widget does not own the style it is given
+  own->setStyle(fusion);
   auto* sheeted = new QCheckBox("Sheet", &window_);
   sheeted->setStyleSheet("color: red");
   sheeted->ensurePolished();
