@@ -101,8 +101,9 @@ struct ControlDesign {
   std::function<Ref<Control>(Form&, const ControlDesign&)> create;
 };
 
-/// A form as design data describes it.
-struct FormDesign {
+/// A form's own settings: all that its design says but its controls. A form keeps them as given
+/// (stored_design.h); each is listed in design_fields.h.
+struct FormSettings {
   /// The form's Name (an identifier: the scaler records the form under it), Caption, Tag and
   /// kind.
   ///@{
@@ -111,9 +112,14 @@ struct FormDesign {
   Text tag;
   FormKind kind = FormKind::kPlain;
   ///@}
-  double client_width = 4800;           ///< twips
-  double client_height = 3600;          ///< twips
-  FontDesign font;                      ///< the host's default form font unless set
+  double client_width = 4800;   ///< twips
+  double client_height = 3600;  ///< twips
+  FontDesign font;              ///< the host's default form font unless set
+};
+
+/// A form as design data describes it: its settings and its controls. A setting of the form
+/// belongs in FormSettings, where the form keeps it (a field added here instead stops the build).
+struct FormDesign : FormSettings {
   std::vector<ControlDesign> controls;  ///< in creation order
 };
 

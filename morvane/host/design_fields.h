@@ -1,8 +1,9 @@
 /// @file
-/// Each field of a control's design and of a font's, declared once: its name, the member, and how a
-/// form keeps it (stored_design.h). What goes through every field (keeping a design and giving it
-/// back, telling two designs apart) goes through these lists, so that a field added to the design
-/// is kept and compared as soon as it is listed here; one left out of a list stops the build.
+/// Each field of a control's design, of a font's and of a form's own settings, declared once: its
+/// name, the member, and how a form keeps it (stored_design.h). What goes through every field
+/// (keeping a design and giving it back, telling two designs apart) goes through these lists, so
+/// that a field added to the design is kept and compared as soon as it is listed here; one left out
+/// of a list stops the build.
 #pragma once
 
 #include <bit>
@@ -91,6 +92,18 @@ inline constexpr std::tuple kFontDesignFields{
     Field<FontDesign, int16_t>{"charset", &FontDesign::charset},
 };
 
+/// The fields of a form's own settings, which the form keeps as given; its controls are each a
+/// ControlDesign.
+inline constexpr std::tuple kFormSettingsFields{
+    Field<FormSettings, Text>{"name", &FormSettings::name},
+    Field<FormSettings, Text>{"caption", &FormSettings::caption},
+    Field<FormSettings, Text>{"tag", &FormSettings::tag},
+    Field<FormSettings, FormKind>{"kind", &FormSettings::kind},
+    Field<FormSettings, double>{"client_width", &FormSettings::client_width},
+    Field<FormSettings, double>{"client_height", &FormSettings::client_height},
+    Field<FormSettings, FontDesign>{"font", &FormSettings::font},
+};
+
 namespace fields {
 
 /// The number of fields of aggregate `T`: the most initializers it takes.
@@ -111,6 +124,11 @@ static_assert(std::tuple_size_v<decltype(kControlDesignFields)> == CountOf<Contr
               "every field of ControlDesign is listed in kControlDesignFields");
 static_assert(std::tuple_size_v<decltype(kFontDesignFields)> == CountOf<FontDesign>(),
               "every field of FontDesign is listed in kFontDesignFields");
+static_assert(std::tuple_size_v<decltype(kFormSettingsFields)> == CountOf<FormSettings>(),
+              "every field of FormSettings is listed in kFormSettingsFields");
+static_assert(
+    CountOf<FormDesign>() == 2,
+    "a form's design is its settings and its controls: a setting belongs in FormSettings");
 
 /// Calls `f` with each field of `list`.
 template <class List, class F>
@@ -128,6 +146,12 @@ bool Same(const T& a, const T& b);
 inline bool Same(const FontDesign& a, const FontDesign& b) {
   bool same = true;
   ForEach(kFontDesignFields,
+          [&](const auto& field) { same = same && Same(a.*field.member, b.*field.member); });
+  return same;
+}
+inline bool Same(const FormSettings& a, const FormSettings& b) {
+  bool same = true;
+  ForEach(kFormSettingsFields,
           [&](const auto& field) { same = same && Same(a.*field.member, b.*field.member); });
   return same;
 }

@@ -187,14 +187,6 @@ void StoredControls::Get(size_t i, ControlDesign& out) const {
   });
 }
 
-StoredDesign::StoredDesign(const FormDesign& d)
-    : name(d.name),
-      caption(d.caption),
-      tag(d.tag),
-      kind(d.kind),
-      client_width(d.client_width),
-      client_height(d.client_height),
-      font(d.font),
-      controls(d.controls) {}
+StoredDesign::StoredDesign(const FormDesign& d) : FormSettings(d), controls(d.controls) {}
 
 }  // namespace morvane::host

@@ -169,22 +169,12 @@ class MORVANE_HOST_EXPORT StoredControls {
 };
 
 /// A form's design as the form keeps it: the form's own settings as given, its controls stored.
-struct MORVANE_HOST_EXPORT StoredDesign {
+struct MORVANE_HOST_EXPORT StoredDesign : FormSettings {
   StoredDesign() = default;
   /// Implicit: a form is made from design data.
   StoredDesign(const FormDesign& d);  ///< NOLINT
 
-  /// The form's design, as FormDesign holds it.
-  ///@{
-  Text name;
-  Text caption;
-  Text tag;
-  FormKind kind = FormKind::kPlain;
-  double client_width = 4800;
-  double client_height = 3600;
-  FontDesign font;
-  StoredControls controls;
-  ///@}
+  StoredControls controls;  ///< the form's controls, in creation order
 };
 
 }  // namespace morvane::host

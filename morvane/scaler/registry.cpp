@@ -13,8 +13,14 @@ namespace modMorvane {
 
 namespace {
 
-// Constant-initialised, so that a form's first resize finds it ready whenever it comes.
+// Constant-initialised, so that a form's first resize finds it ready whenever it comes. clang
+// before 15 cannot evaluate libstdc++'s std::string constructor at compile time: built with it
+// (the fuzz target), the module is initialised before main as other globals are.
+#if defined(__clang__) && __clang_major__ < 15
+Module g_module;
+#else
 constinit Module g_module;
+#endif
 
 }  // namespace
 

@@ -115,6 +115,7 @@ TEST(StoredDesignTest, TheFormsOwnSettingsAreKeptAsGiven) {
   EXPECT_EQ(s.client_height, d.client_height);
   EXPECT_EQ(s.font.name, d.font.name);
   EXPECT_EQ(s.font.size, d.font.size);
+  EXPECT_EQ(DesignDifferences(s, d), "");
   EXPECT_EQ(DesignDifferences(s.controls[0], d.controls[0]), "");
 }
 

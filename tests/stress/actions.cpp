@@ -45,10 +45,14 @@ Instance& Actions::NewInstance(size_t plan) {
 void Actions::Start() {
   for (size_t i = 0; i < plans_.size(); ++i) {
     Instance& in = NewInstance(i);
-    // What the form keeps of its design gives every control back as designed.
+    // What the form keeps of its design gives its settings and every control back as designed.
     const host::StoredControls& kept = in.form->design().controls;
     const std::vector<host::ControlDesign>& designed = plans_[i].design.controls;
     const std::string who = "'" + plans_[i].design.name.str() + "'";
+    if (const std::string differ =
+            host::testing::DesignDifferences(in.form->design(), plans_[i].design);
+        !differ.empty())
+      journal_.Fail(who + " kept with other " + differ);
     if (kept.size() != designed.size()) journal_.Fail(who + " kept fewer controls");
     for (size_t k = 0; k < kept.size() && k < designed.size() && !journal_.failed(); ++k) {
       const std::string differ = host::testing::DesignDifferences(kept[k], designed[k]);

@@ -103,13 +103,7 @@ ErrNo FontRefuses(host::Object* owner, double points) {
 // loaded: it raises no events and is none of the loaded forms.
 ErrNo FormRefuses(const host::Form& f, int32_t state, int32_t width, int32_t height) {
   // Its own settings are all the probe needs: controls play no part in what a size does.
-  const host::StoredDesign& kept = f.design();
-  host::FormDesign design;
-  design.name = kept.name;
-  design.kind = kept.kind;
-  design.client_width = kept.client_width;
-  design.client_height = kept.client_height;
-  design.font = kept.font;
+  const host::FormDesign design{f.design(), {}};
   const auto probe = host::MakeRef<host::Form>(design);
   host::SetMember(probe.get(), Member::kWindowState, Value(static_cast<int16_t>(state)))
       .IgnoreError();
