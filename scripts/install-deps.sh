@@ -17,15 +17,15 @@ install_deps() {
   # is): the fuzz target. clang-format: the check that every source is laid out as .clang-format
   # says. locales: the sources of a locale that writes the decimal point as a comma, which a test
   # makes for itself. pkgconf and binutils: the check of the installed package builds with
-  # pkg-config and reads the shared libraries' symbols. xvfb, openbox, xdotool and imagemagick:
-  # morvane-ui tried on a virtual X server with a window manager. abigail-tools and xz-utils:
+  # pkg-config and reads the shared libraries' symbols. xvfb, openbox, xdotool, wmctrl and
+  # imagemagick: morvane-ui tried on a virtual X server with a window manager. abigail-tools and xz-utils:
   # the shared libraries' binary interface compared with its record (abidw, abidiff; the record
   # is compressed). doxygen: the API reference, made from the installed headers.
   # python3-pyqt6, pyqt6-dev, sip-tools, python3-pyqtbuild and python3-dev: the Python module for
   # PyQt6, built by sip-build against PyQt6's own bindings; pyqt6-dev-tools (PyQt6.uic) and
   # python3-pytest: its tests, which load Designer files from Python.
   local test_extra=(clang libclang-rt-dev clang-format locales pkgconf binutils
-                    xvfb openbox xdotool imagemagick python3-pyqt6 pyqt6-dev pyqt6-dev-tools
+                    xvfb openbox xdotool wmctrl imagemagick python3-pyqt6 pyqt6-dev pyqt6-dev-tools
                     sip-tools python3-pyqtbuild python3-dev python3-pytest abigail-tools xz-utils
                     doxygen "${package[@]}")
   local demo_extra=()
@@ -87,6 +87,7 @@ install_deps() {
     [xvfb]=/usr/bin/Xvfb
     [openbox]=/usr/bin/openbox
     [xdotool]=/usr/bin/xdotool
+    [wmctrl]=/usr/bin/wmctrl
     [imagemagick]='/usr/bin/import-im*'
     [python3-pyqt6]=/usr/lib/python3/dist-packages/PyQt6/QtWidgets.abi3.so
     [pyqt6-dev]=/usr/lib/python3/dist-packages/PyQt6/bindings/QtWidgets/QtWidgetsmod.sip

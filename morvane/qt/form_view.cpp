@@ -21,7 +21,9 @@ FormView::FormView(host::Form& form, QWidget& window, QObject& receiver, bool ga
   await_timer_.setSingleShot(true);
   await_timer_.setInterval(300);
   QObject::connect(&await_timer_, &QTimer::timeout, &receiver, [this] {
+    const bool then_size = awaited_ && awaited_->then_size;
     awaited_.reset();
+    if (then_size) ApplyWindowSize();
     SyncFromWindow();
   });
 }
@@ -164,6 +166,8 @@ void FormView::ApplyWindowSize() {
   ApplySizeLimits();
   if (!window_ || form_->window_state() != host::kNormal) return;
   if (window_->windowState() & kStates) return;
+  // Its normal place is not known until the window system has restored it.
+  if (awaited_ && awaited_->then_size) return;
   const QSize want(form_->client_width_px(), form_->client_height_px());
   if (ClientSize() == want) return;
   ApplyingModel applying(*this);
@@ -198,8 +202,17 @@ void FormView::ApplyWindowState() {
   }
   ApplyingModel applying(*this);
   const QSize from = ClientSize();
+  const bool was_sized = (w.windowState() & kSized) && !(w.windowState() & Qt::WindowMinimized);
   w.setWindowState(want);
   if (form_->window_state() == host::kNormal) {
+    if (was_sized && ClientSize() == from && w.isWindow()) {
+      // A window system restores a maximised window to the place and size it had before; sized
+      // now, Qt would ask for the new size at the maximised place, and the window would leave
+      // where it stood. The model's size is asked for once the window is back in its place.
+      Await(want, QSize(), from);
+      awaited_->then_size = true;
+      return;
+    }
     ApplyWindowSize();
     if (!awaited_ && (w.windowState() & kStates) != (want & kStates)) {
       Await(want, QSize(), QSize());
@@ -255,8 +268,13 @@ void FormView::SyncFromWindow() {
   if (awaited_) {
     // What the window shows now is a step on the way to what was asked: not the user's doing.
     if (!Arrived()) return;
+    const bool then_size = awaited_->then_size;
     awaited_.reset();
     await_timer_.stop();
+    if (then_size) {
+      ApplyWindowSize();
+      if (awaited_) return;
+    }
   }
   host::Form& f = *form_;
   const Qt::WindowStates ws = window_->windowState();

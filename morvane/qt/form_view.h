@@ -167,6 +167,8 @@ class MORVANE_QT_EXPORT FormView {
     Qt::WindowStates state;
     QSize size;
     QSize from;
+    // Once it has arrived, the window takes the model's size.
+    bool then_size = false;
   };
   static constexpr Qt::WindowStates kStates =
       Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
