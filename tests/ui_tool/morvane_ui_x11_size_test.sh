@@ -45,7 +45,13 @@ line=$(head -n 1 "$tmp/err")
 given="${BASH_REMATCH[1]}x${BASH_REMATCH[2]}"
 wid=$(xdotool search --onlyvisible --name '^Narrow$' | head -n 1)
 [ -n "$wid" ] || fail "no window named Narrow"
-size=$(xdotool getwindowgeometry "$wid" | awk '/Geometry:/ { print $2 }')
+# The window manager's answer and the geometry xdotool reads travel separately: on a busy machine
+# the read can come before the server has the window's last size, so it is read again for a while.
+for ((i = 0; i < 40; i++)); do
+  size=$(xdotool getwindowgeometry "$wid" | awk '/Geometry:/ { print $2 }')
+  [ "$size" = "$given" ] && break
+  sleep 0.05
+done
 [ "$size" = "$given" ] || fail "the window has $size, not the $given that was said"
 [ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "more than one line on standard error"
 echo "morvane-ui on X: asked for 4x3, given $given, said at once"
