@@ -43,6 +43,7 @@ set(MORVANE_HOST_PUBLIC_HEADERS
 set(MORVANE_SCALER_PUBLIC_HEADERS morvane/scaler/modMorvane.h)
 set(MORVANE_QT_PUBLIC_HEADERS
   morvane/qt/adopt.h
+  morvane/qt/adopt_properties.h
   morvane/qt/form_windows.h)
 
 install(FILES ${MORVANE_HOST_PUBLIC_HEADERS} DESTINATION ${MORVANE_INSTALL_HEADERDIR}/host

@@ -28,22 +28,12 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "morvane/qt/adopt_properties.h"
 #include "morvane/qt_export.h"
 
 class QWidget;
 
 namespace morvane::qt {
-
-/// The dynamic property that holds a widget's tag (on the window: the form's).
-inline constexpr char kTagProperty[] = "morvaneTag";
-/// The dynamic property of a window that holds its form's ResizeAll flag.
-inline constexpr char kResizeAllProperty[] = "morvaneResizeAll";
-/// The dynamic property of a window that names the rule its fonts follow: "width", "smaller" or
-/// "fit" (the default of an adopted window).
-inline constexpr char kFontRuleProperty[] = "morvaneFontRule";
-/// The dynamic property of a window that asks for zoom keys (true): Ctrl++ and Ctrl+- grow and
-/// shrink it by a tenth of its design size, Ctrl+0 restores it.
-inline constexpr char kZoomKeysProperty[] = "morvaneZoomKeys";
 
 /// Sets the tag of a widget not adopted yet, or of any adopted one: the same as setting its
 /// "morvaneTag" property, in Designer's property editor or with QObject::setProperty. Nothing is

@@ -121,6 +121,18 @@ const char* LaysItselfOutWhenShown(const QWidget& window) {
   return nullptr;
 }
 
+// A widget that the program moved out of an adopted window joins the form of the window it is in
+// now, if that window is adopted, as a widget added later.
+void JoinTheWindowItIsIn(QWidget& moved) {
+  for (QWidget* at = moved.parentWidget(); at; at = at->parentWidget()) {
+    if (auto* form = at->findChild<AdoptedForm*>(QString(), Qt::FindDirectChildrenOnly)) {
+      form->adoptWidget(&moved);
+      return;
+    }
+    if (at->isWindow()) return;
+  }
+}
+
 QMdiArea* MdiAreaOf(QWidget& window) {
   auto* main = qobject_cast<QMainWindow*>(&window);
   return main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
@@ -323,6 +335,7 @@ void AdoptedFormPrivate::Build(QWidget& window, bool subwindow) {
   live_name_ = NameKey(form_->name());
   ++LiveNames()[live_name_];
   view_ = std::make_unique<AdoptedView>(*form_, window, identity, subwindow);
+  view_->OnWidgetMoved(&JoinTheWindowItIsIn);
   view_->ShowForm(window);
   QWidget* holder = qobject_cast<QMainWindow*>(&window)
                         ? static_cast<QMainWindow&>(window).centralWidget()

@@ -11,8 +11,8 @@
 #include "morvane/host/member_access.h"
 #include "morvane/host/rounding.h"
 #include "morvane/host/screen.h"
-#include "morvane/qt/adopt.h"
 #include "morvane/qt/adopt/tags.h"
+#include "morvane/qt/adopt_properties.h"
 #include "morvane/qt/front_end.h"
 #include "morvane/scaler/modMorvane.h"
 
@@ -529,18 +529,10 @@ void AdoptedView::WidgetReparented(Adopted& d) {
   }
   // Joined once the program has done with it: the window it is in now adopts it as a widget added
   // later, if that window is adopted (this one included).
-  QMetaObject::invokeMethod(
-      w,
-      [w] {
-        for (QWidget* at = w->parentWidget(); at; at = at->parentWidget()) {
-          if (auto* form = at->findChild<AdoptedForm*>(QString(), Qt::FindDirectChildrenOnly)) {
-            form->adoptWidget(w);
-            return;
-          }
-          if (at->isWindow()) return;
-        }
-      },
-      Qt::QueuedConnection);
+  if (JoinElsewhere join = join_elsewhere_) {
+    QMetaObject::invokeMethod(
+        w, [w, join] { join(*w); }, Qt::QueuedConnection);
+  }
 }
 
 void AdoptedView::WindowDestroyed() {

@@ -43,6 +43,11 @@ class AdoptedView final : public QObject, public FormView {
   // holds the form's controls (a main window's central widget, a subwindow's widget). What else
   // follows of it follows the form.
   void ShowForm(QWidget& w);
+  // What is done, once the program has done with it, with a widget of this form that the program
+  // moved into another window: the adoption joins it to that window's form where that window is
+  // adopted. A plain function, since the call comes later, when this view may be gone.
+  using JoinElsewhere = void (*)(QWidget& moved);
+  void OnWidgetMoved(JoinElsewhere join) { join_elsewhere_ = join; }
   // The control that `w` shows, or null.
   host::Control* ControlOf(const QWidget& w) const;
   // The widget that shows `c`, or null (none, or gone).
@@ -87,6 +92,7 @@ class AdoptedView final : public QObject, public FormView {
   void ResizeClient(QSize size) override;
 
  private:
+  JoinElsewhere join_elsewhere_ = nullptr;
   // A control with a widget of the program's, and what the view keeps of it.
   struct Adopted : ControlWidget {
     bool by_holder = false;
