@@ -5,25 +5,8 @@
 # window manager treats apart.
 #   morvane_ui_x11_restore_test.sh PROGRAM
 set -euo pipefail
-unset QT_QPA_PLATFORM  # the X server's window, not Qt's offscreen one
 program=$1
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-session.sh"
-tmp=$(mktemp -d)
-app_pid=''
-cleanup() {
-  if [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; then wait "$app_pid" 2>/dev/null || true; fi
-  stop_x_session
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -s "$tmp/err" ]; then echo "morvane-ui's standard error:" >&2; cat "$tmp/err" >&2; fi
-  exit 1
-}
-wait_for() { x_session_wait "$@"; }
-
-start_x_session 1280x1024 || fail "no X server to try it on"
+source "$(dirname "${BASH_SOURCE[0]}")/x11_test_session.sh"
 
 # The client area's place and size, as the X server has them.
 place() { xdotool getwindowgeometry "$wid" | awk '/Position:/ { print $2 } /Geometry:/ { print $2 }' | paste -sd ' '; }

@@ -5,24 +5,8 @@
 # has answered, well before the 10 seconds it waits for an answer, and the window has that size.
 #   morvane_ui_x11_size_test.sh PROGRAM
 set -euo pipefail
-unset QT_QPA_PLATFORM  # the X server's window, not Qt's offscreen one
 program=$1
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-session.sh"
-tmp=$(mktemp -d)
-app_pid=''
-cleanup() {
-  if [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; then wait "$app_pid" 2>/dev/null || true; fi
-  stop_x_session
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -s "$tmp/err" ]; then echo "morvane-ui's standard error:" >&2; cat "$tmp/err" >&2; fi
-  exit 1
-}
-
-start_x_session 1280x1024 || fail "no X server to try it on"
+source "$(dirname "${BASH_SOURCE[0]}")/x11_test_session.sh"
 cat >"$tmp/narrow.ui" <<'UI'
 <?xml version="1.0"?><ui version="4.0">
  <widget class="QWidget" name="Narrow">

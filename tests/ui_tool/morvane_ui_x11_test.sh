@@ -7,25 +7,8 @@
 #   morvane_ui_x11_test.sh PROGRAM FILE.ui TITLE WIDTHxHEIGHT
 # SHOTS=DIR keeps the three screenshots there.
 set -euo pipefail
-unset QT_QPA_PLATFORM  # the X server's window, not Qt's offscreen one
 program=$1 file=$2 title=$3 design=$4
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-session.sh"
-tmp=$(mktemp -d)
-app_pid=''
-cleanup() {
-  if [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; then wait "$app_pid" 2>/dev/null || true; fi
-  stop_x_session
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -s "$tmp/err" ]; then echo "morvane-ui's standard error:" >&2; cat "$tmp/err" >&2; fi
-  exit 1
-}
-wait_for() { x_session_wait "$@"; }
-
-start_x_session 1280x1024 || fail "no X server to try it on"
+source "$(dirname "${BASH_SOURCE[0]}")/x11_test_session.sh"
 
 env -u XDG_RUNTIME_DIR TMPDIR="$tmp" "$program" "$file" >"$tmp/out" 2>"$tmp/err" &
 app_pid=$!
