@@ -1,6 +1,10 @@
 // Adopted windows fit their texts: at any size, a text that fitted its widget at the design size
 // still fits it, as the widget's own style measures it.
 #include <QDoubleSpinBox>
+#include <QStackedWidget>
+#include <QToolBox>
+#include <set>
+#include <string>
 
 #include "morvane/qt/fit_check.h"
 #include "morvane/qt/text_room.h"
@@ -79,6 +83,55 @@ TEST_F(TextFitTest, UnderFitNoTextThatFittedIsClippedAtAnySizeAsUnderTheWidthSom
     Settle();
     EXPECT_GT(Pixels(dialog->findChild<QLabel*>()->font()), 20) << rule;
   }
+}
+
+// A text on a page not shown (of tabs, of a stack, of a tool box, on a page of tabs inside it)
+// is what the user reads on turning to that page: the check measures it there, as it does the
+// shown page's, and leaves each holder showing the page it showed. A widget hidden for a reason
+// of its own is left out.
+TEST_F(TextFitTest, TheCheckMeasuresTheTextsOfPagesNotShown) {
+  auto dialog = std::make_unique<QDialog>();
+  dialog->setObjectName("Pages");
+  dialog->resize(420, 300);
+  auto tight_label = [](QWidget* page, const char* name) {
+    auto* l = Make<QLabel>(page, name, {});
+    l->setText("Remote address:");
+    const TextRoom room = RoomForText(*l, l->font(), 1000);
+    l->setGeometry(QRect({4, 4}, QSize(room.width, room.height)));
+    return l;
+  };
+  auto* tabs = Make<QTabWidget>(dialog.get(), "tabs", {10, 10, 190, 130});
+  tight_label(tabs->widget(tabs->addTab(new QWidget, "Shown")), "onShownTab");
+  auto* inner_page = new QWidget;
+  tabs->addTab(inner_page, "Other");
+  tight_label(inner_page, "onOtherTab");
+  tight_label(inner_page, "hiddenByProgram")->hide();
+  auto* inner = Make<QTabWidget>(inner_page, "innerTabs", {4, 40, 170, 60});
+  inner->addTab(new QWidget, "A");
+  tight_label(inner->widget(inner->addTab(new QWidget, "B")), "onInnerTab");
+  auto* stack = Make<QStackedWidget>(dialog.get(), "stack", {210, 10, 190, 60});
+  stack->addWidget(new QWidget);
+  tight_label(stack->widget(stack->addWidget(new QWidget)), "onStackPage");
+  auto* box = Make<QToolBox>(dialog.get(), "box", {10, 150, 190, 140});
+  box->addItem(new QWidget, "First");
+  tight_label(box->widget(box->addItem(new QWidget, "Second")), "inToolBox");
+
+  dialog->setProperty(kFontRuleProperty, "width");
+  AdoptedForm* adopted = adopt(dialog.get());
+  ShowAndSettle(*dialog);
+  ASSERT_EQ(adopted->status(), AdoptedForm::Status::Following);
+  const FitCheck check(*dialog);
+  dialog->resize(840, 300);
+  Settle();
+  std::set<std::string> clipped;
+  for (const ClippedText& c : check.Clipped()) clipped.insert(c.widget->objectName().toStdString());
+  EXPECT_EQ(clipped, (std::set<std::string>{"onShownTab", "onOtherTab", "onInnerTab", "onStackPage",
+                                            "inToolBox"}));
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  EXPECT_EQ(inner->currentIndex(), 0);
+  EXPECT_EQ(stack->currentIndex(), 0);
+  EXPECT_EQ(box->currentIndex(), 0);
+  EXPECT_TRUE(dialog->findChild<QLabel*>("hiddenByProgram")->isHidden());
 }
 
 TEST_F(TextFitTest, AnAdoptedWindowFitsUnlessItsOptionsOrItsPropertySayOtherwise) {
