@@ -13,8 +13,13 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
+
+#include "morvane/qt/label_markup.h"
 
 namespace morvane::qt {
 namespace {
@@ -47,15 +52,55 @@ TextRoom Room(QSize s, bool across, bool down) {
   return r;
 }
 
-TextRoom LabelRoom(const QLabel& l, const QFont& font, int box_width) {
-  if (l.text().isEmpty() || l.textFormat() == Qt::RichText ||
-      (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(l.text()))) {
-    return {};
+// The size of a font, in the unit it is given in.
+double SizeOf(const QFont& f) {
+  return f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF();
+}
+
+// Rich text laid out as the label lays it out: a document with the label's font, no margin
+// around it, one line unless the label wraps its words. The sizes the markup gives its spans are
+// those of the label's font now, which the adoption keeps them in step with: at another font they
+// are as much larger.
+TextRoom RichLabelRoom(const QLabel& l, const QFont& font, int box_width, int hextra, int vextra) {
+  QString markup = l.text();
+  const double now = SizeOf(l.font());
+  if (now > 0 && SizeOf(font) != now && HasFontSizes(markup)) {
+    markup = WithFontSizesScaled(markup, SizeOf(font) / now);
   }
+  QTextDocument doc;
+  doc.setDefaultFont(font);
+  doc.setDocumentMargin(0);
+  if (l.textFormat() == Qt::MarkdownText) {
+    doc.setMarkdown(markup);
+  } else {
+    doc.setHtml(markup);
+  }
+  QTextOption option = doc.defaultTextOption();
+  option.setWrapMode(l.wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+  doc.setDefaultTextOption(option);
+  TextRoom r;
+  if (l.wordWrap()) {
+    doc.setTextWidth(std::max(0, box_width - hextra));
+    r.height = static_cast<int>(std::ceil(doc.size().height())) + vextra;
+    r.wraps = true;
+    return r;
+  }
+  doc.setTextWidth(-1);
+  const QSizeF s = doc.size();
+  r.width = static_cast<int>(std::ceil(s.width())) + hextra;
+  r.height = static_cast<int>(std::ceil(s.height())) + vextra;
+  return r;
+}
+
+TextRoom LabelRoom(const QLabel& l, const QFont& font, int box_width) {
+  if (l.text().isEmpty()) return {};
   const QFontMetrics fm(font);
   const QMargins m = l.contentsMargins();
   const int hextra = 2 * l.margin() + m.left() + m.right();
   const int vextra = 2 * l.margin() + m.top() + m.bottom();
+  if (l.textFormat() == Qt::MarkdownText || ShowsRichText(l)) {
+    return RichLabelRoom(l, font, box_width, hextra, vextra);
+  }
   int flags = Qt::TextExpandTabs;
   if (l.buddy()) flags |= Qt::TextShowMnemonic;
   if (l.wordWrap()) {

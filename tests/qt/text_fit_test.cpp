@@ -7,6 +7,7 @@
 #include <string>
 
 #include "morvane/qt/fit_check.h"
+#include "morvane/qt/label_markup.h"
 #include "morvane/qt/text_room.h"
 #include "tests/qt/adopt_fixture.h"
 
@@ -82,6 +83,61 @@ TEST_F(TextFitTest, UnderFitNoTextThatFittedIsClippedAtAnySizeAsUnderTheWidthSom
     dialog->resize(design * 2);
     Settle();
     EXPECT_GT(Pixels(dialog->findChild<QLabel*>()->font()), 20) << rule;
+  }
+}
+
+// A label's rich text (what Designer writes for a bold or coloured label) needs what the label
+// itself says it does, at its font and at a larger one, whose markup sizes are then as much
+// larger, as the adoption makes them.
+TEST_F(TextFitTest, ARichLabelNeedsWhatTheLabelLaysOut) {
+  QDialog dialog;
+  const char* kTexts[] = {
+      "Remote address:",
+      "<b>Remote address:</b>",
+      "<html><head/><body><p><span style=\" font-size:12pt; font-weight:600;\">Remote "
+      "address:</span> <span style=\" color:#ff0000;\">now</span></p></body></html>",
+  };
+  for (const char* text : kTexts) {
+    SCOPED_TRACE(text);
+    auto* label = new QLabel(text, &dialog);
+    const TextRoom room = RoomForText(*label, label->font(), 1000);
+    EXPECT_EQ(room.width, label->sizeHint().width());
+    EXPECT_EQ(room.height, label->sizeHint().height());
+
+    QFont larger = label->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    auto* grown = new QLabel(WithFontSizesScaled(text, 2), &dialog);
+    grown->setFont(larger);
+    const TextRoom grown_room = RoomForText(*label, larger, 1000);
+    EXPECT_EQ(grown_room.width, grown->sizeHint().width());
+    EXPECT_EQ(grown_room.height, grown->sizeHint().height());
+  }
+}
+
+// A rich label as wide as its text at the design size keeps its text whole when the window
+// grows alike both ways, where glyphs grow in steps past the window.
+TEST_F(TextFitTest, UnderFitARichLabelThatFittedKeepsItsText) {
+  auto dialog = std::make_unique<QDialog>();
+  dialog->setObjectName("RichDialog");
+  dialog->resize(200, 60);
+  auto* bold = Make<QLabel>(dialog.get(), "bold", {});
+  bold->setText("<b>Remote address:</b>");
+  bold->setGeometry(QRect({10, 10}, bold->sizeHint()));
+  auto* sized = Make<QLabel>(dialog.get(), "sized", {});
+  sized->setText("<span style=\"font-size:11pt\">Remote address:</span>");
+  sized->setGeometry(QRect({10, 30}, sized->sizeHint()));
+  AdoptedForm* adopted = adopt(dialog.get());
+  ShowAndSettle(*dialog);
+  ASSERT_EQ(adopted->status(), AdoptedForm::Status::Following);
+  const QSize design = dialog->size();
+  for (double r : {1.15, 1.3, 1.55, 1.8, 2.3}) {
+    SCOPED_TRACE(r);
+    dialog->resize(design * r);
+    Settle();
+    for (const QLabel* l : {bold, sized}) {
+      EXPECT_LE(l->sizeHint().width(), l->width()) << l->objectName().toStdString();
+      EXPECT_LE(l->sizeHint().height(), l->height()) << l->objectName().toStdString();
+    }
   }
 }
 
