@@ -25,6 +25,7 @@
 #include "morvane/host/member_access.h"
 #include "morvane/host/screen.h"
 #include "morvane/qt/adopt/adopted_view.h"
+#include "morvane/qt/adopt/context_menus.h"
 #include "morvane/qt/adopt/form_of.h"
 #include "morvane/qt/adopt/tags.h"
 #include "morvane/qt/adopt/widget_tree.h"
@@ -183,6 +184,10 @@ class AdoptedFormPrivate : public QObject {
 
   static AdoptedForm* Adopt(QWidget& window, qreal zoom, qreal min_font_points);
   static AdoptedFormPrivate& Of(const AdoptedForm& a) { return *a.d; }
+  // Null once the handle is being deleted.
+  static const AdoptedFormPrivate* Find(const AdoptedForm& a) { return a.d; }
+  // The ratio of the fonts of the innermost form, this one or a subwindow's, that `w` is in.
+  double FontRatioOf(const QWidget& w) const;
 
   // While one lives, the passes that run make one: `scaled` (and `restored`, for a restore) is
   // sent once, when the outermost ends. It also keeps the handle's deletion from taking this
@@ -579,6 +584,31 @@ void AdoptedFormPrivate::AdoptSubwindow(QMdiSubWindow& sub) {
   });
 }
 
+double AdoptedFormPrivate::FontRatioOf(const QWidget& w) const {
+  for (const auto& c : children_) {
+    for (const QWidget* at = &w; at; at = at->parentWidget()) {
+      if (at == c->window_) return c->FontRatioOf(w);
+    }
+  }
+  return stopped_ || !view_ ? 0 : view_->form_font_ratio();
+}
+
+namespace {
+
+// The ratio of the fonts of the innermost adopted window that `w` is in (through the windows
+// that parents make of menus), or 0.
+double FontRatioOfWindowAt(const QWidget& w) {
+  for (const QWidget* at = &w; at; at = at->parentWidget()) {
+    if (auto* form = at->findChild<AdoptedForm*>(QString(), Qt::FindDirectChildrenOnly)) {
+      const AdoptedFormPrivate* p = AdoptedFormPrivate::Find(*form);
+      return p ? p->FontRatioOf(w) : 0;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
 bool AdoptedFormPrivate::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::ChildPolished && area_ && o == area_->viewport() && !stopped_) {
     auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(e)->child());
@@ -722,6 +752,8 @@ AdoptedForm* adopt(QWidget* window, const AdoptOptions& options) {
   if (options.hasResizeAll()) setResizeAll(window, options.resizeAll());
   if (options.hasFontRule()) setFontRule(window, options.fontRule());
   if (options.zoomKeys()) window->setProperty(kZoomKeysProperty, true);
+  // Before the window's widgets are looked at: a menu polished meanwhile is followed too.
+  FollowMenusMadeOnTheFly(&FontRatioOfWindowAt);
   const qreal floor = options.minimumFontSize();
   AdoptedForm* adopted =
       AdoptedFormPrivate::Adopt(*window, zoom, std::isfinite(floor) && floor > 0 ? floor : 0);
