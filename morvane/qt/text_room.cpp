@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCommandLinkButton>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -96,8 +97,16 @@ TextRoom LabelRoom(const QLabel& l, const QFont& font, int box_width) {
   if (l.text().isEmpty()) return {};
   const QFontMetrics fm(font);
   const QMargins m = l.contentsMargins();
-  const int hextra = 2 * l.margin() + m.left() + m.right();
-  const int vextra = 2 * l.margin() + m.top() + m.bottom();
+  int hextra = 2 * l.margin() + m.left() + m.right();
+  int vextra = 2 * l.margin() + m.top() + m.bottom();
+  // A label indents its text from the side it is aligned to: by its indent, or, with a frame and
+  // no indent of its own, by an x of its font.
+  int indent = l.indent();
+  if (indent < 0 && l.frameWidth() > 0) indent = fm.horizontalAdvance(u'x') - 2 * l.margin();
+  if (indent > 0) {
+    if (l.alignment() & (Qt::AlignLeft | Qt::AlignRight)) hextra += indent;
+    if (l.alignment() & (Qt::AlignTop | Qt::AlignBottom)) vextra += indent;
+  }
   if (l.textFormat() == Qt::MarkdownText || ShowsRichText(l)) {
     return RichLabelRoom(l, font, box_width, hextra, vextra);
   }
@@ -122,7 +131,11 @@ TextRoom CheckRoom(const Button& b, const QFont& font, QStyle::ContentsType type
   QStyleOptionButton opt;
   InitOption(b, opt);
   opt.fontMetrics = QFontMetrics(font);
-  QSize s = opt.fontMetrics.size(Qt::TextShowMnemonic, b.text());
+  // The text's rectangle as the button measures it, which the style may make larger than the
+  // text's own size.
+  QSize s = b.style()
+                ->itemTextRect(opt.fontMetrics, QRect(), Qt::TextShowMnemonic, false, b.text())
+                .size();
   if (!b.icon().isNull()) {
     s = QSize(s.width() + b.iconSize().width() + 4, std::max(s.height(), b.iconSize().height()));
   }
@@ -145,18 +158,27 @@ TextRoom PushRoom(const QPushButton& b, const QFont& font) {
   return Room(AroundContents(b, QStyle::CT_PushButton, opt, QSize(w, h)), true, true);
 }
 
+// What the button draws is the style its option settles on (a button without an icon shows its
+// text whatever its own style says); the text has a space either side, and a split button its
+// arrow beside it.
 TextRoom ToolRoom(const QToolButton& b, const QFont& font) {
-  if (b.text().isEmpty() || b.toolButtonStyle() == Qt::ToolButtonIconOnly) return {};
-  if (b.toolButtonStyle() == Qt::ToolButtonFollowStyle && !b.icon().isNull()) return {};
+  if (b.text().isEmpty()) return {};
   QStyleOptionToolButton opt;
   InitOption(b, opt);
+  if (opt.toolButtonStyle == Qt::ToolButtonIconOnly) return {};
   opt.fontMetrics = QFontMetrics(font);
-  QSize s = opt.fontMetrics.size(Qt::TextShowMnemonic, b.text());
-  const QSize icon = b.icon().isNull() ? QSize() : b.iconSize();
-  if (b.toolButtonStyle() == Qt::ToolButtonTextBesideIcon && icon.isValid()) {
-    s = QSize(s.width() + icon.width() + 4, std::max(s.height(), icon.height()));
-  } else if (b.toolButtonStyle() == Qt::ToolButtonTextUnderIcon && icon.isValid()) {
-    s = QSize(std::max(s.width(), icon.width()), s.height() + icon.height() + 4);
+  QSize t = opt.fontMetrics.size(Qt::TextShowMnemonic, b.text());
+  t.setWidth(t.width() + 2 * opt.fontMetrics.horizontalAdvance(u' '));
+  const QSize icon = opt.iconSize;
+  QSize s = t;
+  if (opt.toolButtonStyle == Qt::ToolButtonTextUnderIcon) {
+    s = QSize(std::max(t.width(), icon.width()), icon.height() + 4 + t.height());
+  } else if (opt.toolButtonStyle == Qt::ToolButtonTextBesideIcon) {
+    s = QSize(icon.width() + 4 + t.width(), std::max(t.height(), icon.height()));
+  }
+  if (b.popupMode() == QToolButton::MenuButtonPopup) {
+    opt.rect.setSize(s);
+    s.rwidth() += b.style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, &b);
   }
   return Room(AroundContents(b, QStyle::CT_ToolButton, opt, s), true, true);
 }
@@ -238,6 +260,9 @@ TextRoom GroupRoom(const QGroupBox& g, const QFont& font) {
 
 TextRoom RoomForText(const QWidget& w, const QFont& font, int box_width) {
   if (const auto* l = qobject_cast<const QLabel*>(&w)) return LabelRoom(*l, font, box_width);
+  // A command link lays out a bold title and a wrapped description of its own, with smallest
+  // sizes of its own: not measured, rather than measured as the push button it is not.
+  if (qobject_cast<const QCommandLinkButton*>(&w)) return {};
   if (const auto* b = qobject_cast<const QPushButton*>(&w)) return PushRoom(*b, font);
   if (const auto* b = qobject_cast<const QCheckBox*>(&w)) {
     return CheckRoom(*b, font, QStyle::CT_CheckBox);

@@ -1,8 +1,12 @@
 // Adopted windows fit their texts: at any size, a text that fitted its widget at the design size
 // still fits it, as the widget's own style measures it.
 #include <QDoubleSpinBox>
+#include <QIcon>
+#include <QPixmap>
 #include <QStackedWidget>
 #include <QToolBox>
+#include <QToolButton>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -111,6 +115,73 @@ TEST_F(TextFitTest, ARichLabelNeedsWhatTheLabelLaysOut) {
     const TextRoom grown_room = RoomForText(*label, larger, 1000);
     EXPECT_EQ(grown_room.width, grown->sizeHint().width());
     EXPECT_EQ(grown_room.height, grown->sizeHint().height());
+  }
+}
+
+// What a widget's text needs is what the widget itself asks for, at its font and at a font more
+// than twice as large: a framed or indented label's indent (which grows with the font), a check
+// box's text rectangle, a tool button that shows its text for want of an icon, or beside or under
+// one, or beside the arrow of a split button.
+TEST_F(TextFitTest, AWidgetsTextNeedsWhatTheWidgetAsksFor) {
+  QDialog dialog;
+  const QIcon icon(QPixmap(16, 16));
+  auto label = [&](const char* text) { return new QLabel(text, &dialog); };
+  auto tool = [&](Qt::ToolButtonStyle style, bool with_icon) {
+    auto* b = new QToolButton(&dialog);
+    b->setText("Browse...");
+    b->setToolButtonStyle(style);
+    if (with_icon) b->setIcon(icon);
+    return b;
+  };
+  const struct {
+    const char* what;
+    std::function<QWidget*()> make;
+  } kCases[] = {
+      {"label", [&] { return label("Remote address:"); }},
+      {"boxed label",
+       [&] {
+         auto* l = label("Remote address:");
+         l->setFrameShape(QFrame::Box);
+         return l;
+       }},
+      {"panel label aligned right",
+       [&] {
+         auto* l = label("<b>Remote address:</b>");
+         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+         l->setLineWidth(2);
+         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+         return l;
+       }},
+      {"indented label at the top",
+       [&] {
+         auto* l = label("Remote address:");
+         l->setIndent(6);
+         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+         return l;
+       }},
+      {"check box", [&] { return new QCheckBox("Remember me for a while", &dialog); }},
+      {"radio button", [&] { return new QRadioButton("Remember me for a while", &dialog); }},
+      {"tool button without icon", [&] { return tool(Qt::ToolButtonIconOnly, false); }},
+      {"tool button, text beside", [&] { return tool(Qt::ToolButtonTextBesideIcon, true); }},
+      {"tool button, text under", [&] { return tool(Qt::ToolButtonTextUnderIcon, true); }},
+      {"split tool button",
+       [&] {
+         QToolButton* b = tool(Qt::ToolButtonTextOnly, false);
+         b->setPopupMode(QToolButton::MenuButtonPopup);
+         return b;
+       }},
+  };
+  for (const auto& c : kCases) {
+    for (double grown : {1.0, 2.3}) {
+      SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(grown));
+      QWidget* w = c.make();
+      QFont font = w->font();
+      font.setPointSizeF(font.pointSizeF() * grown);
+      w->setFont(font);
+      const TextRoom room = RoomForText(*w, font, 1000);
+      EXPECT_EQ(room.width, w->sizeHint().width());
+      EXPECT_EQ(room.height, w->sizeHint().height());
+    }
   }
 }
 
