@@ -145,6 +145,8 @@ class MORVANE_QT_EXPORT AdoptedForm : public QObject {
   Q_PROPERTY(int resizeAll READ resizeAll WRITE setResizeAll NOTIFY resizeAllChanged)
   /// The form's tag, the window's "morvaneTag" property.
   Q_PROPERTY(QString tag READ tag WRITE setTag NOTIFY tagChanged)
+  /// The rule the form's fonts follow, the window's "morvaneFontRule" property.
+  Q_PROPERTY(morvane::qt::FontRule fontRule READ fontRule WRITE setFontRule NOTIFY fontRuleChanged)
   /// Whether the scaler has recorded the window, so that its resizes scale it.
   Q_PROPERTY(bool recorded READ isRecorded NOTIFY recordedChanged)
   /// The size the window was recorded at: its client area.
@@ -185,6 +187,10 @@ class MORVANE_QT_EXPORT AdoptedForm : public QObject {
   int resizeAll() const;
   /// The form's tag, from the window's "morvaneTag" property.
   QString tag() const;
+  /// The rule the form's fonts follow, from the window's "morvaneFontRule" property (without one,
+  /// or with one that names no rule: FontRule::Fit). A change of the property, by setFontRule()
+  /// or otherwise, scales the fonts again at the window's size.
+  FontRule fontRule() const;
 
   /// Adopts a widget added to the window after adoption: it takes the next position in the form's
   /// controls and, like any control added after the form was recorded, keeps its geometry. False
@@ -203,6 +209,9 @@ class MORVANE_QT_EXPORT AdoptedForm : public QObject {
   void setResizeAll(int resizeAll);
   /// Sets the form's tag: the window's "morvaneTag" property.
   void setTag(const QString& tag);
+  /// Sets the rule the form's fonts follow: the window's "morvaneFontRule" property, as
+  /// morvane::qt::setFontRule() sets it; the fonts are scaled again at the window's size.
+  void setFontRule(morvane::qt::FontRule rule);
 
  Q_SIGNALS:
   /// A scaling pass has put the widgets at `ratioX` and `ratioY` times their recorded boxes:
@@ -216,6 +225,8 @@ class MORVANE_QT_EXPORT AdoptedForm : public QObject {
   void resizeAllChanged(int resizeAll);
   /// tag() changed.
   void tagChanged(const QString& tag);
+  /// fontRule() changed.
+  void fontRuleChanged(morvane::qt::FontRule rule);
   /// The window was recorded.
   void recordedChanged(bool recorded);
   /// status() changed.

@@ -171,6 +171,37 @@ def test_properties_tags_and_resize_all(app):
     settle(app)
 
 
+def test_the_font_rule_reads_and_writes_as_the_windows_property_and_scales_again(app):
+    window = QtWidgets.QWidget()
+    window.setObjectName("FontRuleForm")
+    window.resize(300, 200)
+    label = QtWidgets.QLabel("Name:", window)
+    label.setGeometry(10, 10, 100, 20)
+    design = label.font().pointSizeF()
+    form = morvane.adopt(window)
+    window.show()
+    assert wait_until(form.isRecorded, app)
+    window.resize(600, 200)  # 2 x 1: the smaller ratio is 1
+    settle(app)
+    assert form.fontRule() == form.property("fontRule") == morvane.FontRule.Fit
+    assert label.font().pointSizeF() == pytest.approx(design, abs=0.5)
+    told = []
+    form.fontRuleChanged.connect(told.append)
+    form.setFontRule(morvane.FontRule.Width)
+    settle(app)
+    assert window.property(morvane.FONT_RULE_PROPERTY) == "width"
+    assert label.font().pointSizeF() == pytest.approx(2 * design, abs=0.5)
+    assert window.size() == QtCore.QSize(600, 200)
+    assert form.setProperty("fontRule", morvane.FontRule.Smaller)
+    morvane.setFontRule(window, morvane.FontRule.Smaller)  # the same: not told again
+    settle(app)
+    assert told == [morvane.FontRule.Width, morvane.FontRule.Smaller]
+    assert form.property("fontRule") == morvane.FontRule.Smaller
+    assert label.font().pointSizeF() == pytest.approx(design, abs=0.5)
+    window.deleteLater()
+    settle(app)
+
+
 def test_the_window_owns_its_form_and_deleting_it_leaves_nothing_dangling(app):
     # The form lives as long as its window, whatever Python holds of it.
     window = QtWidgets.QWidget()

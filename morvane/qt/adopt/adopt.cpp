@@ -172,6 +172,8 @@ class AdoptedFormPrivate : public QObject {
   // with what it would be and what is done instead (`instead`) when not; true until recorded.
   bool ZoomFits(qreal zoom, const char* instead) const;
   void FormPropertyChanged(const QByteArray& name);
+  // A pass at the window's size now, after a change of what the scaler scales by.
+  void Rescale();
   // Under a ResizeAll that is not 0 every widget follows, whatever its tag says of resizing: a
   // tag that holds "NoResize" cannot act, which is said once, with the widgets and the remedy.
   void SayIdleNoResize();
@@ -481,6 +483,18 @@ void AdoptedFormPrivate::Restore() {
   }
 }
 
+void AdoptedFormPrivate::Rescale() {
+  if (stopped_ || !view_ || !form_->loaded() || !form_->visible() || status_ != Status::Following) {
+    return;
+  }
+  Pass pass(*this);
+  host::Form& f = *form_;
+  view_->UserAction([&] {
+    host::TheRuntime().RaiseEvent([&] { modMorvane::ResizeForm(f, view_->resize_all()); });
+  });
+  if (f.window_state() != host::kMinimized) scaled_ = true;
+}
+
 void AdoptedFormPrivate::Signal() {
   const bool scaled = std::exchange(scaled_, false);
   const bool restored = std::exchange(restored_, false);
@@ -516,8 +530,19 @@ void AdoptedFormPrivate::SayIdleNoResize() {
 
 void AdoptedFormPrivate::FormPropertyChanged(const QByteArray& name) {
   if (name == kResizeAllProperty && status_ == Status::Following) SayIdleNoResize();
-  if (!owner_) return;
   Pass pass(*this);
+  bool rule_changed = false;
+  if (name == kFontRuleProperty && form_ && view_ && view_->identity()) {
+    const host::FontRule rule = FontRuleOf(*view_->identity(), host::FontRule::kFit);
+    if (rule != form_->scaling().font_rule) {
+      form_->scaling().font_rule = rule;
+      rule_changed = true;
+      Rescale();
+    }
+  }
+  if (!owner_) return;
+  if (rule_changed) emit owner_->fontRuleChanged(owner_->fontRule());
+  if (!owner_) return;
   if (name == kTagProperty) emit owner_->tagChanged(owner_->tag());
   if (owner_ && name == kResizeAllProperty) emit owner_->resizeAllChanged(owner_->resizeAll());
 }
@@ -696,6 +721,18 @@ QString AdoptedForm::tag() const {
   return d->form_ ? ToQString(d->form_->tag()) : QString();
 }
 
+FontRule AdoptedForm::fontRule() const {
+  if (!d->form_) return FontRule::Fit;
+  switch (d->form_->scaling().font_rule) {
+    case host::FontRule::kWidth:
+      return FontRule::Width;
+    case host::FontRule::kSmaller:
+      return FontRule::Smaller;
+    default:
+      return FontRule::Fit;
+  }
+}
+
 bool AdoptedForm::adoptWidget(QWidget* child) {
   return child && d->AdoptChild(*child);
 }
@@ -714,6 +751,10 @@ void AdoptedForm::setResizeAll(int resizeAll) {
 
 void AdoptedForm::setTag(const QString& tag) {
   if (QWidget* w = d->view_ ? d->view_->identity() : nullptr) qt::setTag(w, tag);
+}
+
+void AdoptedForm::setFontRule(FontRule rule) {
+  if (QWidget* w = d->view_ ? d->view_->identity() : nullptr) qt::setFontRule(w, rule);
 }
 
 AdoptedForm* adopt(QWidget* window, const AdoptOptions& options) {

@@ -3,13 +3,11 @@
 // widget's font has grown. Frame and line widths stay the style's, so thin lines stay crisp.
 #pragma once
 
-#include <QFontMetrics>
-#include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
-#include <map>
 #include <unordered_map>
-#include <utility>
+
+#include "morvane/qt/grown_arrows.h"
 
 namespace morvane::qt {
 
@@ -40,22 +38,8 @@ class AdoptedStyle final : public QProxyStyle {
  private:
   explicit AdoptedStyle(QStyle* base) : QProxyStyle(base) {}
 
-  // The dots per inch the arrows of `w` are drawn at, for an option measured at `dpi`: styles
-  // size arrows by the dots per inch of the option's font metrics (Fusion caps an arrow at 8
-  // pixels at 96), so an arrow drawn at the dots per inch times the factor is the style's own
-  // arrow, larger. Rounded to whole dots: the factor of the sub-controls' widths is this over
-  // `dpi`, so that two widgets whose arrows are drawn alike are measured alike.
-  int ArrowDpi(const QWidget* w, double dpi) const;
-  // `palette` under another cache key, one per dots per inch: a style keeps what it has drawn by
-  // the option's palette, state and size, and a spin box drawn at other dots per inch must not
-  // be taken for one of the same size drawn at the style's own.
-  const QPalette& PaletteAt(const QPalette& palette, int dpi) const;
-
   std::unordered_map<const QWidget*, double> ratios_;
-  mutable std::map<std::pair<qint64, int>, QPalette> palettes_;
-  // While a complex control is drawn at larger dots per inch, the metrics its widget measures its
-  // sub-controls with (the style asks for them again from within the drawing).
-  mutable const QFontMetrics* drawing_ = nullptr;
+  GrownArrows arrows_;
   // While the style's own size from contents is asked: the metrics unscaled.
   mutable bool plain_ = false;
 };
