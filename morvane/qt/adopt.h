@@ -19,7 +19,8 @@
 /// (on a child: its control's Tag; on the window: the form's), the form's ResizeAll flag from the
 /// integer property "morvaneResizeAll" on the window (absent: -1, every control follows), the rule
 /// its fonts follow from the string property "morvaneFontRule" on the window ("width", "smaller"
-/// or "fit"; absent: fit, every text that fitted at the design size still fits).
+/// or "fit"; absent: fit, every text that fitted at the design size still fits), and whether it
+/// keeps its design's aspect from the boolean property "morvaneKeepAspect" (absent: it does not).
 #pragma once
 
 #include <QObject>
@@ -128,6 +129,14 @@ class MORVANE_QT_EXPORT AdoptOptions {
   bool zoomKeys() const;
   /// Sets zoomKeys().
   AdoptOptions& setZoomKeys(bool on);
+
+  /// Whether the window keeps its design's aspect: both box ratios are the smaller one, and the
+  /// layout is centred in the window (the widgets placed on it move; those in a container stay
+  /// where it puts them). True sets the window's "morvaneKeepAspect" to true, which a program
+  /// may change later (the next pass takes it); false, the default, leaves it to that property.
+  bool keepAspect() const;
+  /// Sets keepAspect().
+  AdoptOptions& setKeepAspect(bool on);
 
  private:
   QSharedDataPointer<AdoptOptionsPrivate> d;

@@ -253,6 +253,7 @@ def test_errors_are_pythons_and_checked_before_the_call(app):
         ((window,), {"resize_all": 0.5}, TypeError, "resize_all takes a whole number"),
         ((window,), {"font_rule": "Fit"}, ValueError, "font_rule takes 'width', 'smaller', 'fit'"),
         ((window,), {"font_rule": 2}, TypeError, "font_rule takes a FontRule"),
+        ((window,), {"keep_aspect": 1}, TypeError, "keep_aspect takes True or False"),
     ]
     for args, kwargs, error, says in cases:
         with pytest.raises(error, match=re.escape(says)):
@@ -274,3 +275,23 @@ def test_errors_are_pythons_and_checked_before_the_call(app):
     sip.delete(gone)
     with pytest.raises(RuntimeError, match="deleted"):
         morvane.adopt(gone)
+
+
+def test_keep_aspect_centres_the_layout_at_the_smaller_ratio(app):
+    window = QtWidgets.QWidget()
+    window.resize(400, 300)
+    edit = QtWidgets.QLineEdit(window)
+    edit.setGeometry(100, 10, 200, 24)
+    form = shown(app, window, keep_aspect=True)
+    assert window.property(morvane.KEEP_ASPECT_PROPERTY) is True
+    # Twice as wide: the design's boxes, 200 pixels in.
+    window.resize(800, 300)
+    assert wait_until(lambda: edit.geometry() == QtCore.QRect(300, 10, 200, 24), app)
+    # Turned off by the program: each side its own ratio from the next resize.
+    window.setProperty(morvane.KEEP_ASPECT_PROPERTY, False)
+    window.resize(800, 600)
+    assert wait_until(lambda: edit.geometry() == QtCore.QRect(200, 20, 400, 48), app)
+    form.restoreOriginalSize()
+    assert wait_until(lambda: edit.geometry() == QtCore.QRect(100, 10, 200, 24), app)
+    window.deleteLater()
+    settle(app)

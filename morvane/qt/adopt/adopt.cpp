@@ -322,6 +322,7 @@ void AdoptedFormPrivate::Build(QWidget& window, bool subwindow) {
   // A program's window fits its texts unless it says otherwise: its layout was made for one
   // size, and text that outgrows a box there is clipped.
   form_->scaling().font_rule = FontRuleOf(identity, host::FontRule::kFit);
+  form_->scaling().keep_aspect = KeepAspectOf(identity);
   front_end.set_own_view(*form_, true);
   form_->set_on_resize([this](host::Form& f) {
     if (stopped_) return;
@@ -505,6 +506,8 @@ void AdoptedFormPrivate::Signal() {
       if (r->width > 0) x = *host::GetNumber(form_.get(), host::Member::kWidth) / r->width;
       if (r->height > 0) y = *host::GetNumber(form_.get(), host::Member::kHeight) / r->height;
     }
+    // A window that keeps its aspect has its widgets at the smaller ratio both ways.
+    if (form_->scaling().keep_aspect) x = y = std::min(x, y);
     emit owner_->scaled(x, y);
   }
   if (restored && owner_) emit owner_->restored();
@@ -793,6 +796,7 @@ AdoptedForm* adopt(QWidget* window, const AdoptOptions& options) {
   if (options.hasResizeAll()) setResizeAll(window, options.resizeAll());
   if (options.hasFontRule()) setFontRule(window, options.fontRule());
   if (options.zoomKeys()) window->setProperty(kZoomKeysProperty, true);
+  if (options.keepAspect()) window->setProperty(kKeepAspectProperty, true);
   // Before the window's widgets are looked at: a menu polished meanwhile is followed too.
   FollowMenusMadeOnTheFly(&FontRatioOfWindowAt);
   const qreal floor = options.minimumFontSize();
