@@ -17,6 +17,7 @@
 #include "morvane/host/screen.h"
 #include "morvane/host/text_compare.h"
 #include "morvane/scaler/font_rule.h"
+#include "morvane/scaler/keep_aspect.h"
 #include "morvane/scaler/modMorvane.h"
 #include "morvane/scaler/registry.h"
 
@@ -40,12 +41,21 @@ void ReferencePass(host::Form& form, int32_t ResizeAll) {
   const auto reported = [&screen](int32_t px) {
     return static_cast<double>(static_cast<float>(screen.ToTwips(px)));
   };
-  double rx = 0, ry = 0, font_ratio = 0;
+  double rx = 0, ry = 0, font_ratio = 0, cx = 0, cy = 0;
   const double min_points = form.scaling().min_font_points;
   int32_t n = 0;
   if (slot <= mm.FormSlots) {
     rx = reported(form.width_px()) / mm.FormWidths[slot];
     ry = reported(form.height_px()) / mm.FormHeights[slot];
+    // A form that keeps its aspect: the smaller ratio both ways, and the controls placed on the
+    // form moved to centre the layout in its client area.
+    if (form.scaling().keep_aspect) {
+      rx = ry = std::min(rx, ry);
+      cx = modMorvane::CentringOffset(reported(form.width_px()), reported(form.client_width_px()),
+                                      mm.FormWidths[slot], rx);
+      cy = modMorvane::CentringOffset(reported(form.height_px()), reported(form.client_height_px()),
+                                      mm.FormHeights[slot], ry);
+    }
     // The form's font rule, decided once before the controls, as the pass decides it.
     font_ratio =
         modMorvane::FormFontRatio(mm, form, slot, mm.RecordedControls(slot), ResizeAll, rx, ry);
@@ -70,6 +80,7 @@ void ReferencePass(host::Form& form, int32_t ResizeAll) {
     return screen.HoldsPx(px);
   };
   const double offset = reported(host::TabDialog::HiddenTabOffsetPx());
+  const bool centring = cx != 0 || cy != 0;
   host::ControlsCollection& controls = form.controls();
   for (int32_t i = 0; i < n; ++i) {
     host::Control& c = *controls.at(i);
@@ -96,11 +107,18 @@ void ReferencePass(host::Form& form, int32_t ResizeAll) {
             .IgnoreError();
       }
     }
+    // Moved by the centring only when placed on the form itself, and by 0 not moved at all.
+    double dx = 0, dy = 0;
+    if (centring && !c.container()) {
+      dx = cx;
+      dy = cy;
+    }
+    const auto shifted = [](double twips, double by) { return by != 0 ? twips + by : twips; };
     if (is_line) {
       using L = host::Line;
       using host::Member;
-      L::SetPointTwips(c, Member::kX1, CellOf(left, i) * rx).IgnoreError();
-      L::SetPointTwips(c, Member::kY1, CellOf(top, i) * ry).IgnoreError();
+      L::SetPointTwips(c, Member::kX1, shifted(CellOf(left, i) * rx, dx)).IgnoreError();
+      L::SetPointTwips(c, Member::kY1, shifted(CellOf(top, i) * ry, dy)).IgnoreError();
       L::SetPointTwips(c, Member::kX2, line->point_twips(0) + CellOf(width, i) * rx).IgnoreError();
       L::SetPointTwips(c, Member::kY2, line->point_twips(1) + CellOf(height, i) * ry).IgnoreError();
       continue;
@@ -130,13 +148,15 @@ void ReferencePass(host::Form& form, int32_t ResizeAll) {
       to = place * rx - (hidden ? offset : 0.0);
     } else {
       move = c.box_px(Box::kLeft) >= 0;
-      to = CellOf(left, i) * rx;
+      to = shifted(CellOf(left, i) * rx, dx);
     }
     if (move && pixels(to, false, px) &&
         (c.moved_by_tabs_px() == 0 || screen.HoldsPx(px, c.moved_by_tabs_px()))) {
       c.SetBoxPx(Box::kLeft, static_cast<int32_t>(px));
     }
-    if (pixels(CellOf(top, i) * ry, false, px)) c.SetBoxPx(Box::kTop, static_cast<int32_t>(px));
+    if (pixels(shifted(CellOf(top, i) * ry, dy), false, px)) {
+      c.SetBoxPx(Box::kTop, static_cast<int32_t>(px));
+    }
   }
   form.Refresh();
   host::Err().Clear();
@@ -327,10 +347,18 @@ std::string ReferenceDiffersOnChecks(const host::FormDesign& timed, int32_t Resi
   smaller.min_font_points = 6;
   host::ScalingOptions fit;
   fit.font_rule = host::FontRule::kFit;
-  for (const host::ScalingOptions& scaling : {smaller, fit}) {
+  // Keeping the aspect, under the width rule and under fit (its boxes at the one ratio).
+  host::ScalingOptions kept;
+  kept.keep_aspect = true;
+  host::ScalingOptions kept_fit = fit;
+  kept_fit.keep_aspect = true;
+  for (const host::ScalingOptions& scaling : {smaller, fit, kept, kept_fit}) {
     if (std::string differs = ReferenceDiffers(RulesForm(), ResizeAll, scaling); !differs.empty()) {
-      return "on Rules under another font rule " + differs;
+      return "on Rules under other options " + differs;
     }
+  }
+  if (std::string differs = ReferenceDiffers(checks[1], ResizeAll, kept); !differs.empty()) {
+    return "on " + std::string(checks[1].name.view()) + " keeping its aspect " + differs;
   }
   return {};
 }

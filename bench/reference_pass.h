@@ -30,7 +30,8 @@ host::FormDesign RulesForm();
 
 // ReferenceDiffers for the timed form's design, then for the large form of the same number of
 // controls (app/big_form_design.h) and RulesForm under each font rule, one with a smallest font
-// size: the first difference, or an empty text.
+// size, RulesForm and the large form keeping their aspect: the first difference, or an empty
+// text.
 std::string ReferenceDiffersOnChecks(const host::FormDesign& timed, int32_t ResizeAll);
 
 }  // namespace morvane::bench

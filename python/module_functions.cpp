@@ -8,11 +8,12 @@
 namespace morvane::python {
 
 qt::AdoptedForm* Adopt(QWidget* window, qreal zoom, bool has_resize_all, int resize_all,
-                       int font_rule) {
+                       int font_rule, bool keep_aspect) {
   qt::AdoptOptions options;
   options.setZoom(zoom);
   if (has_resize_all) options.setResizeAll(resize_all);
   if (font_rule >= 0) options.setFontRule(static_cast<qt::FontRule>(font_rule));
+  options.setKeepAspect(keep_aspect);
   return qt::adopt(window, options);
 }
 

@@ -19,6 +19,9 @@ enum class FontRule : uint8_t {
 struct ScalingOptions {
   /// The ratio its fonts follow.
   FontRule font_rule = FontRule::kWidth;
+  /// Whether the layout keeps the design's proportions: both box ratios become the smaller one,
+  /// and the controls placed on the form itself stand centred in the room the other leaves.
+  bool keep_aspect = false;
   /// No font of the form is made smaller than this many points (0: none), nor than its design.
   double min_font_points = 0;
 };

@@ -19,7 +19,8 @@
 /// (on a child: its control's Tag; on the window: the form's), the form's ResizeAll flag from the
 /// integer property "morvaneResizeAll" on the window (absent: -1, every control follows), the rule
 /// its fonts follow from the string property "morvaneFontRule" on the window ("width", "smaller"
-/// or "fit"; absent: fit, every text that fitted at the design size still fits).
+/// or "fit"; absent: fit, every text that fitted at the design size still fits), and whether it
+/// keeps its design's aspect from the boolean property "morvaneKeepAspect" (absent: it does not).
 #pragma once
 
 #include <QObject>
@@ -129,6 +130,14 @@ class MORVANE_QT_EXPORT AdoptOptions {
   /// Sets zoomKeys().
   AdoptOptions& setZoomKeys(bool on);
 
+  /// Whether the window keeps its design's aspect: both box ratios are the smaller one, and the
+  /// layout is centred in the window (the widgets placed on it move; those in a container stay
+  /// where it puts them). True sets the window's "morvaneKeepAspect" to true, which a program
+  /// may change later (the next pass takes it); false, the default, leaves it to that property.
+  bool keepAspect() const;
+  /// Sets keepAspect().
+  AdoptOptions& setKeepAspect(bool on);
+
  private:
   QSharedDataPointer<AdoptOptionsPrivate> d;
 };
@@ -145,6 +154,8 @@ class MORVANE_QT_EXPORT AdoptedForm : public QObject {
   Q_PROPERTY(int resizeAll READ resizeAll WRITE setResizeAll NOTIFY resizeAllChanged)
   /// The form's tag, the window's "morvaneTag" property.
   Q_PROPERTY(QString tag READ tag WRITE setTag NOTIFY tagChanged)
+  /// The rule the form's fonts follow, the window's "morvaneFontRule" property.
+  Q_PROPERTY(morvane::qt::FontRule fontRule READ fontRule WRITE setFontRule NOTIFY fontRuleChanged)
   /// Whether the scaler has recorded the window, so that its resizes scale it.
   Q_PROPERTY(bool recorded READ isRecorded NOTIFY recordedChanged)
   /// The size the window was recorded at: its client area.
@@ -185,6 +196,10 @@ class MORVANE_QT_EXPORT AdoptedForm : public QObject {
   int resizeAll() const;
   /// The form's tag, from the window's "morvaneTag" property.
   QString tag() const;
+  /// The rule the form's fonts follow, from the window's "morvaneFontRule" property (without one,
+  /// or with one that names no rule: FontRule::Fit). A change of the property, by setFontRule()
+  /// or otherwise, scales the fonts again at the window's size.
+  FontRule fontRule() const;
 
   /// Adopts a widget added to the window after adoption: it takes the next position in the form's
   /// controls and, like any control added after the form was recorded, keeps its geometry. False
@@ -203,6 +218,9 @@ class MORVANE_QT_EXPORT AdoptedForm : public QObject {
   void setResizeAll(int resizeAll);
   /// Sets the form's tag: the window's "morvaneTag" property.
   void setTag(const QString& tag);
+  /// Sets the rule the form's fonts follow: the window's "morvaneFontRule" property, as
+  /// morvane::qt::setFontRule() sets it; the fonts are scaled again at the window's size.
+  void setFontRule(morvane::qt::FontRule rule);
 
  Q_SIGNALS:
   /// A scaling pass has put the widgets at `ratioX` and `ratioY` times their recorded boxes:
@@ -216,6 +234,8 @@ class MORVANE_QT_EXPORT AdoptedForm : public QObject {
   void resizeAllChanged(int resizeAll);
   /// tag() changed.
   void tagChanged(const QString& tag);
+  /// fontRule() changed.
+  void fontRuleChanged(morvane::qt::FontRule rule);
   /// The window was recorded.
   void recordedChanged(bool recorded);
   /// status() changed.

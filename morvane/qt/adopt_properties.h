@@ -16,5 +16,8 @@ inline constexpr char kFontRuleProperty[] = "morvaneFontRule";
 /// The dynamic property of a window that asks for zoom keys (true): Ctrl++ and Ctrl+- grow and
 /// shrink it by a tenth of its design size, Ctrl+0 restores it.
 inline constexpr char kZoomKeysProperty[] = "morvaneZoomKeys";
+/// The dynamic property of a window that asks it to keep its design's aspect (true): both box
+/// ratios are the smaller one, and the layout is centred in the window. Read at every pass.
+inline constexpr char kKeepAspectProperty[] = "morvaneKeepAspect";
 
 }  // namespace morvane::qt

@@ -22,13 +22,16 @@ class MORVANE_QT_EXPORT FitCheck {
  public:
   // Takes the window at its design size: which texts of its widgets fit then, and on which side.
   // Qt's own parts of widgets are left out, and so are widgets whose "morvaneTag" holds
-  // "NoFontResize", whose fonts do not follow.
+  // "NoFontResize", whose fonts do not follow, and widgets hidden for a reason of their own.
+  // Those on a page of tabs, of a stack or of a tool box not shown are measured with their page
+  // shown, as the user sees them on turning to it; the pages shown before are shown again.
   explicit FitCheck(QWidget& window);
 
   // The widgets whose text fitted at the design size, on a side where it no longer fits.
   std::vector<ClippedText> Clipped() const;
 
  private:
+  QPointer<QWidget> window_;
   struct Taken {
     QPointer<QWidget> widget;
     bool across;

@@ -29,14 +29,27 @@ IndicatorStyle* IndicatorStyle::Get() {
   return style;
 }
 
+namespace {
+
+// The size of `w`'s font against the standard dialog font's.
+double FontFactor(const QWidget& w) {
+  int px = w.font().pixelSize();
+  if (px <= 0) px = QFontInfo(w.font()).pixelSize();
+  return px / (kStandardPoints * w.logicalDpiY() / 72.0);
+}
+
+}  // namespace
+
 int IndicatorStyle::IndicatorSide(const QWidget* w) const {
   const int standard = baseStyle()->pixelMetric(PM_IndicatorHeight, nullptr, w);
   if (!w) return standard;
-  int px = w->font().pixelSize();
-  if (px <= 0) px = QFontInfo(w->font()).pixelSize();
-  const double standard_px = kStandardPoints * w->logicalDpiY() / 72.0;
-  const int side = static_cast<int>(std::lround(standard * px / standard_px));
+  const int side = static_cast<int>(std::lround(standard * FontFactor(*w)));
   return std::clamp(std::min(side, w->height()), kSmallest, kLargest);
+}
+
+double IndicatorStyle::ArrowFactor(const QWidget* w) const {
+  // No smaller than half the style's, nor larger than the largest indicator's share.
+  return w ? std::clamp(FontFactor(*w), 0.5, 6.0) : 1.0;
 }
 
 int IndicatorStyle::pixelMetric(PixelMetric m, const QStyleOption* option, const QWidget* w) const {
@@ -58,8 +71,30 @@ int IndicatorStyle::pixelMetric(PixelMetric m, const QStyleOption* option, const
   }
 }
 
+QRect IndicatorStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex* option,
+                                     SubControl sc, const QWidget* w) const {
+  return arrows_.SubControlRect(*this, cc, option, sc, w, ArrowFactor(w));
+}
+
+QSize IndicatorStyle::sizeFromContents(ContentsType ct, const QStyleOption* option,
+                                       const QSize& size, const QWidget* w) const {
+  QSize s = QProxyStyle::sizeFromContents(ct, option, size, w);
+  if (GrownArrows::Grows(ct))
+    s.rwidth() += arrows_.ContentsGrowth(*this, ct, option, w, ArrowFactor(w));
+  return s;
+}
+
+void IndicatorStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex* option,
+                                        QPainter* p, const QWidget* w) const {
+  arrows_.DrawComplexControl(*this, cc, option, p, w, ArrowFactor(w));
+}
+
 void IndicatorStyle::drawPrimitive(PrimitiveElement e, const QStyleOption* option, QPainter* p,
                                    const QWidget* w) const {
+  if (e != PE_IndicatorCheckBox && e != PE_IndicatorRadioButton) {
+    arrows_.DrawPrimitive(*this, e, option, p, w, ArrowFactor(w));
+    return;
+  }
   const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
   const PixelMetric metric = e == PE_IndicatorCheckBox      ? PM_IndicatorHeight
                              : e == PE_IndicatorRadioButton ? PM_ExclusiveIndicatorHeight

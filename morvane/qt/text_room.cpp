@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCommandLinkButton>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,8 +14,13 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
+
+#include "morvane/qt/label_markup.h"
 
 namespace morvane::qt {
 namespace {
@@ -47,15 +53,63 @@ TextRoom Room(QSize s, bool across, bool down) {
   return r;
 }
 
-TextRoom LabelRoom(const QLabel& l, const QFont& font, int box_width) {
-  if (l.text().isEmpty() || l.textFormat() == Qt::RichText ||
-      (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(l.text()))) {
-    return {};
+// The size of a font, in the unit it is given in.
+double SizeOf(const QFont& f) {
+  return f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF();
+}
+
+// Rich text laid out as the label lays it out: a document with the label's font, no margin
+// around it, one line unless the label wraps its words. The sizes the markup gives its spans are
+// those of the label's font now, which the adoption keeps them in step with: at another font they
+// are as much larger.
+TextRoom RichLabelRoom(const QLabel& l, const QFont& font, int box_width, int hextra, int vextra) {
+  QString markup = l.text();
+  const double now = SizeOf(l.font());
+  if (now > 0 && SizeOf(font) != now && HasFontSizes(markup)) {
+    markup = WithFontSizesScaled(markup, SizeOf(font) / now);
   }
+  QTextDocument doc;
+  doc.setDefaultFont(font);
+  doc.setDocumentMargin(0);
+  if (l.textFormat() == Qt::MarkdownText) {
+    doc.setMarkdown(markup);
+  } else {
+    doc.setHtml(markup);
+  }
+  QTextOption option = doc.defaultTextOption();
+  option.setWrapMode(l.wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+  doc.setDefaultTextOption(option);
+  TextRoom r;
+  if (l.wordWrap()) {
+    doc.setTextWidth(std::max(0, box_width - hextra));
+    r.height = static_cast<int>(std::ceil(doc.size().height())) + vextra;
+    r.wraps = true;
+    return r;
+  }
+  doc.setTextWidth(-1);
+  const QSizeF s = doc.size();
+  r.width = static_cast<int>(std::ceil(s.width())) + hextra;
+  r.height = static_cast<int>(std::ceil(s.height())) + vextra;
+  return r;
+}
+
+TextRoom LabelRoom(const QLabel& l, const QFont& font, int box_width) {
+  if (l.text().isEmpty()) return {};
   const QFontMetrics fm(font);
   const QMargins m = l.contentsMargins();
-  const int hextra = 2 * l.margin() + m.left() + m.right();
-  const int vextra = 2 * l.margin() + m.top() + m.bottom();
+  int hextra = 2 * l.margin() + m.left() + m.right();
+  int vextra = 2 * l.margin() + m.top() + m.bottom();
+  // A label indents its text from the side it is aligned to: by its indent, or, with a frame and
+  // no indent of its own, by an x of its font.
+  int indent = l.indent();
+  if (indent < 0 && l.frameWidth() > 0) indent = fm.horizontalAdvance(u'x') - 2 * l.margin();
+  if (indent > 0) {
+    if (l.alignment() & (Qt::AlignLeft | Qt::AlignRight)) hextra += indent;
+    if (l.alignment() & (Qt::AlignTop | Qt::AlignBottom)) vextra += indent;
+  }
+  if (l.textFormat() == Qt::MarkdownText || ShowsRichText(l)) {
+    return RichLabelRoom(l, font, box_width, hextra, vextra);
+  }
   int flags = Qt::TextExpandTabs;
   if (l.buddy()) flags |= Qt::TextShowMnemonic;
   if (l.wordWrap()) {
@@ -77,7 +131,11 @@ TextRoom CheckRoom(const Button& b, const QFont& font, QStyle::ContentsType type
   QStyleOptionButton opt;
   InitOption(b, opt);
   opt.fontMetrics = QFontMetrics(font);
-  QSize s = opt.fontMetrics.size(Qt::TextShowMnemonic, b.text());
+  // The text's rectangle as the button measures it, which the style may make larger than the
+  // text's own size.
+  QSize s = b.style()
+                ->itemTextRect(opt.fontMetrics, QRect(), Qt::TextShowMnemonic, false, b.text())
+                .size();
   if (!b.icon().isNull()) {
     s = QSize(s.width() + b.iconSize().width() + 4, std::max(s.height(), b.iconSize().height()));
   }
@@ -100,18 +158,27 @@ TextRoom PushRoom(const QPushButton& b, const QFont& font) {
   return Room(AroundContents(b, QStyle::CT_PushButton, opt, QSize(w, h)), true, true);
 }
 
+// What the button draws is the style its option settles on (a button without an icon shows its
+// text whatever its own style says); the text has a space either side, and a split button its
+// arrow beside it.
 TextRoom ToolRoom(const QToolButton& b, const QFont& font) {
-  if (b.text().isEmpty() || b.toolButtonStyle() == Qt::ToolButtonIconOnly) return {};
-  if (b.toolButtonStyle() == Qt::ToolButtonFollowStyle && !b.icon().isNull()) return {};
+  if (b.text().isEmpty()) return {};
   QStyleOptionToolButton opt;
   InitOption(b, opt);
+  if (opt.toolButtonStyle == Qt::ToolButtonIconOnly) return {};
   opt.fontMetrics = QFontMetrics(font);
-  QSize s = opt.fontMetrics.size(Qt::TextShowMnemonic, b.text());
-  const QSize icon = b.icon().isNull() ? QSize() : b.iconSize();
-  if (b.toolButtonStyle() == Qt::ToolButtonTextBesideIcon && icon.isValid()) {
-    s = QSize(s.width() + icon.width() + 4, std::max(s.height(), icon.height()));
-  } else if (b.toolButtonStyle() == Qt::ToolButtonTextUnderIcon && icon.isValid()) {
-    s = QSize(std::max(s.width(), icon.width()), s.height() + icon.height() + 4);
+  QSize t = opt.fontMetrics.size(Qt::TextShowMnemonic, b.text());
+  t.setWidth(t.width() + 2 * opt.fontMetrics.horizontalAdvance(u' '));
+  const QSize icon = opt.iconSize;
+  QSize s = t;
+  if (opt.toolButtonStyle == Qt::ToolButtonTextUnderIcon) {
+    s = QSize(std::max(t.width(), icon.width()), icon.height() + 4 + t.height());
+  } else if (opt.toolButtonStyle == Qt::ToolButtonTextBesideIcon) {
+    s = QSize(icon.width() + 4 + t.width(), std::max(t.height(), icon.height()));
+  }
+  if (b.popupMode() == QToolButton::MenuButtonPopup) {
+    opt.rect.setSize(s);
+    s.rwidth() += b.style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, &b);
   }
   return Room(AroundContents(b, QStyle::CT_ToolButton, opt, s), true, true);
 }
@@ -193,6 +260,9 @@ TextRoom GroupRoom(const QGroupBox& g, const QFont& font) {
 
 TextRoom RoomForText(const QWidget& w, const QFont& font, int box_width) {
   if (const auto* l = qobject_cast<const QLabel*>(&w)) return LabelRoom(*l, font, box_width);
+  // A command link lays out a bold title and a wrapped description of its own, with smallest
+  // sizes of its own: not measured, rather than measured as the push button it is not.
+  if (qobject_cast<const QCommandLinkButton*>(&w)) return {};
   if (const auto* b = qobject_cast<const QPushButton*>(&w)) return PushRoom(*b, font);
   if (const auto* b = qobject_cast<const QCheckBox*>(&w)) {
     return CheckRoom(*b, font, QStyle::CT_CheckBox);

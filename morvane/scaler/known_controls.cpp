@@ -76,4 +76,9 @@ host::ControlsCollection* KnownControls(host::Object* controls) {
   return static_cast<host::ControlsCollection*>(controls);
 }
 
+int32_t ScaleCentredControls(KnownPass pass, host::ControlsCollection* known, int32_t count,
+                             const ScaleOthers& others) {
+  return ScaleControls<true>(pass, known, count, others);
+}
+
 }  // namespace modMorvane

@@ -23,10 +23,12 @@
 #include "morvane/host/control.h"
 #include "morvane/host/controls/line.h"
 #include "morvane/host/controls/list_controls.h"
+#include "morvane/host/err_object.h"
 #include "morvane/host/form.h"
 #include "morvane/host/member_table.h"
 #include "morvane/host/screen.h"
 #include "morvane/scaler/font_rule.h"
+#include "morvane/scaler/keep_aspect.h"
 #include "morvane/scaler/registry.h"
 #include "morvane/scaler/statements.h"
 
@@ -47,6 +49,9 @@ struct KnownPass {
   // The form's font rule, decided before the pass (font_rule.h).
   double FontRatio = 0;
   double min_points = 0;
+  // The form, and how far the controls placed on it move when it keeps its aspect.
+  const host::Object* form = nullptr;
+  Centring centre{};
 };
 
 // How one table answers the members a pass uses; `known` when every one is the host's own.
@@ -129,7 +134,9 @@ inline bool Recordable(double twips) {
 
 // Runs the statements of Module::ScaleControl on control `c` at position `i`, of kind `k` (known),
 // and returns the error number they leave in Err (0 for none), or `err` when they leave it as it
-// was. Inline: the pass runs it for nearly every control.
+// was. Inline: the pass runs it for nearly every control. `kCentred`: whether the pass has a
+// centring (pass.centre.any()); without one the statements move no control by it.
+template <bool kCentred>
 [[gnu::always_inline]] inline int32_t ScaleKnownControl(const KnownPass& pass, const KnownKind& k,
                                                         host::Control& c, int32_t i, int32_t err) {
   using host::Box;
@@ -168,14 +175,25 @@ inline bool Recordable(double twips) {
       if (host::Status s = font->SetSize(*points); !s) err = known::Number(s.error());
     }
   }
+  // stmt::OnForm(ctl, form): the controls placed on the form move by the centring.
+  double dx = 0, dy = 0;
+  if constexpr (kCentred) {
+    const host::Result<host::ObjectRef> holder = host::Control::ContainerOf(c, Member::kContainer);
+    if (holder && holder->get() == pass.form) {
+      dx = pass.centre.x;
+      dy = pass.centre.y;
+    }
+  }
+  // stmt::Shifted: by 0 a position is the product itself (without a centring, at no cost).
+  const auto shifted = [](double twips, double by) { return by == 0 ? twips : twips + by; };
   if (k.line) {
     auto& line = static_cast<host::Line&>(c);
     const auto set = [&line, &err](Member m, double twips) {
       if (host::Status s = host::Line::SetPointTwips(line, m, twips); !s)
         err = known::Number(s.error());
     };
-    set(Member::kX1, cell(pass.left) * RatioX);
-    set(Member::kY1, cell(pass.top) * RatioY);
+    set(Member::kX1, shifted(cell(pass.left) * RatioX, dx));
+    set(Member::kY1, shifted(cell(pass.top) * RatioY, dy));
     // The far end from the near one as the line now holds it.
     set(Member::kX2, line.point_twips(0) + cell(pass.width) * RatioX);
     set(Member::kY2, line.point_twips(1) + cell(pass.height) * RatioY);
@@ -195,15 +213,70 @@ inline bool Recordable(double twips) {
       set(Box::kLeft, *left);
     } else {
       err = known::Number(tabs.error());
-      if (c.box_px(Box::kLeft) >= 0) set(Box::kLeft, cell(pass.left) * RatioX);
+      if (c.box_px(Box::kLeft) >= 0) set(Box::kLeft, shifted(cell(pass.left) * RatioX, dx));
     }
   } else {
     err = known::Number(ErrNo::kNotSupported);
     // Any other control at a negative Left keeps it.
-    if (c.box_px(Box::kLeft) >= 0) set(Box::kLeft, cell(pass.left) * RatioX);
+    if (c.box_px(Box::kLeft) >= 0) set(Box::kLeft, shifted(cell(pass.left) * RatioX, dx));
   }
-  set(Box::kTop, cell(pass.top) * RatioY);
+  set(Box::kTop, shifted(cell(pass.top) * RatioY, dy));
   return err;
 }
+
+// Err as the statements of the pass would have left it: `err`, 0 for none.
+inline void RaiseAsLeft(int32_t err) {
+  host::ErrObject& e = host::Err();
+  if (e.Number() == err) return;
+  if (err == 0) {
+    e.Clear();
+  } else {
+    e.Raise(static_cast<host::ErrNo>(err));
+  }
+}
+
+// The controls of a pass, the first `count`: those of the host's own kinds by direct calls, when
+// `known` gives them (KnownControls), any other by `others(i)`, the statements of
+// Module::ScaleControl. Returns the number that Err holds as the statements leave it, to be
+// raised before anything else could read it.
+template <bool kCentred, class Others>
+[[gnu::always_inline]] inline int32_t ScaleControls(const KnownPass& pass,
+                                                    host::ControlsCollection* known, int32_t count,
+                                                    const Others& others) {
+  KnownKinds kinds;
+  int32_t err = 0;
+  for (int32_t i = 0; i < count; ++i) {
+    if (host::Control* c = known ? known->at(i) : nullptr) {
+      const KnownKind& k = kinds.For(*c);
+      if (k.known) {
+        err = ScaleKnownControl<kCentred>(pass, k, *c, i, err);
+        continue;
+      }
+    }
+    RaiseAsLeft(err);
+    others(i);
+    err = host::Err().Number();
+  }
+  return err;
+}
+
+// `others` of ScaleControls, called through a pointer.
+class ScaleOthers {
+ public:
+  template <class F>
+  explicit ScaleOthers(const F& f)
+      : f_(&f), call_([](const void* f, int32_t i) { (*static_cast<const F*>(f))(i); }) {}
+  void operator()(int32_t i) const { call_(f_, i); }
+
+ private:
+  const void* f_;
+  void (*call_)(const void*, int32_t);
+};
+
+// ScaleControls for a pass that centres its form's layout (pass.centre.any()), out of line: a
+// second copy of the statements inline beside the first costs the pass of every other form some
+// instructions per control, as the compiler then inlines less of the first.
+int32_t ScaleCentredControls(KnownPass pass, host::ControlsCollection* known, int32_t count,
+                             const ScaleOthers& others);
 
 }  // namespace modMorvane

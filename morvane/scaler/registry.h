@@ -25,6 +25,8 @@ namespace modMorvane {
 
 namespace host = morvane::host;
 
+struct Centring;
+
 // Slots 1 to FormSlots hold ordinary forms; slot 0 exists in every table and is never given out.
 // Twelve slots, kStartingSlots, are what every module starts with; a program that records more
 // forms than that may ask for up to kSlotCapacity (SetFormSlots), as the adoption of a program's
@@ -201,9 +203,11 @@ class Module {
  private:
   void Register(std::string_view name);
   void RecordControl(host::Procedure& proc, host::Object* controls, int32_t i);
-  void ScaleControl(host::Procedure& proc, host::Object* controls, int32_t i, int32_t slot,
-                    int32_t ResizeAll, double RatioX, double RatioY, double FontRatio,
-                    double min_points);
+  // `form`: the form whose controls they are; `centre`: how far the controls placed on it move
+  // (keep_aspect.h).
+  void ScaleControl(host::Procedure& proc, host::Object* form, host::Object* controls, int32_t i,
+                    int32_t slot, int32_t ResizeAll, double RatioX, double RatioY, double FontRatio,
+                    double min_points, const Centring& centre);
   void ScaleMDIForms(int32_t ResizeAll, const host::Value& RestoreSize);
 };
 

@@ -10,6 +10,7 @@
 #include "morvane/host/err_object.h"
 #include "morvane/host/procedure.h"
 #include "morvane/scaler/font_rule.h"
+#include "morvane/scaler/keep_aspect.h"
 #include "morvane/scaler/known_controls.h"
 #include "morvane/scaler/modMorvane.h"
 #include "morvane/scaler/registry.h"
@@ -20,21 +21,6 @@ namespace modMorvane {
 using host::Member;
 using namespace stmt;
 
-namespace {
-
-// Err as the statements of the pass would have left it: `err`, 0 for none.
-void RaiseAsLeft(int32_t err) {
-  host::ErrObject& e = host::Err();
-  if (e.Number() == err) return;
-  if (err == 0) {
-    e.Clear();
-  } else {
-    e.Raise(static_cast<host::ErrNo>(err));
-  }
-}
-
-}  // namespace
-
 // One pass over control i. Every statement runs under resume-next: a control that lacks a
 // member, or refuses a value, keeps that one property and the pass goes on; a test that fails
 // runs the statements it guards, as if it had held.
@@ -42,9 +28,9 @@ void RaiseAsLeft(int32_t err) {
 // The controls of the host's own kinds go through ScaleKnownControl (known_controls.h), which does
 // what these statements do by direct calls: a change here is made there too, and the check of the
 // pass against ReferencePass (bench/reference_pass.h, run by the tests) says where one was not.
-void Module::ScaleControl(host::Procedure& proc, host::Object* controls, int32_t i, int32_t slot,
-                          int32_t ResizeAll, double RatioX, double RatioY, double FontRatio,
-                          double min_points) {
+void Module::ScaleControl(host::Procedure& proc, host::Object* form, host::Object* controls,
+                          int32_t i, int32_t slot, int32_t ResizeAll, double RatioX, double RatioY,
+                          double FontRatio, double min_points, const Centring& centre) {
   host::ObjectRef item;
   proc.Let(item, ItemOf(controls, i));
   host::Object* ctl = item.get();
@@ -55,9 +41,13 @@ void Module::ScaleControl(host::Procedure& proc, host::Object* controls, int32_t
     proc.Do(SetFontSize(
         ctl, ScaledFontSize(Times(recorded, FontRatio), recorded ? *recorded : 0, min_points)));
   }
+  // A form that keeps its aspect centres its layout: the controls placed on it move, those in a
+  // container move with it.
+  const bool centred = centre.any() && OnForm(ctl, form);
+  const double dx = centred ? centre.x : 0.0, dy = centred ? centre.y : 0.0;
   if (proc.Test(host::IsLine(ctl))) {
-    proc.Do(SetNumber(ctl, Member::kX1, Times(CtlLeft.At(slot, i), RatioX)));
-    proc.Do(SetNumber(ctl, Member::kY1, Times(CtlTop.At(slot, i), RatioY)));
+    proc.Do(SetNumber(ctl, Member::kX1, Shifted(Times(CtlLeft.At(slot, i), RatioX), dx)));
+    proc.Do(SetNumber(ctl, Member::kY1, Shifted(Times(CtlTop.At(slot, i), RatioY), dy)));
     // The far end from the near one as the host now holds it, so that the extent, not the
     // rounding of both ends, decides the line's length and direction.
     proc.Do(SetNumber(ctl, Member::kX2,
@@ -79,9 +69,9 @@ void Module::ScaleControl(host::Procedure& proc, host::Object* controls, int32_t
   if (on_tabs || proc.Test(AtLeastZero(Number(ctl, Member::kLeft)))) {
     proc.Do(SetNumber(ctl, Member::kLeft,
                       on_tabs ? LeftOnTabs(CtlLeft.At(slot, i), tabs, RatioX)
-                              : Times(CtlLeft.At(slot, i), RatioX)));
+                              : Shifted(Times(CtlLeft.At(slot, i), RatioX), dx)));
   }
-  proc.Do(SetNumber(ctl, Member::kTop, Times(CtlTop.At(slot, i), RatioY)));
+  proc.Do(SetNumber(ctl, Member::kTop, Shifted(Times(CtlTop.At(slot, i), RatioY), dy)));
 }
 
 void Module::ScaleFormLayout(host::Form& frm, int32_t ResizeAll, const host::Value& RestoreSize) {
@@ -98,6 +88,7 @@ void Module::ScaleFormLayout(host::Form& frm, int32_t ResizeAll, const host::Val
   double RatioX = 0;
   double RatioY = 0;
   double FontRatio = 0;
+  Centring centre;
   const double min_points = frm.scaling().min_font_points;
   host::Text name;
   proc.Let(name, TextOf(form, Member::kName));
@@ -116,6 +107,8 @@ void Module::ScaleFormLayout(host::Form& frm, int32_t ResizeAll, const host::Val
     // may not have given the form exactly what was asked.
     proc.Let(RatioX, Quotient(Number(form, Member::kWidth), FormWidths[slot]));
     proc.Let(RatioY, Quotient(Number(form, Member::kHeight), FormHeights[slot]));
+    // A form that keeps its aspect has one ratio for both sides, and its fonts follow that.
+    centre = KeepAspect(frm, FormWidths[slot], FormHeights[slot], RatioX, RatioY);
     // One ratio for every font of the form, decided before any is set.
     FontRatio = FormFontRatio(*this, frm, slot, RecordedControls(slot), ResizeAll, RatioX, RatioY);
     if (proc.Test(Lacks(TextOf(form, Member::kTag), kNoFontResize))) {
@@ -150,20 +143,24 @@ void Module::ScaleFormLayout(host::Form& frm, int32_t ResizeAll, const host::Val
     pass.RatioY = RatioY;
     pass.FontRatio = FontRatio;
     pass.min_points = min_points;
-    KnownKinds kinds;
+    pass.form = form;
+    pass.centre = centre;
     host::ControlsCollection* const known = pass.stored ? KnownControls(controls.get()) : nullptr;
-    int32_t err = 0;
-    for (int32_t i = 0; i < count; ++i) {
-      if (host::Control* c = known ? known->at(i) : nullptr) {
-        const KnownKind& k = kinds.For(*c);
-        if (k.known) {
-          err = ScaleKnownControl(pass, k, *c, i, err);
-          continue;
-        }
-      }
-      RaiseAsLeft(err);
-      ScaleControl(proc, controls.get(), i, slot, ResizeAll, RatioX, RatioY, FontRatio, min_points);
-      err = host::Err().Number();
+    // What the pass works with is handed on by value, not by reference, so that nothing the
+    // loop calls could be taken to change it.
+    const auto others = [this, &proc, form, list = controls.get(), slot, ResizeAll, RatioX, RatioY,
+                         FontRatio, min_points, centre](int32_t i) {
+      ScaleControl(proc, form, list, i, slot, ResizeAll, RatioX, RatioY, FontRatio, min_points,
+                   centre);
+    };
+    // A pass that centres its form's layout runs a loop of its own, out of line (known_controls.h),
+    // once this one has run over no control: the centring costs the pass of every other form
+    // nothing per control. It is handed copies, so that nothing of this loop's is known outside.
+    const bool centred = centre.any();
+    int32_t err = ScaleControls<false>(pass, known, centred ? 0 : count, others);
+    if (centred) {
+      const auto others_copy = others;
+      err = ScaleCentredControls(pass, known, count, ScaleOthers(others_copy));
     }
     RaiseAsLeft(err);
   }

@@ -152,6 +152,13 @@ inline Result<double> Plus(const Result<double>& a, const Result<double>& b) {
   return Checked(*a + *b);
 }
 
+// A position moved by the centring of a form that keeps its aspect (keep_aspect.h); moved by 0,
+// the position as it was.
+inline Result<double> Shifted(const Result<double>& v, double by) {
+  if (!v || by == 0) return v;
+  return Checked(*v + by);
+}
+
 // The current size over the recorded one.
 inline Result<double> Quotient(const Result<double>& now, int32_t recorded) {
   if (!now) return now.error();
@@ -167,6 +174,15 @@ inline Result<int32_t> Extent(Object* o, Member to, Member from) {
   const Result<double> start = Number(o, from);
   if (!start) return start.error();
   return host::ToLong(*end - *start);
+}
+
+// Whether the control is placed on `form` itself rather than in a container, whose controls
+// stand relative to it. Read without the error mode: a control whose Container cannot be read is
+// taken as in one.
+inline bool OnForm(Object* ctl, const Object* form) {
+  const Result<host::ObjectRef> holder =
+      host::GetObjectKnowing<host::Control::ContainerOf>(ctl, Member::kContainer);
+  return holder && holder->get() == form;
 }
 
 // Where a control stands on a tabbed dialog that tells its hidden-page offset: the offset, and

@@ -9,7 +9,7 @@ and resizes its widgets and rescales their fonts in proportion to the size recor
 first shown; restoreOriginalSize() puts it back. The names are those of the C++ API
 (morvane::qt): AdoptedForm with its slots, signals and properties, FontRule, setTag(),
 setResizeAll() and setFontRule(), or the dynamic properties "morvaneTag", "morvaneResizeAll" and
-"morvaneFontRule" that those set.
+"morvaneFontRule" that those set, and "morvaneKeepAspect".
 
 python3 -m morvane FILE.ui runs morvane-ui, the Designer file tool (python3 -m morvane --help
 says how).
@@ -42,12 +42,14 @@ setFontRule = _qt.setFontRule
 installFontSubstitutes = _qt.InstallFontSubstitutes
 
 __all__ = ["AdoptedForm", "FontRule", "adopt", "setTag", "setResizeAll", "setFontRule",
-           "installFontSubstitutes", "TAG_PROPERTY", "RESIZE_ALL_PROPERTY", "FONT_RULE_PROPERTY"]
+           "installFontSubstitutes", "TAG_PROPERTY", "RESIZE_ALL_PROPERTY", "FONT_RULE_PROPERTY",
+           "KEEP_ASPECT_PROPERTY"]
 __version__ = _build.VERSION
 
 TAG_PROPERTY = "morvaneTag"
 RESIZE_ALL_PROPERTY = "morvaneResizeAll"
 FONT_RULE_PROPERTY = "morvaneFontRule"
+KEEP_ASPECT_PROPERTY = "morvaneKeepAspect"
 
 # The font rules by the names the window's property takes.
 _FONT_RULES = {"width": FontRule.Width, "smaller": FontRule.Smaller, "fit": FontRule.Fit}
@@ -57,7 +59,7 @@ _MAX_SIDE = (1 << 24) - 1
 _INT_MIN, _INT_MAX = -(1 << 31), (1 << 31) - 1
 
 
-def adopt(window, zoom=1.0, resize_all=None, font_rule=None):
+def adopt(window, zoom=1.0, resize_all=None, font_rule=None, keep_aspect=False):
     """Adopts `window`, a top-level QWidget (a QDialog, a QMainWindow, any QWidget without a
     parent), and returns its AdoptedForm, a QObject that the window owns and deletes with it.
     Adopt before the window is first shown: its first visible resize records its design.
@@ -68,8 +70,11 @@ def adopt(window, zoom=1.0, resize_all=None, font_rule=None):
     leaves it to the window's "morvaneResizeAll" property.
     font_rule: the rule the fonts follow, a FontRule or its name ("width", "smaller", "fit");
     None leaves it to the window's "morvaneFontRule" property, and without one the fonts fit.
+    keep_aspect: True keeps the design's aspect (both box ratios the smaller one, the layout
+    centred in the window) by setting the window's "morvaneKeepAspect" property, which the
+    program may change later; False leaves it to that property.
 
-    TypeError for what is not a QWidget, a number or a rule; ValueError for a widget that is not
+    TypeError for what is not a QWidget, a number, a rule or a truth value; ValueError for a widget that is not
     a top-level window or is adopted already, and for a zoom, flag or rule out of range. Nothing
     is adopted when an argument is refused."""
     if not isinstance(window, _QWidget):
@@ -108,8 +113,10 @@ def adopt(window, zoom=1.0, resize_all=None, font_rule=None):
     elif font_rule is not None:
         raise TypeError(f"font_rule takes a FontRule, its name or None, not "
                         f"{type(font_rule).__name__}")
+    if not isinstance(keep_aspect, bool):
+        raise TypeError(f"keep_aspect takes True or False, not {type(keep_aspect).__name__}")
     form = _morvane._adopt(window, zoom, resize_all is not None,
-                           0 if resize_all is None else resize_all, rule)
+                           0 if resize_all is None else resize_all, rule, keep_aspect)
     if form is None:
         raise ValueError(f"{_describe(window)} cannot be adopted")
     return form

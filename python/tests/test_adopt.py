@@ -171,6 +171,37 @@ def test_properties_tags_and_resize_all(app):
     settle(app)
 
 
+def test_the_font_rule_reads_and_writes_as_the_windows_property_and_scales_again(app):
+    window = QtWidgets.QWidget()
+    window.setObjectName("FontRuleForm")
+    window.resize(300, 200)
+    label = QtWidgets.QLabel("Name:", window)
+    label.setGeometry(10, 10, 100, 20)
+    design = label.font().pointSizeF()
+    form = morvane.adopt(window)
+    window.show()
+    assert wait_until(form.isRecorded, app)
+    window.resize(600, 200)  # 2 x 1: the smaller ratio is 1
+    settle(app)
+    assert form.fontRule() == form.property("fontRule") == morvane.FontRule.Fit
+    assert label.font().pointSizeF() == pytest.approx(design, abs=0.5)
+    told = []
+    form.fontRuleChanged.connect(told.append)
+    form.setFontRule(morvane.FontRule.Width)
+    settle(app)
+    assert window.property(morvane.FONT_RULE_PROPERTY) == "width"
+    assert label.font().pointSizeF() == pytest.approx(2 * design, abs=0.5)
+    assert window.size() == QtCore.QSize(600, 200)
+    assert form.setProperty("fontRule", morvane.FontRule.Smaller)
+    morvane.setFontRule(window, morvane.FontRule.Smaller)  # the same: not told again
+    settle(app)
+    assert told == [morvane.FontRule.Width, morvane.FontRule.Smaller]
+    assert form.property("fontRule") == morvane.FontRule.Smaller
+    assert label.font().pointSizeF() == pytest.approx(design, abs=0.5)
+    window.deleteLater()
+    settle(app)
+
+
 def test_the_window_owns_its_form_and_deleting_it_leaves_nothing_dangling(app):
     # The form lives as long as its window, whatever Python holds of it.
     window = QtWidgets.QWidget()
@@ -222,6 +253,7 @@ def test_errors_are_pythons_and_checked_before_the_call(app):
         ((window,), {"resize_all": 0.5}, TypeError, "resize_all takes a whole number"),
         ((window,), {"font_rule": "Fit"}, ValueError, "font_rule takes 'width', 'smaller', 'fit'"),
         ((window,), {"font_rule": 2}, TypeError, "font_rule takes a FontRule"),
+        ((window,), {"keep_aspect": 1}, TypeError, "keep_aspect takes True or False"),
     ]
     for args, kwargs, error, says in cases:
         with pytest.raises(error, match=re.escape(says)):
@@ -243,3 +275,23 @@ def test_errors_are_pythons_and_checked_before_the_call(app):
     sip.delete(gone)
     with pytest.raises(RuntimeError, match="deleted"):
         morvane.adopt(gone)
+
+
+def test_keep_aspect_centres_the_layout_at_the_smaller_ratio(app):
+    window = QtWidgets.QWidget()
+    window.resize(400, 300)
+    edit = QtWidgets.QLineEdit(window)
+    edit.setGeometry(100, 10, 200, 24)
+    form = shown(app, window, keep_aspect=True)
+    assert window.property(morvane.KEEP_ASPECT_PROPERTY) is True
+    # Twice as wide: the design's boxes, 200 pixels in.
+    window.resize(800, 300)
+    assert wait_until(lambda: edit.geometry() == QtCore.QRect(300, 10, 200, 24), app)
+    # Turned off by the program: each side its own ratio from the next resize.
+    window.setProperty(morvane.KEEP_ASPECT_PROPERTY, False)
+    window.resize(800, 600)
+    assert wait_until(lambda: edit.geometry() == QtCore.QRect(200, 20, 400, 48), app)
+    form.restoreOriginalSize()
+    assert wait_until(lambda: edit.geometry() == QtCore.QRect(100, 10, 200, 24), app)
+    window.deleteLater()
+    settle(app)

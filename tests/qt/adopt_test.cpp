@@ -306,6 +306,56 @@ TEST_F(AdoptTest, ATagSetAfterAdoptionCountsFromTheNextResize) {
   EXPECT_EQ(dialog->findChild<QWidget*>("nameEdit")->geometry(), QRect(100, 10, 200, 24));
 }
 
+// A window that keeps its design's aspect: the widgets on it at the smaller ratio, centred in its
+// client area; those in a container where it puts them; the property read again by every pass.
+TEST_F(AdoptTest, AWindowThatKeepsItsAspectIsCentredAndItsPropertyCountsFromTheNextPass) {
+  auto dialog = SampleDialog();
+  dialog->setProperty(kKeepAspectProperty, true);
+  auto adopted = adopt(dialog.get());
+  std::vector<std::pair<qreal, qreal>> scaled;
+  QObject::connect(adopted, &AdoptedForm::scaled,
+                   [&scaled](qreal x, qreal y) { scaled.emplace_back(x, y); });
+  ShowAndSettle(*dialog);
+  QWidget* edit = dialog->findChild<QWidget*>("nameEdit");
+  QWidget* fast = dialog->findChild<QWidget*>("fast");  // in the group box
+  const struct {
+    QSize size;
+    bool keep;  // the property before the resize
+    QRect edit, fast;
+  } kSteps[] = {
+      // Twice as wide: 400 pixels to spare, half of them left of the layout.
+      {{800, 300}, true, {300, 10, 200, 24}, {10, 20, 150, 20}},
+      // Twice as tall: 150 down.
+      {{400, 600}, true, {100, 160, 200, 24}, {10, 20, 150, 20}},
+      // 1.5 x 2: the layout at 1.5 times, 75 pixels down.
+      {{600, 600}, true, {150, 90, 300, 36}, {15, 30, 225, 30}},
+      // The program changes its mind: each side its own ratio from the next pass.
+      {{800, 300}, false, {200, 10, 400, 24}, {20, 20, 300, 20}},
+  };
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.size.width() * 10000 + step.size.height());
+    dialog->setProperty(kKeepAspectProperty, step.keep);
+    dialog->resize(step.size);
+    Settle();
+    EXPECT_EQ(edit->geometry(), step.edit);
+    EXPECT_EQ(fast->geometry(), step.fast);
+  }
+  ASSERT_FALSE(scaled.empty());
+  EXPECT_EQ(scaled.front(), (std::pair<qreal, qreal>{1, 1}));
+  dialog->setProperty(kKeepAspectProperty, true);
+  dialog->resize(800, 300);
+  Settle();
+  adopted->restoreOriginalSize();
+  Settle();
+  EXPECT_EQ(edit->geometry(), QRect(100, 10, 200, 24));
+  EXPECT_EQ(fast->geometry(), QRect(10, 20, 150, 20));
+  // The option sets the property.
+  auto other = SampleDialog("OtherDialog");
+  adopt(other.get(), AdoptOptions().setKeepAspect(true));
+  EXPECT_TRUE(other->property(kKeepAspectProperty).toBool());
+  EXPECT_TRUE(FormOf(*other->findChild<AdoptedForm*>()).scaling().keep_aspect);
+}
+
 TEST_F(AdoptTest, WhatTheProgramDoesToAWidgetTheModelLearnsAndTheNextPassRulesAsForAHostForm) {
   for (const int resize_all : {-1, 0}) {
     SCOPED_TRACE(resize_all);

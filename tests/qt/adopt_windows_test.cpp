@@ -1,12 +1,15 @@
 // Adopted main windows, MDI areas and their subwindows, windows opened larger, and the names and
 // limits of the scaler's record.
+#include <QContextMenuEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
@@ -448,9 +451,78 @@ TEST_F(AdoptTest, TheMenusOfAMainWindowAndOfItsButtonsFollowTheirFonts) {
     EXPECT_NEAR(Pixels(m->font()), 2 * design, 1) << m->title().toStdString();
   }
   EXPECT_EQ(Pixels(file->font()), Pixels(main.menuBar()->font()));
+  // Shown, they are what their follower made them, not scaled once more as a menu made then.
+  file->popup(main.mapToGlobal(QPoint(10, 10)));
+  EXPECT_NEAR(Pixels(file->font()), 2 * design, 1);
+  file->close();
   adopted->restoreOriginalSize();
   Settle();
   for (QMenu* m : {file, recent, menu}) EXPECT_EQ(Pixels(m->font()), design);
+}
+
+// A widget whose context menu the program makes on the fly without a parent, as many do.
+class Scratch : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QFont shown;  // the menu's font when it was shown
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    QMenu menu;
+    menu.addAction("Clear");
+    connect(&menu, &QMenu::aboutToShow, &menu,
+            [&menu] { QTimer::singleShot(0, &menu, &QMenu::close); });
+    menu.exec(e->globalPos());
+    shown = menu.font();
+  }
+};
+
+// The font of the context menu that a right click on `w` opens, which Qt or the program makes
+// there and then.
+QFont ContextMenuFont(QWidget& w) {
+  QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), w.mapToGlobal(QPoint(2, 2)));
+  QCoreApplication::sendEvent(&w, &e);
+  if (auto* scratch = dynamic_cast<Scratch*>(&w)) return scratch->shown;
+  // Qt's standard menu, a child of the widget (of a text edit's: the edit), shown.
+  QMenu* menu = w.findChild<QMenu*>();
+  if (!menu && w.parentWidget()) menu = w.parentWidget()->findChild<QMenu*>();
+  if (!menu) return {};
+  const QFont f = menu->font();
+  delete menu;
+  return f;
+}
+
+// Context menus that Qt or the program makes when asked, with a widget of the window as parent or
+// with none, take the window's font ratio each time they are shown; elsewhere they are Qt's.
+TEST_F(AdoptTest, ContextMenusMadeOnTheFlyFollowTheWindowsFonts) {
+  QDialog dialog;
+  dialog.setObjectName("Menus");
+  dialog.setProperty(kFontRuleProperty, "width");
+  dialog.resize(300, 200);
+  auto* edit = Make<QLineEdit>(&dialog, "edit", {10, 10, 120, 24});
+  auto* scratch = Make<Scratch>(&dialog, "scratch", {10, 50, 120, 60});
+  auto* text = Make<QTextEdit>(&dialog, "text", {150, 10, 120, 60});
+  auto* plain_text = Make<QPlainTextEdit>(&dialog, "plainText", {150, 80, 120, 60});
+  const std::vector<QWidget*> menus_of = {edit, scratch, text->viewport(), plain_text->viewport()};
+  QDialog plain;  // not adopted
+  auto* plain_edit = Make<QLineEdit>(&plain, "plainEdit", {10, 10, 120, 24});
+  const int design = Pixels(QMenu().font());
+  AdoptedForm* adopted = adopt(&dialog);
+  ShowAndSettle(dialog);
+  plain.show();
+  Settle();
+  for (QWidget* w : menus_of) EXPECT_EQ(Pixels(ContextMenuFont(*w)), design);
+  EXPECT_EQ(Pixels(ContextMenuFont(*plain_edit)), design);
+  dialog.resize(600, 400);
+  Settle();
+  for (QWidget* w : menus_of) {
+    EXPECT_NEAR(Pixels(ContextMenuFont(*w)), 2 * design, 1)
+        << w->parentWidget()->objectName().toStdString();
+  }
+  EXPECT_EQ(Pixels(ContextMenuFont(*plain_edit)), design);
+  adopted->restoreOriginalSize();
+  Settle();
+  for (QWidget* w : menus_of) EXPECT_EQ(Pixels(ContextMenuFont(*w)), design);
 }
 
 // Zoom keys, asked for by the window's property or the options: a tenth of the design size a

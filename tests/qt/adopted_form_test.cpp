@@ -68,13 +68,14 @@ TEST_F(AdoptTest, PropertiesReadAndWriteByNameAndTellTheirChanges) {
   auto dialog = SampleDialog();
   AdoptedForm* adopted = adopt(dialog.get(), AdoptOptions().setZoom(1.25).setResizeAll(0));
   const QMetaObject& meta = *adopted->metaObject();
-  for (const char* name : {"zoom", "resizeAll", "tag", "recorded", "recordedSize", "status"}) {
+  for (const char* name :
+       {"zoom", "resizeAll", "tag", "fontRule", "recorded", "recordedSize", "status"}) {
     const QMetaProperty p = meta.property(meta.indexOfProperty(name));
     ASSERT_TRUE(p.isValid()) << name;
     EXPECT_TRUE(p.hasNotifySignal()) << name;
-    EXPECT_EQ(p.isWritable(), std::string_view(name) == "zoom" ||
-                                  std::string_view(name) == "resizeAll" ||
-                                  std::string_view(name) == "tag")
+    EXPECT_EQ(p.isWritable(),
+              std::string_view(name) == "zoom" || std::string_view(name) == "resizeAll" ||
+                  std::string_view(name) == "tag" || std::string_view(name) == "fontRule")
         << name;
   }
   EXPECT_STREQ(QMetaEnum::fromType<Status>().valueToKey(static_cast<int>(Status::RegistryFull)),
@@ -105,6 +106,50 @@ TEST_F(AdoptTest, PropertiesReadAndWriteByNameAndTellTheirChanges) {
   EXPECT_EQ(status.at(0).at(0).value<Status>(), Status::Following);
   EXPECT_TRUE(adopted->property("recorded").toBool());
   EXPECT_DOUBLE_EQ(adopted->property("zoom").toDouble(), 1.25);
+}
+
+// The font rule, through the handle's property or the window's: a change scales the fonts again
+// at the window's size, in one pass, and is told once; the same rule again does nothing.
+TEST_F(AdoptTest, AFontRuleSetOnTheHandleOrTheWindowScalesTheFontsAgainAtTheWindowsSize) {
+  auto dialog = SampleDialog();
+  AdoptedForm* adopted = adopt(dialog.get());
+  QLabel* label = dialog->findChild<QLabel*>("nameLabel");
+  const int design = Pixels(label->font());
+  EXPECT_EQ(adopted->fontRule(), FontRule::Fit);
+  ShowAndSettle(*dialog);
+  dialog->resize(800, 300);  // 2 x 1: the smaller ratio is 1
+  Settle();
+  EXPECT_EQ(Pixels(label->font()), design);
+  QSignalSpy rule(adopted, &AdoptedForm::fontRuleChanged);
+  QSignalSpy scaled(adopted, &AdoptedForm::scaled);
+  const struct {
+    std::function<void()> set;
+    FontRule now;
+    int pixels;  // the label's font then
+    int told;    // fontRuleChanged so far
+  } kSteps[] = {
+      {[&] { adopted->setProperty("fontRule", QVariant::fromValue(FontRule::Width)); },
+       FontRule::Width, 2 * design, 1},
+      {[&] { adopted->setFontRule(FontRule::Width); }, FontRule::Width, 2 * design, 1},
+      {[&] { setFontRule(dialog.get(), FontRule::Smaller); }, FontRule::Smaller, design, 2},
+      {[&] { dialog->setProperty(kFontRuleProperty, "WIDTH"); }, FontRule::Width, 2 * design, 3},
+      // No property, or one that names no rule: the fonts fit.
+      {[&] { dialog->setProperty(kFontRuleProperty, QVariant()); }, FontRule::Fit, design, 4},
+  };
+  int step = 0;
+  for (const auto& k : kSteps) {
+    SCOPED_TRACE(step++);
+    k.set();
+    Settle();
+    EXPECT_EQ(adopted->fontRule(), k.now);
+    EXPECT_EQ(adopted->property("fontRule").value<FontRule>(), k.now);
+    EXPECT_NEAR(Pixels(label->font()), k.pixels, 1);
+    ASSERT_EQ(rule.count(), k.told);
+    EXPECT_EQ(rule.last().at(0).value<FontRule>(), k.now);
+    EXPECT_EQ(scaled.count(), k.told);
+    EXPECT_EQ(dialog->size(), QSize(800, 300));
+    ExpectWidgetsShowModel(*adopted);
+  }
 }
 
 TEST_F(AdoptTest, ZoomSetAfterShowGivesTheWindowThatMultipleThroughOnePass) {

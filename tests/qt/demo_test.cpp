@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
@@ -248,6 +249,44 @@ TEST_F(DemoLayoutTest, ACheckBoxsBoxGrowsWithItsFont) {
     const QImage shot = check->grab().toImage();
     EXPECT_EQ(shot.pixel(box.center()), qRgb(255, 255, 255));
     EXPECT_LT(qGray(shot.pixel(box.left(), box.center().y())), 230);
+  }
+}
+
+// The arrow of a combo box grows as a check box's box does, with its font against the standard
+// dialog font; its field gives the room. At the design size it is the style's own.
+TEST_F(DemoLayoutTest, AComboBoxsArrowGrowsWithItsFont) {
+  auto* combo = static_cast<QComboBox*>(form1().widget(*demo_->form1().control("Combo1")));
+  struct Access : QComboBox {
+    static QStyleOptionComboBox Option(const QComboBox& c) {
+      QStyleOptionComboBox o;
+      (c.*(&Access::initStyleOption))(&o);
+      return o;
+    }
+  };
+  const struct {
+    const char* what;
+    double wide, high;
+  } kCases[] = {{"design", 1, 1}, {"larger", 1.5, 1.2}, {"maximised", 0, 0}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    FromDesignTo(c.wide, c.high);
+    const QStyleOptionComboBox o = Access::Option(*combo);
+    const auto rect = [&](const QStyle& style, QStyle::SubControl sc) {
+      return style.subControlRect(QStyle::CC_ComboBox, &o, sc, combo);
+    };
+    const QStyle& plain = *QApplication::style();
+    const QRect arrow = rect(*combo->style(), QStyle::SC_ComboBoxArrow);
+    const QRect own = rect(plain, QStyle::SC_ComboBoxArrow);
+    if (c.wide == 1) {
+      EXPECT_EQ(arrow, own);
+      EXPECT_EQ(rect(*combo->style(), QStyle::SC_ComboBoxEditField),
+                rect(plain, QStyle::SC_ComboBoxEditField));
+    } else {
+      EXPECT_NEAR(arrow.width(), own.width() * combo->font().pixelSize() / 11.0, 1.0);
+      EXPECT_GT(arrow.width(), own.width());
+    }
+    EXPECT_EQ(combo->lineEdit()->geometry(), rect(*combo->style(), QStyle::SC_ComboBoxEditField));
+    EXPECT_LT(combo->lineEdit()->geometry().right(), arrow.left());
   }
 }
 

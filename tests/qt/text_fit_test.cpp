@@ -1,8 +1,17 @@
 // Adopted windows fit their texts: at any size, a text that fitted its widget at the design size
 // still fits it, as the widget's own style measures it.
 #include <QDoubleSpinBox>
+#include <QIcon>
+#include <QPixmap>
+#include <QStackedWidget>
+#include <QToolBox>
+#include <QToolButton>
+#include <functional>
+#include <set>
+#include <string>
 
 #include "morvane/qt/fit_check.h"
+#include "morvane/qt/label_markup.h"
 #include "morvane/qt/text_room.h"
 #include "tests/qt/adopt_fixture.h"
 
@@ -79,6 +88,177 @@ TEST_F(TextFitTest, UnderFitNoTextThatFittedIsClippedAtAnySizeAsUnderTheWidthSom
     Settle();
     EXPECT_GT(Pixels(dialog->findChild<QLabel*>()->font()), 20) << rule;
   }
+}
+
+// A label's rich text (what Designer writes for a bold or coloured label) needs what the label
+// itself says it does, at its font and at a larger one, whose markup sizes are then as much
+// larger, as the adoption makes them.
+TEST_F(TextFitTest, ARichLabelNeedsWhatTheLabelLaysOut) {
+  QDialog dialog;
+  const char* kTexts[] = {
+      "Remote address:",
+      "<b>Remote address:</b>",
+      "<html><head/><body><p><span style=\" font-size:12pt; font-weight:600;\">Remote "
+      "address:</span> <span style=\" color:#ff0000;\">now</span></p></body></html>",
+  };
+  for (const char* text : kTexts) {
+    SCOPED_TRACE(text);
+    auto* label = new QLabel(text, &dialog);
+    const TextRoom room = RoomForText(*label, label->font(), 1000);
+    EXPECT_EQ(room.width, label->sizeHint().width());
+    EXPECT_EQ(room.height, label->sizeHint().height());
+
+    QFont larger = label->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    auto* grown = new QLabel(WithFontSizesScaled(text, 2), &dialog);
+    grown->setFont(larger);
+    const TextRoom grown_room = RoomForText(*label, larger, 1000);
+    EXPECT_EQ(grown_room.width, grown->sizeHint().width());
+    EXPECT_EQ(grown_room.height, grown->sizeHint().height());
+  }
+}
+
+// What a widget's text needs is what the widget itself asks for, at its font and at a font more
+// than twice as large: a framed or indented label's indent (which grows with the font), a check
+// box's text rectangle, a tool button that shows its text for want of an icon, or beside or under
+// one, or beside the arrow of a split button.
+TEST_F(TextFitTest, AWidgetsTextNeedsWhatTheWidgetAsksFor) {
+  QDialog dialog;
+  const QIcon icon(QPixmap(16, 16));
+  auto label = [&](const char* text) { return new QLabel(text, &dialog); };
+  auto tool = [&](Qt::ToolButtonStyle style, bool with_icon) {
+    auto* b = new QToolButton(&dialog);
+    b->setText("Browse...");
+    b->setToolButtonStyle(style);
+    if (with_icon) b->setIcon(icon);
+    return b;
+  };
+  const struct {
+    const char* what;
+    std::function<QWidget*()> make;
+  } kCases[] = {
+      {"label", [&] { return label("Remote address:"); }},
+      {"boxed label",
+       [&] {
+         auto* l = label("Remote address:");
+         l->setFrameShape(QFrame::Box);
+         return l;
+       }},
+      {"panel label aligned right",
+       [&] {
+         auto* l = label("<b>Remote address:</b>");
+         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+         l->setLineWidth(2);
+         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+         return l;
+       }},
+      {"indented label at the top",
+       [&] {
+         auto* l = label("Remote address:");
+         l->setIndent(6);
+         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+         return l;
+       }},
+      {"check box", [&] { return new QCheckBox("Remember me for a while", &dialog); }},
+      {"radio button", [&] { return new QRadioButton("Remember me for a while", &dialog); }},
+      {"tool button without icon", [&] { return tool(Qt::ToolButtonIconOnly, false); }},
+      {"tool button, text beside", [&] { return tool(Qt::ToolButtonTextBesideIcon, true); }},
+      {"tool button, text under", [&] { return tool(Qt::ToolButtonTextUnderIcon, true); }},
+      {"split tool button",
+       [&] {
+         QToolButton* b = tool(Qt::ToolButtonTextOnly, false);
+         b->setPopupMode(QToolButton::MenuButtonPopup);
+         return b;
+       }},
+  };
+  for (const auto& c : kCases) {
+    for (double grown : {1.0, 2.3}) {
+      SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(grown));
+      QWidget* w = c.make();
+      QFont font = w->font();
+      font.setPointSizeF(font.pointSizeF() * grown);
+      w->setFont(font);
+      const TextRoom room = RoomForText(*w, font, 1000);
+      EXPECT_EQ(room.width, w->sizeHint().width());
+      EXPECT_EQ(room.height, w->sizeHint().height());
+    }
+  }
+}
+
+// A rich label as wide as its text at the design size keeps its text whole when the window
+// grows alike both ways, where glyphs grow in steps past the window.
+TEST_F(TextFitTest, UnderFitARichLabelThatFittedKeepsItsText) {
+  auto dialog = std::make_unique<QDialog>();
+  dialog->setObjectName("RichDialog");
+  dialog->resize(200, 60);
+  auto* bold = Make<QLabel>(dialog.get(), "bold", {});
+  bold->setText("<b>Remote address:</b>");
+  bold->setGeometry(QRect({10, 10}, bold->sizeHint()));
+  auto* sized = Make<QLabel>(dialog.get(), "sized", {});
+  sized->setText("<span style=\"font-size:11pt\">Remote address:</span>");
+  sized->setGeometry(QRect({10, 30}, sized->sizeHint()));
+  AdoptedForm* adopted = adopt(dialog.get());
+  ShowAndSettle(*dialog);
+  ASSERT_EQ(adopted->status(), AdoptedForm::Status::Following);
+  const QSize design = dialog->size();
+  for (double r : {1.15, 1.3, 1.55, 1.8, 2.3}) {
+    SCOPED_TRACE(r);
+    dialog->resize(design * r);
+    Settle();
+    for (const QLabel* l : {bold, sized}) {
+      EXPECT_LE(l->sizeHint().width(), l->width()) << l->objectName().toStdString();
+      EXPECT_LE(l->sizeHint().height(), l->height()) << l->objectName().toStdString();
+    }
+  }
+}
+
+// A text on a page not shown (of tabs, of a stack, of a tool box, on a page of tabs inside it)
+// is what the user reads on turning to that page: the check measures it there, as it does the
+// shown page's, and leaves each holder showing the page it showed. A widget hidden for a reason
+// of its own is left out.
+TEST_F(TextFitTest, TheCheckMeasuresTheTextsOfPagesNotShown) {
+  auto dialog = std::make_unique<QDialog>();
+  dialog->setObjectName("Pages");
+  dialog->resize(420, 300);
+  auto tight_label = [](QWidget* page, const char* name) {
+    auto* l = Make<QLabel>(page, name, {});
+    l->setText("Remote address:");
+    const TextRoom room = RoomForText(*l, l->font(), 1000);
+    l->setGeometry(QRect({4, 4}, QSize(room.width, room.height)));
+    return l;
+  };
+  auto* tabs = Make<QTabWidget>(dialog.get(), "tabs", {10, 10, 190, 130});
+  tight_label(tabs->widget(tabs->addTab(new QWidget, "Shown")), "onShownTab");
+  auto* inner_page = new QWidget;
+  tabs->addTab(inner_page, "Other");
+  tight_label(inner_page, "onOtherTab");
+  tight_label(inner_page, "hiddenByProgram")->hide();
+  auto* inner = Make<QTabWidget>(inner_page, "innerTabs", {4, 40, 170, 60});
+  inner->addTab(new QWidget, "A");
+  tight_label(inner->widget(inner->addTab(new QWidget, "B")), "onInnerTab");
+  auto* stack = Make<QStackedWidget>(dialog.get(), "stack", {210, 10, 190, 60});
+  stack->addWidget(new QWidget);
+  tight_label(stack->widget(stack->addWidget(new QWidget)), "onStackPage");
+  auto* box = Make<QToolBox>(dialog.get(), "box", {10, 150, 190, 140});
+  box->addItem(new QWidget, "First");
+  tight_label(box->widget(box->addItem(new QWidget, "Second")), "inToolBox");
+
+  dialog->setProperty(kFontRuleProperty, "width");
+  AdoptedForm* adopted = adopt(dialog.get());
+  ShowAndSettle(*dialog);
+  ASSERT_EQ(adopted->status(), AdoptedForm::Status::Following);
+  const FitCheck check(*dialog);
+  dialog->resize(840, 300);
+  Settle();
+  std::set<std::string> clipped;
+  for (const ClippedText& c : check.Clipped()) clipped.insert(c.widget->objectName().toStdString());
+  EXPECT_EQ(clipped, (std::set<std::string>{"onShownTab", "onOtherTab", "onInnerTab", "onStackPage",
+                                            "inToolBox"}));
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  EXPECT_EQ(inner->currentIndex(), 0);
+  EXPECT_EQ(stack->currentIndex(), 0);
+  EXPECT_EQ(box->currentIndex(), 0);
+  EXPECT_TRUE(dialog->findChild<QLabel*>("hiddenByProgram")->isHidden());
 }
 
 TEST_F(TextFitTest, AnAdoptedWindowFitsUnlessItsOptionsOrItsPropertySayOtherwise) {

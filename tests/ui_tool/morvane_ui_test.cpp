@@ -298,6 +298,43 @@ TEST_F(MorvaneUiTest, TheFitCheckListsTheClippedTextsAndFailsOnlyWhenThereAreAny
   }
 }
 
+// Real Designer files, the examples' and those of public projects (most of them placed by hand,
+// as the windows this is for are): under the fit rule, an adopted window's default, nothing is
+// clipped at the usual sizes (0.7 x 0.7, 1.5 x 1.2, 1.2 x 1.5, 2 x 1, 3.4 x 2.3, maximised).
+// Under the width rule the check finds what that rule clips in them: it does look at them.
+TEST_F(MorvaneUiTest, RealDesignerFormsKeepTheirTextsAtTheUsualSizes) {
+  QStringList forms;
+  for (const char* folder : {MORVANE_FORMS_DIR, MORVANE_PUBLIC_FORMS_DIR}) {
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({"*.ui"}, QDir::Files, QDir::Name)) {
+      forms << dir.filePath(name);
+    }
+  }
+  ASSERT_GE(forms.size(), 8);
+  int clipped_by_width = 0;
+  for (const QString& form : forms) {
+    const QString name = QFileInfo(form).fileName();
+    SCOPED_TRACE(name.toStdString());
+    const UiRun fit = RunUi({form, "--check-fit"});
+    EXPECT_EQ(fit.status, 0) << fit.out.join('\n').toStdString();
+    EXPECT_TRUE(fit.out.isEmpty());
+    EXPECT_TRUE(fit.err.isEmpty()) << fit.err.join('\n').toStdString();
+
+    QFile file(form);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    // The top-level widget's opening tag, whichever way the file writes it.
+    const qsizetype top = text.indexOf('>', text.indexOf("<widget "));
+    ASSERT_GT(top, 0);
+    text.insert(top + 1, R"(<property name="morvaneFontRule"><string>width</string></property>)");
+    const UiRun width = RunUi({Write(name, text), "--check-fit"});
+    EXPECT_EQ(width.status, width.out.isEmpty() ? 0 : 1);
+    clipped_by_width += !width.out.isEmpty();
+  }
+  // The MDI example's subwindows keep their design fonts: nothing of it grows to be clipped.
+  EXPECT_GE(clipped_by_width, forms.size() - 1);
+}
+
 // A window system that gives the window another size than the one asked for, for reasons of its
 // own (Qt's offscreen platform keeps a window at least 104 pixels wide, which the window's own
 // minimum does not say), is taken at its word as soon as it has answered, without waiting out

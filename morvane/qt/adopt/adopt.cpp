@@ -25,6 +25,7 @@
 #include "morvane/host/member_access.h"
 #include "morvane/host/screen.h"
 #include "morvane/qt/adopt/adopted_view.h"
+#include "morvane/qt/adopt/context_menus.h"
 #include "morvane/qt/adopt/form_of.h"
 #include "morvane/qt/adopt/tags.h"
 #include "morvane/qt/adopt/widget_tree.h"
@@ -171,6 +172,8 @@ class AdoptedFormPrivate : public QObject {
   // with what it would be and what is done instead (`instead`) when not; true until recorded.
   bool ZoomFits(qreal zoom, const char* instead) const;
   void FormPropertyChanged(const QByteArray& name);
+  // A pass at the window's size now, after a change of what the scaler scales by.
+  void Rescale();
   // Under a ResizeAll that is not 0 every widget follows, whatever its tag says of resizing: a
   // tag that holds "NoResize" cannot act, which is said once, with the widgets and the remedy.
   void SayIdleNoResize();
@@ -183,6 +186,10 @@ class AdoptedFormPrivate : public QObject {
 
   static AdoptedForm* Adopt(QWidget& window, qreal zoom, qreal min_font_points);
   static AdoptedFormPrivate& Of(const AdoptedForm& a) { return *a.d; }
+  // Null once the handle is being deleted.
+  static const AdoptedFormPrivate* Find(const AdoptedForm& a) { return a.d; }
+  // The ratio of the fonts of the innermost form, this one or a subwindow's, that `w` is in.
+  double FontRatioOf(const QWidget& w) const;
 
   // While one lives, the passes that run make one: `scaled` (and `restored`, for a restore) is
   // sent once, when the outermost ends. It also keeps the handle's deletion from taking this
@@ -315,6 +322,7 @@ void AdoptedFormPrivate::Build(QWidget& window, bool subwindow) {
   // A program's window fits its texts unless it says otherwise: its layout was made for one
   // size, and text that outgrows a box there is clipped.
   form_->scaling().font_rule = FontRuleOf(identity, host::FontRule::kFit);
+  form_->scaling().keep_aspect = KeepAspectOf(identity);
   front_end.set_own_view(*form_, true);
   form_->set_on_resize([this](host::Form& f) {
     if (stopped_) return;
@@ -476,6 +484,18 @@ void AdoptedFormPrivate::Restore() {
   }
 }
 
+void AdoptedFormPrivate::Rescale() {
+  if (stopped_ || !view_ || !form_->loaded() || !form_->visible() || status_ != Status::Following) {
+    return;
+  }
+  Pass pass(*this);
+  host::Form& f = *form_;
+  view_->UserAction([&] {
+    host::TheRuntime().RaiseEvent([&] { modMorvane::ResizeForm(f, view_->resize_all()); });
+  });
+  if (f.window_state() != host::kMinimized) scaled_ = true;
+}
+
 void AdoptedFormPrivate::Signal() {
   const bool scaled = std::exchange(scaled_, false);
   const bool restored = std::exchange(restored_, false);
@@ -486,6 +506,8 @@ void AdoptedFormPrivate::Signal() {
       if (r->width > 0) x = *host::GetNumber(form_.get(), host::Member::kWidth) / r->width;
       if (r->height > 0) y = *host::GetNumber(form_.get(), host::Member::kHeight) / r->height;
     }
+    // A window that keeps its aspect has its widgets at the smaller ratio both ways.
+    if (form_->scaling().keep_aspect) x = y = std::min(x, y);
     emit owner_->scaled(x, y);
   }
   if (restored && owner_) emit owner_->restored();
@@ -511,8 +533,19 @@ void AdoptedFormPrivate::SayIdleNoResize() {
 
 void AdoptedFormPrivate::FormPropertyChanged(const QByteArray& name) {
   if (name == kResizeAllProperty && status_ == Status::Following) SayIdleNoResize();
-  if (!owner_) return;
   Pass pass(*this);
+  bool rule_changed = false;
+  if (name == kFontRuleProperty && form_ && view_ && view_->identity()) {
+    const host::FontRule rule = FontRuleOf(*view_->identity(), host::FontRule::kFit);
+    if (rule != form_->scaling().font_rule) {
+      form_->scaling().font_rule = rule;
+      rule_changed = true;
+      Rescale();
+    }
+  }
+  if (!owner_) return;
+  if (rule_changed) emit owner_->fontRuleChanged(owner_->fontRule());
+  if (!owner_) return;
   if (name == kTagProperty) emit owner_->tagChanged(owner_->tag());
   if (owner_ && name == kResizeAllProperty) emit owner_->resizeAllChanged(owner_->resizeAll());
 }
@@ -578,6 +611,31 @@ void AdoptedFormPrivate::AdoptSubwindow(QMdiSubWindow& sub) {
                   [raw](const std::unique_ptr<AdoptedFormPrivate>& c) { return c.get() == raw; });
   });
 }
+
+double AdoptedFormPrivate::FontRatioOf(const QWidget& w) const {
+  for (const auto& c : children_) {
+    for (const QWidget* at = &w; at; at = at->parentWidget()) {
+      if (at == c->window_) return c->FontRatioOf(w);
+    }
+  }
+  return stopped_ || !view_ ? 0 : view_->form_font_ratio();
+}
+
+namespace {
+
+// The ratio of the fonts of the innermost adopted window that `w` is in (through the windows
+// that parents make of menus), or 0.
+double FontRatioOfWindowAt(const QWidget& w) {
+  for (const QWidget* at = &w; at; at = at->parentWidget()) {
+    if (auto* form = at->findChild<AdoptedForm*>(QString(), Qt::FindDirectChildrenOnly)) {
+      const AdoptedFormPrivate* p = AdoptedFormPrivate::Find(*form);
+      return p ? p->FontRatioOf(w) : 0;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
 
 bool AdoptedFormPrivate::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::ChildPolished && area_ && o == area_->viewport() && !stopped_) {
@@ -666,6 +724,18 @@ QString AdoptedForm::tag() const {
   return d->form_ ? ToQString(d->form_->tag()) : QString();
 }
 
+FontRule AdoptedForm::fontRule() const {
+  if (!d->form_) return FontRule::Fit;
+  switch (d->form_->scaling().font_rule) {
+    case host::FontRule::kWidth:
+      return FontRule::Width;
+    case host::FontRule::kSmaller:
+      return FontRule::Smaller;
+    default:
+      return FontRule::Fit;
+  }
+}
+
 bool AdoptedForm::adoptWidget(QWidget* child) {
   return child && d->AdoptChild(*child);
 }
@@ -684,6 +754,10 @@ void AdoptedForm::setResizeAll(int resizeAll) {
 
 void AdoptedForm::setTag(const QString& tag) {
   if (QWidget* w = d->view_ ? d->view_->identity() : nullptr) qt::setTag(w, tag);
+}
+
+void AdoptedForm::setFontRule(FontRule rule) {
+  if (QWidget* w = d->view_ ? d->view_->identity() : nullptr) qt::setFontRule(w, rule);
 }
 
 AdoptedForm* adopt(QWidget* window, const AdoptOptions& options) {
@@ -722,6 +796,9 @@ AdoptedForm* adopt(QWidget* window, const AdoptOptions& options) {
   if (options.hasResizeAll()) setResizeAll(window, options.resizeAll());
   if (options.hasFontRule()) setFontRule(window, options.fontRule());
   if (options.zoomKeys()) window->setProperty(kZoomKeysProperty, true);
+  if (options.keepAspect()) window->setProperty(kKeepAspectProperty, true);
+  // Before the window's widgets are looked at: a menu polished meanwhile is followed too.
+  FollowMenusMadeOnTheFly(&FontRatioOfWindowAt);
   const qreal floor = options.minimumFontSize();
   AdoptedForm* adopted =
       AdoptedFormPrivate::Adopt(*window, zoom, std::isfinite(floor) && floor > 0 ? floor : 0);

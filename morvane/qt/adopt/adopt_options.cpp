@@ -14,6 +14,7 @@ class AdoptOptionsPrivate : public QSharedData {
   FontRule font_rule = FontRule::Fit;
   qreal min_font_points = 0;
   bool zoom_keys = false;
+  bool keep_aspect = false;
 };
 
 AdoptOptions::AdoptOptions() : d(new AdoptOptionsPrivate) {}
@@ -87,6 +88,15 @@ bool AdoptOptions::zoomKeys() const {
 
 AdoptOptions& AdoptOptions::setZoomKeys(bool on) {
   d->zoom_keys = on;
+  return *this;
+}
+
+bool AdoptOptions::keepAspect() const {
+  return d->keep_aspect;
+}
+
+AdoptOptions& AdoptOptions::setKeepAspect(bool on) {
+  d->keep_aspect = on;
   return *this;
 }
 

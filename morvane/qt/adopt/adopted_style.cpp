@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -35,6 +36,7 @@ double AdoptedStyle::ratio(const QWidget* w) const {
 int AdoptedStyle::pixelMetric(PixelMetric m, const QStyleOption* option, const QWidget* w) const {
   // The application's own figures, which the widget had before it was given this style.
   const int base = QApplication::style()->pixelMetric(m, option, w);
+  if (plain_) return base;
   switch (m) {
     case PM_IndicatorWidth:
     case PM_IndicatorHeight:
@@ -53,6 +55,35 @@ int AdoptedStyle::pixelMetric(PixelMetric m, const QStyleOption* option, const Q
     default:
       return base;
   }
+}
+
+QRect AdoptedStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex* option,
+                                   SubControl sc, const QWidget* w) const {
+  return arrows_.SubControlRect(*this, cc, option, sc, w, plain_ ? 1 : ratio(w));
+}
+
+QSize AdoptedStyle::sizeFromContents(ContentsType ct, const QStyleOption* option, const QSize& size,
+                                     const QWidget* w) const {
+  if (!GrownArrows::Grows(ct) || plain_ || ratio(w) == 1) {
+    return QProxyStyle::sizeFromContents(ct, option, size, w);
+  }
+  // The style's size around the contents with its own metrics (a combo box's counts a scroll
+  // bar's width), and the arrows' growth beside.
+  plain_ = true;
+  QSize s = QProxyStyle::sizeFromContents(ct, option, size, w);
+  plain_ = false;
+  s.rwidth() += arrows_.ContentsGrowth(*this, ct, option, w, ratio(w));
+  return s;
+}
+
+void AdoptedStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex* option,
+                                      QPainter* p, const QWidget* w) const {
+  arrows_.DrawComplexControl(*this, cc, option, p, w, ratio(w));
+}
+
+void AdoptedStyle::drawPrimitive(PrimitiveElement e, const QStyleOption* option, QPainter* p,
+                                 const QWidget* w) const {
+  arrows_.DrawPrimitive(*this, e, option, p, w, ratio(w));
 }
 
 }  // namespace morvane::qt

@@ -7,6 +7,8 @@
 #include <QProxyStyle>
 #include <unordered_map>
 
+#include "morvane/qt/grown_arrows.h"
+
 namespace morvane::qt {
 
 class AdoptedStyle final : public QProxyStyle {
@@ -21,10 +23,25 @@ class AdoptedStyle final : public QProxyStyle {
   void forget(const QWidget* w) { ratios_.erase(w); }
 
   int pixelMetric(PixelMetric m, const QStyleOption* option, const QWidget* w) const override;
+  // The buttons of a spin box and the arrow of a combo box are wider by the factor, at the
+  // expense of the field beside them; the widget's size from its contents makes room for that.
+  QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* option, SubControl sc,
+                       const QWidget* w) const override;
+  QSize sizeFromContents(ContentsType ct, const QStyleOption* option, const QSize& size,
+                         const QWidget* w) const override;
+  // Their arrows, and a tool button's menu arrow, are drawn larger by the factor.
+  void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* option, QPainter* p,
+                          const QWidget* w) const override;
+  void drawPrimitive(PrimitiveElement e, const QStyleOption* option, QPainter* p,
+                     const QWidget* w) const override;
 
  private:
   explicit AdoptedStyle(QStyle* base) : QProxyStyle(base) {}
+
   std::unordered_map<const QWidget*, double> ratios_;
+  GrownArrows arrows_;
+  // While the style's own size from contents is asked: the metrics unscaled.
+  mutable bool plain_ = false;
 };
 
 }  // namespace morvane::qt

@@ -53,6 +53,9 @@ class AdoptedView final : public QObject, public FormView {
   // The widget that shows `c`, or null (none, or gone).
   QWidget* WidgetOf(const host::Control& c) const;
 
+  // The ratio of the form's font now to its font when it was adopted, which the fonts of what is
+  // no control of it (a menu made when it is asked for) follow.
+  double form_font_ratio() const { return FormRatios().font; }
   // The form's ResizeAll, from the window's property.
   int32_t resize_all() const { return resize_all_; }
   // The form's outer size when it was recorded, against which the followers of a control whose

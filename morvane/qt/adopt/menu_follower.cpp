@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "morvane/qt/adopt/context_menus.h"
 #include "morvane/qt/adopt/follower_kinds.h"
 
 namespace morvane::qt {
@@ -19,7 +20,10 @@ namespace {
 class MenuFollower final : public Follower {
  public:
   explicit MenuFollower(std::vector<QMenu*> menus) {
-    for (QMenu* m : menus) menus_.emplace_back(m, m->font());
+    for (QMenu* m : menus) {
+      MarkFollowedMenu(*m);
+      menus_.emplace_back(m, m->font());
+    }
   }
 
   void AfterGeometry(QWidget&, const FollowRatios& r) override {
@@ -27,12 +31,7 @@ class MenuFollower final : public Follower {
     ratio_ = r.font;
     for (auto& [menu, design] : menus_) {
       if (!menu) continue;
-      QFont f = design;
-      if (design.pixelSize() > 0) {
-        f.setPixelSize(std::max(1, static_cast<int>(std::lround(design.pixelSize() * ratio_))));
-      } else {
-        f.setPointSizeF(std::max(1.0, design.pointSizeF() * ratio_));
-      }
+      const QFont f = ScaledMenuFont(design, ratio_);
       if (menu->font() != f) menu->setFont(f);
     }
   }

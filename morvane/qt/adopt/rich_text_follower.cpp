@@ -1,40 +1,11 @@
 #include <QLabel>
-#include <QRegularExpression>
 #include <cmath>
 
 #include "morvane/qt/adopt/follower_kinds.h"
+#include "morvane/qt/label_markup.h"
 
 namespace morvane::qt {
 namespace {
-
-// A font size in a label's markup, in points or pixels: `font-size:11pt` in a style attribute.
-const QRegularExpression& FontSizes() {
-  static const QRegularExpression sizes(R"((font-size\s*:\s*)([0-9]*\.?[0-9]+)(\s*)(pt|px)\b)",
-                                        QRegularExpression::CaseInsensitiveOption);
-  return sizes;
-}
-
-bool IsRich(const QLabel& l) {
-  return l.textFormat() == Qt::RichText ||
-         (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(l.text()));
-}
-
-// The font sizes of `markup` times `ratio`: points to two decimals, pixels whole and at least 1.
-QString Scaled(const QString& markup, double ratio) {
-  QString out;
-  qsizetype at = 0;
-  for (QRegularExpressionMatchIterator it = FontSizes().globalMatch(markup); it.hasNext();) {
-    const QRegularExpressionMatch m = it.next();
-    out += QStringView(markup).mid(at, m.capturedStart(2) - at);
-    const double size = m.captured(2).toDouble() * ratio;
-    const bool pixels = m.captured(4).compare(u"px", Qt::CaseInsensitive) == 0;
-    out += pixels ? QString::number(std::max(1L, std::lround(size)))
-                  : QString::number(std::round(size * 100) / 100, 'g', 8);
-    at = m.capturedEnd(2);
-  }
-  out += QStringView(markup).mid(at);
-  return out;
-}
 
 // The sizes that a label's rich text gives its own spans, which the label's font does not reach:
 // they follow the label's font. The program's text is the record; a text the program sets later
@@ -52,7 +23,7 @@ class RichTextFollower final : public Follower {
     }
     if (!(r.font > 0) || !std::isfinite(r.font) || r.font == ratio_) return;
     ratio_ = r.font;
-    const QString scaled = ratio_ == 1 ? record_ : Scaled(record_, ratio_);
+    const QString scaled = ratio_ == 1 ? record_ : WithFontSizesScaled(record_, ratio_);
     if (scaled == put_) return;
     label.setText(scaled);
     put_ = scaled;
@@ -68,7 +39,7 @@ class RichTextFollower final : public Follower {
 
 std::unique_ptr<Follower> MakeRichTextFollower(QWidget& w) {
   auto* label = qobject_cast<QLabel*>(&w);
-  if (!label || !IsRich(*label) || !FontSizes().match(label->text()).hasMatch()) return nullptr;
+  if (!label || !ShowsRichText(*label) || !HasFontSizes(label->text())) return nullptr;
   return std::make_unique<RichTextFollower>(label->text());
 }
 

@@ -38,6 +38,10 @@ host::FontRule FontRuleOf(const QObject& o, host::FontRule fallback) {
   return fallback;
 }
 
+bool KeepAspectOf(const QObject& o) {
+  return o.property(kKeepAspectProperty).toBool();
+}
+
 void setTag(QWidget* widget, const QString& tag) {
   if (widget) widget->setProperty(kTagProperty, tag);
 }

@@ -22,4 +22,8 @@ int32_t ResizeAllOf(const QObject& o);
 // warning.
 host::FontRule FontRuleOf(const QObject& o, host::FontRule fallback);
 
+// Whether a window keeps its design's aspect: its boolean property "morvaneKeepAspect", false
+// without one.
+bool KeepAspectOf(const QObject& o);
+
 }  // namespace morvane::qt

@@ -2,11 +2,13 @@
 
 #include <QLineEdit>
 
+#include "morvane/qt/indicator_style.h"
 #include "morvane/qt/qt_text.h"
 
 namespace morvane::qt {
 
 ComboBoxView::ComboBoxView(ControlViewHost& owner, host::ComboBox& combo) : combo_(combo) {
+  setStyle(IndicatorStyle::Get());  // the arrow grows with the font
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   connect(this, &QComboBox::activated, this, [&owner, &combo](int i) {
