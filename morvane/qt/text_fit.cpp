@@ -16,11 +16,37 @@ QFont AtPixelHeight(QFont font, int px) {
   return font;
 }
 
+namespace {
+
+// How much larger the widget's font is than the model's: 1, but for a font that a style sheet
+// gives (10pt), which the model holds at the nearest whole pixel (9.75pt) and which the sheet
+// then scales from its own size, as much as the model's font scales.
+double ShownOverModel(const QFont& shown, const host::Font& model) {
+  double ratio = 1;
+  if (shown.pixelSize() > 0) {
+    if (model.pixel_height() > 0)
+      ratio = static_cast<double>(shown.pixelSize()) / model.pixel_height();
+  } else if (shown.pointSizeF() > 0 && model.size_points() > 0) {
+    ratio = shown.pointSizeF() / model.size_points();
+  }
+  return std::isfinite(ratio) && ratio > 0 ? ratio : 1;
+}
+
+}  // namespace
+
 TextRoom TextFitter::Need(Kept& k, const QWidget& w, int px, int box_width) {
   for (const Measured& m : k.measured) {
     if (m.px == px && (m.box_width < 0 || m.box_width == box_width)) return m.room;
   }
-  const TextRoom room = RoomForText(w, AtPixelHeight(w.font(), px), box_width);
+  QFont font = AtPixelHeight(w.font(), px);
+  if (k.shown != 1) {
+    if (font.pixelSize() > 0) {
+      font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * k.shown))));
+    } else {
+      font.setPointSizeF(font.pointSizeF() * k.shown);
+    }
+  }
+  const TextRoom room = RoomForText(w, font, box_width);
   Measured made{px, room.wraps ? box_width : -1, room};
   if (k.measured.size() < kKept) {
     k.measured.push_back(made);
@@ -37,8 +63,11 @@ double TextFitter::FittingRatio(size_t i, const QWidget& w, const host::Font& mo
   if (kept_.size() <= i) kept_.resize(i + 1);
   Kept& k = kept_[i];
   const QString text = MeasuredText(w);
-  if (text != k.text) {
+  // The model's pixel heights are measured at the widget's proportion to them.
+  const double shown = ShownOverModel(w.font(), model);
+  if (text != k.text || std::abs(shown - k.shown) > 1e-3) {
     k.text = text;
+    k.shown = shown;
     k.measured.clear();
     k.next = 0;
   }

@@ -35,6 +35,7 @@ class TextFitter {
   };
   struct Kept {
     QString text;
+    double shown = 1;  // the widget's font over the model's, which what is measured is taken at
     std::vector<Measured> measured;  // the latest few
     size_t next = 0;
   };

@@ -520,6 +520,16 @@ TEST_F(AdoptTest, ContextMenusMadeOnTheFlyFollowTheWindowsFonts) {
         << w->parentWidget()->objectName().toStdString();
   }
   EXPECT_EQ(Pixels(ContextMenuFont(*plain_edit)), design);
+  // A menu without a parent shown outside a context-menu event: the active window's.
+  for (QDialog* active : {&dialog, &plain}) {
+    active->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(active));
+    QMenu loose;
+    loose.addAction("Paste");
+    loose.popup(active->mapToGlobal(QPoint(20, 20)));
+    EXPECT_NEAR(Pixels(loose.font()), active == &dialog ? 2 * design : design, 1);
+    loose.close();
+  }
   adopted->restoreOriginalSize();
   Settle();
   for (QWidget* w : menus_of) EXPECT_EQ(Pixels(ContextMenuFont(*w)), design);

@@ -212,6 +212,40 @@ TEST_F(TextFitTest, UnderFitARichLabelThatFittedKeepsItsText) {
   }
 }
 
+// A font that a style sheet gives (10pt, which the model holds at the nearest whole pixel, 9.75pt)
+// grows from its own size: fit measures it there, and a text that fitted keeps fitting.
+TEST_F(TextFitTest, UnderFitATextSizedByAStyleSheetKeepsFitting) {
+  auto dialog = std::make_unique<QDialog>();
+  dialog->setObjectName("SheetDialog");
+  dialog->resize(220, 80);
+  const struct {
+    const char* name;
+    const char* sheet;
+  } kLabels[] = {{"points", "font: 10pt;"}, {"boldPoints", "QLabel { font: bold 11pt; }"}};
+  int y = 10;
+  for (const auto& k : kLabels) {
+    auto* l = Make<QLabel>(dialog.get(), k.name, {});
+    l->setText("Remote address:");
+    l->setStyleSheet(k.sheet);
+    l->ensurePolished();
+    l->setGeometry(QRect({10, y}, l->sizeHint()));
+    y += 30;
+  }
+  AdoptedForm* adopted = adopt(dialog.get());
+  ShowAndSettle(*dialog);
+  ASSERT_EQ(adopted->status(), AdoptedForm::Status::Following);
+  const QSize design = dialog->size();
+  for (double r : {1.15, 1.3, 1.55, 1.8, 2.0, 2.3, 2.7, 3.0}) {
+    SCOPED_TRACE(r);
+    dialog->resize(design * r);
+    Settle();
+    for (const QLabel* l : dialog->findChildren<QLabel*>()) {
+      EXPECT_LE(l->sizeHint().width(), l->width()) << l->objectName().toStdString();
+      EXPECT_LE(l->sizeHint().height(), l->height()) << l->objectName().toStdString();
+    }
+  }
+}
+
 // A text on a page not shown (of tabs, of a stack, of a tool box, on a page of tabs inside it)
 // is what the user reads on turning to that page: the check measures it there, as it does the
 // shown page's, and leaves each holder showing the page it showed. A widget hidden for a reason
