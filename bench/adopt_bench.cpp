@@ -38,7 +38,9 @@ void BM_AdoptedAgainstHandWritten(benchmark::State& state) {
   QWidget window;
   window.setObjectName("AdoptedBench");
   const WidgetForm built = BuildWidgetForm(window, n);
-  qt::AdoptedForm* adopted = qt::adopt(&window);
+  // The width rule, as the hand-written code's fonts follow the width.
+  qt::AdoptedForm* adopted =
+      qt::adopt(&window, qt::AdoptOptions().setFontRule(qt::FontRule::Width));
   HandScaledWindow hand(n);
   window.show();
   hand.show();
@@ -113,7 +115,8 @@ qt::AdoptedForm* AdoptWithFontsFixed(benchmark::State& state, QWidget& window,
                                      const WidgetForm& built) {
   qt::setTag(&window, "NoFontResize");
   for (QWidget* w : built.widgets) qt::setTag(w, "NoFontResize");
-  qt::AdoptedForm* adopted = qt::adopt(&window);
+  qt::AdoptedForm* adopted =
+      qt::adopt(&window, qt::AdoptOptions().setFontRule(qt::FontRule::Width));
   window.show();
   for (int i = 0; i < 100 && adopted->status() == qt::AdoptedForm::Status::Waiting; ++i) Settle();
   if (adopted->status() != qt::AdoptedForm::Status::Following) {

@@ -34,6 +34,7 @@ class TargetReporter : public benchmark::ConsoleReporter {
       f.adopted_over_hand = get("adopted_over_hand");
       f.model_scaler_share = get("model_scaler_share");
       f.fit_over_width = get("fit_over_width");
+      f.grid_over_adopted = get("grid_over_adopted");
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -49,6 +50,8 @@ class TargetReporter : public benchmark::ConsoleReporter {
     const Figures* heap100k = Find("BM_HeapPerControl/controls:100000/iterations:1");
     const Figures* adopted = Find("BM_AdoptedAgainstHandWritten/widgets:1000/manual_time");
     const Figures* fit = Find("BM_FitAgainstWidth/widgets:1000/manual_time");
+    const Figures* fixed = Find("BM_AdoptedFontsFixedAgainstHandWritten/widgets:1000/manual_time");
+    const Figures* grid = Find("BM_GridLayoutAgainstAdopted/widgets:1000/manual_time");
     if (scale10k) {
       Line("scaling pass, 10,000 controls, ns per control", scale10k->per_control * 1e9, 100.0);
       Line("allocations per pass, 10,000 controls", scale10k->allocs, 0.0);
@@ -84,8 +87,15 @@ class TargetReporter : public benchmark::ConsoleReporter {
            1.5);
     }
     if (adopted) {
-      Line("adopted resize / hand-written, 1,000 widgets", adopted->adopted_over_hand, 1.1);
+      Line("adopted resize / hand-written, 1,000 widgets", adopted->adopted_over_hand, 1.05);
       Line("model and scaler / adopted resize, 1,000 widgets", adopted->model_scaler_share, 0.05);
+    }
+    if (fixed) {
+      Line("adopted, fonts fixed / hand-written, 1,000", fixed->adopted_over_hand, 1.05);
+    }
+    if (grid) {
+      std::printf("  %-52s %12.3f  (no target)\n", "QGridLayout / adopted with fonts fixed, 1,000",
+                  grid->grid_over_adopted);
     }
     if (fit) Line("adopted resize, fit rule / width rule, 1,000", fit->fit_over_width, 1.1);
   }
@@ -95,7 +105,7 @@ class TargetReporter : public benchmark::ConsoleReporter {
     double seconds_per_pass = 0, per_control = 0, allocs = 0, exceptions = 0;
     double heap_per_control = 0;
     double adopted_over_hand = 0, model_scaler_share = 0;
-    double fit_over_width = 0;
+    double fit_over_width = 0, grid_over_adopted = 0;
   };
   const Figures* Find(const std::string& name) const {
     auto it = figures_.find(name);

@@ -164,7 +164,9 @@ HandScaledWindow::HandScaledWindow(int n, bool fonts)
     if (it == fonts_.end()) {
       it = fonts_.insert(fonts_.end(), {f, f.pointSizeF() * logicalDpiY() / 72.0, f});
     }
-    records_.push_back({w, w->geometry(), static_cast<size_t>(it - fonts_.begin())});
+    const auto* frame = qobject_cast<const QFrame*>(w);
+    const bool line = frame && frame->frameShape() == QFrame::HLine;
+    records_.push_back({w, w->geometry(), static_cast<size_t>(it - fonts_.begin()), line});
   }
 }
 
@@ -178,6 +180,12 @@ void HandScaledWindow::resizeEvent(QResizeEvent*) {
     }
   }
   for (const Record& r : records_) {
+    if (r.line) {
+      const int middle = qRound((r.box.y() + r.box.height() / 2) * ry);
+      r.widget->setGeometry(qRound(r.box.x() * rx), middle - r.box.height() / 2,
+                            qRound(r.box.width() * rx), r.box.height());
+      continue;
+    }
     r.widget->setGeometry(qRound(r.box.x() * rx), qRound(r.box.y() * ry),
                           qRound(r.box.width() * rx), qRound(r.box.height() * ry));
     if (fonts_follow_) r.widget->setFont(fonts_[r.font].scaled);

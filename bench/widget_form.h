@@ -50,6 +50,7 @@ class HandScaledWindow : public QWidget {
     QWidget* widget;
     QRect box;
     size_t font;  // into fonts_
+    bool line;    // a horizontal line, which keeps its thickness about its scaled middle
   };
   struct DesignFont {
     QFont font;

@@ -21,13 +21,15 @@ install_deps() {
   # imagemagick: morvane-ui tried on a virtual X server with a window manager. abigail-tools and xz-utils:
   # the shared libraries' binary interface compared with its record (abidw, abidiff; the record
   # is compressed). doxygen: the API reference, made from the installed headers.
+  # x11-utils (xwininfo): the frame that the window manager puts around the demonstration's
+  # window on the virtual X server.
   # python3-pyqt6, pyqt6-dev, sip-tools, python3-pyqtbuild and python3-dev: the Python module for
   # PyQt6, built by sip-build against PyQt6's own bindings; pyqt6-dev-tools (PyQt6.uic) and
   # python3-pytest: its tests, which load Designer files from Python.
   local test_extra=(clang libclang-rt-dev clang-format locales pkgconf binutils
                     xvfb openbox xdotool wmctrl imagemagick python3-pyqt6 pyqt6-dev pyqt6-dev-tools
                     sip-tools python3-pyqtbuild python3-dev python3-pytest abigail-tools xz-utils
-                    doxygen "${package[@]}")
+                    doxygen x11-utils "${package[@]}")
   local demo_extra=()
   # A virtual X server, for measuring the demonstration where there is no display.
   local display_extra=(xvfb)
@@ -88,6 +90,7 @@ install_deps() {
     [openbox]=/usr/bin/openbox
     [xdotool]=/usr/bin/xdotool
     [wmctrl]=/usr/bin/wmctrl
+    [x11-utils]=/usr/bin/xwininfo
     [imagemagick]='/usr/bin/import-im*'
     [python3-pyqt6]=/usr/lib/python3/dist-packages/PyQt6/QtWidgets.abi3.so
     [pyqt6-dev]=/usr/lib/python3/dist-packages/PyQt6/bindings/QtWidgets/QtWidgetsmod.sip

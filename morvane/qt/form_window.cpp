@@ -386,8 +386,18 @@ void FormWindow::ApplySizeLimits() {
   }
   if (minimumSize() == min && maximumSize() == max) return;
   ApplyingModel applying(*this);
+  const bool was_fixed = minimumSize() == maximumSize();
   setMinimumSize(min);
   setMaximumSize(max);
+  if (was_fixed && min != max && isWindow() && isVisible() && !(windowState() & kStates)) {
+    // A window manager may build the frame of a window that cannot be resized without its border
+    // for resizing (Openbox does, when it brings such a window back from minimised with the modal
+    // one), and does not build it again when the limits are lifted, only when the window is next
+    // moved or resized. A move by a pixel and back has it build the frame of a sizable window.
+    const QPoint at = pos();
+    move(at + QPoint(1, 0));
+    move(at);
+  }
 }
 
 bool FormWindow::event(QEvent* e) {

@@ -1,7 +1,10 @@
 #include "morvane/qt/front_end.h"
 
+#include <QBackingStore>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QWidget>
 
 #include "morvane/host/control.h"
 #include "morvane/qt/form_view.h"
@@ -99,10 +102,22 @@ void FrontEnd::Changed(host::Object& o, host::Member m) {
 
 void FrontEnd::Refreshed(host::Form& f) {
   // A scaling pass ends so: the widgets take their new places all at once.
-  if (FormView* v = view(f)) {
-    v->ApplyPending();
-    if (QWidget* w = v->window()) w->update();
-  }
+  FormView* v = view(f);
+  if (!v) return;
+  const QPointer<QWidget> w = v->window();
+  // A window resized since it was last painted is painted whole, and Qt then drops every region
+  // it marked meanwhile. Marking them is not free: every widget moved adds its old and new boxes
+  // to a region of the window that grows with each one, which costs more than the scaler's pass
+  // and the widgets' own work together. So, in that case only, the window takes no updates while
+  // its widgets move (what it would have painted is all painted anyway); elsewhere a pass that
+  // moved a few widgets keeps Qt's own account of what to paint again.
+  const QBackingStore* store =
+      w && w->isWindow() && w->isVisible() && w->updatesEnabled() ? w->backingStore() : nullptr;
+  const bool paused = store && store->size() != w->size();
+  if (paused) w->setUpdatesEnabled(false);
+  v->ApplyPending();
+  if (paused && w) w->setUpdatesEnabled(true);
+  if (w) w->update();
 }
 
 }  // namespace morvane::qt

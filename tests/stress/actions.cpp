@@ -33,6 +33,9 @@ Instance& Actions::NewInstance(size_t plan) {
   } else {
     f = host::MakeRef<host::Form>(p.design);
   }
+  // Every third plan's forms keep their design's aspect, drawing nothing from the entropy, so
+  // that a seed runs the same steps as before.
+  f->scaling().keep_aspect = plan % 3 == 2;
   // The handler holds no reference to its form: a form that held itself would never go.
   f->set_on_resize([this, plan](host::Form& form) { OnResize(form, plan); });
   instances_.push_back(Instance{f, plan});

@@ -367,14 +367,19 @@ void Oracle::JudgeError(host::Form& f, ErrNo n, bool restore, bool was_registere
   const int32_t fw = modMorvane::TheModule().FormWidths[slot];
   const int32_t fh = modMorvane::TheModule().FormHeights[slot];
   const double w = ReadNumber(&f, Member::kWidth).value_or(0);
+  // The fonts' ratio: the width's, or the smaller for a form that keeps its aspect.
+  double font_ratio = w / fw;
+  if (f.scaling().keep_aspect) {
+    font_ratio = std::min(font_ratio, ReadNumber(&f, Member::kHeight).value_or(0) / fh);
+  }
   const int32_t state = ReadLong(&f, Member::kWindowState).value_or(0);
   bool allowed = false;
   // The ratios divide by the recorded size.
   if (fw == 0 || fh == 0) allowed |= (n == ErrNo::kDivisionByZero || n == ErrNo::kOverflow);
-  // The form's font may refuse its recorded size times the width ratio.
+  // The form's font may refuse its recorded size times the fonts' ratio.
   if (!Has(ReadText(&f, Member::kTag), "NoFontResize")) {
     const auto& recorded = modMorvane::TheModule().FormFontSizes[slot];
-    const double size = (recorded ? recorded->ToDouble() : 0.0) * (w / fw);
+    const double size = (recorded ? recorded->ToDouble() : 0.0) * font_ratio;
     if (!std::isfinite(size)) {
       allowed |= (n == ErrNo::kOverflow);
     } else {
@@ -460,7 +465,8 @@ void Oracle::BeforePass(host::Form& f) {
 // them, so that a value that depends on another (a list's whole rows on its font, a line's far
 // end on its near one) is asked after what it depends on.
 void Oracle::CheckControl(host::Object* c, int32_t slot, int32_t i, double rx, double ry,
-                          int32_t resize_all, const std::string& where, const char* when) {
+                          int32_t resize_all, const std::string& where, const char* when,
+                          const Shift& shift) {
   using namespace modMorvane;
   if (!ReadLong(c, Member::kLeft) && !ReadLong(c, Member::kX1)) return;  // no position
   // A Tag that cannot be read fails the pass's tests, and a failed test runs what it guards.
@@ -481,9 +487,20 @@ void Oracle::CheckControl(host::Object* c, int32_t slot, int32_t i, double rx, d
   const double left = *TheModule().CtlLeft.At(slot, i), top = *TheModule().CtlTop.At(slot, i);
   const double width = *TheModule().CtlWidth.At(slot, i),
                height = *TheModule().CtlHeight.At(slot, i);
+  // On a form that keeps its aspect, a control placed on the form itself (its Container reads as
+  // the form) is moved by the centring; one in a container, or whose Container cannot be read,
+  // is not.
+  double dx = 0, dy = 0;
+  if ((shift.x != 0 || shift.y != 0) && ReadObject(c, Member::kContainer).get() == shift.form) {
+    dx = shift.x;
+    dy = shift.y;
+  }
+  const auto at = [](double cell, double ratio, double by) {
+    return by == 0 ? cell * ratio : cell * ratio + by;
+  };
   if (host::IsLine(c)) {
-    ExpectHolds(c, Member::kX1, Value(left * rx), where, when);
-    ExpectHolds(c, Member::kY1, Value(top * ry), where, when);
+    ExpectHolds(c, Member::kX1, Value(at(left, rx, dx)), where, when);
+    ExpectHolds(c, Member::kY1, Value(at(top, ry, dy)), where, when);
     if (const auto x1 = ReadNumber(c, Member::kX1))
       ExpectHolds(c, Member::kX2, Value(*x1 + width * rx), where, when);
     if (const auto y1 = ReadNumber(c, Member::kY1))
@@ -513,13 +530,13 @@ void Oracle::CheckControl(host::Object* c, int32_t slot, int32_t i, double rx, d
     // position of it (less than half a pixel, recorded from another control at this position of
     // Controls that kept its twips), and then the last pass set it again.
     if (now && *now >= 0 && rx > 0) {
-      ExpectHolds(c, Member::kLeft, Value(left * rx), where, when);
+      ExpectHolds(c, Member::kLeft, Value(at(left, rx, dx)), where, when);
     }
   } else if (was || (now && *now >= 0)) {
     // At 0 or more before, or now: the pass set it (a kept negative Left would still be one).
-    ExpectHolds(c, Member::kLeft, Value(left * rx), where, when);
+    ExpectHolds(c, Member::kLeft, Value(at(left, rx, dx)), where, when);
   }
-  ExpectHolds(c, Member::kTop, Value(top * ry), where, when);
+  ExpectHolds(c, Member::kTop, Value(at(top, ry, dy)), where, when);
 }
 
 void Oracle::CheckLayout(host::Form& f, int32_t slot, int32_t resize_all, bool form_font,
@@ -527,8 +544,23 @@ void Oracle::CheckLayout(host::Form& f, int32_t slot, int32_t resize_all, bool f
   using namespace modMorvane;
   const auto w = ReadNumber(&f, Member::kWidth), h = ReadNumber(&f, Member::kHeight);
   if (!w || !h || TheModule().FormWidths[slot] == 0 || TheModule().FormHeights[slot] == 0) return;
-  const double rx = *w / static_cast<double>(TheModule().FormWidths[slot]);
-  const double ry = *h / static_cast<double>(TheModule().FormHeights[slot]);
+  double rx = *w / static_cast<double>(TheModule().FormWidths[slot]);
+  double ry = *h / static_cast<double>(TheModule().FormHeights[slot]);
+  // A form that keeps its aspect: the smaller ratio both ways, and the layout centred in the
+  // client area (ScaleWidth, ScaleHeight) by half the room it leaves there, if a twip or more.
+  Shift shift;
+  if (f.scaling().keep_aspect) {
+    rx = ry = std::min(rx, ry);
+    shift.form = &f;
+    const auto half_room = [&f, r = rx](Member outer, Member client, int32_t recorded) {
+      const auto o = ReadNumber(&f, outer), c = ReadNumber(&f, client);
+      if (!o || !c) return 0.0;
+      const double room = *c - (recorded - (*o - *c)) * r;
+      return room >= 1 ? room / 2 : 0.0;
+    };
+    shift.x = half_room(Member::kWidth, Member::kScaleWidth, TheModule().FormWidths[slot]);
+    shift.y = half_room(Member::kHeight, Member::kScaleHeight, TheModule().FormHeights[slot]);
+  }
   const std::string at =
       " at ratios " + Shown(std::optional(rx)) + " x " + Shown(std::optional(ry));
   const std::string when_at = std::string(when) + at;
@@ -562,7 +594,7 @@ void Oracle::CheckLayout(host::Form& f, int32_t slot, int32_t resize_all, bool f
       continue;
     }
     CheckControl(c.get(), slot, i, rx, ry, resize_all, DescribeControl(&f, i, c.get()),
-                 when_at.c_str());
+                 when_at.c_str(), shift);
   }
   before_form_ = nullptr;
   before_.clear();

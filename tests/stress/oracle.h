@@ -88,8 +88,15 @@ class Oracle {
 
   void CheckLayout(host::Form& f, int32_t slot, int32_t resize_all, bool form_font,
                    const char* when);
+  // `shift`: how far a control placed on the form itself stands right and down of where the
+  // ratios put it, when the form keeps its aspect; `form` is that form.
+  struct Shift {
+    host::Object* form = nullptr;
+    double x = 0, y = 0;
+  };
   void CheckControl(host::Object* c, int32_t slot, int32_t i, double rx, double ry,
-                    int32_t resize_all, const std::string& where, const char* when);
+                    int32_t resize_all, const std::string& where, const char* when,
+                    const Shift& shift);
   void CheckUnchanged(host::Object* c, const Before& before, bool geometry, bool font,
                       const std::string& where);
   // `o` already holds what it makes of `v` for `m`: given `v` again, it reads as before. Passes

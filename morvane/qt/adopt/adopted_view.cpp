@@ -1,5 +1,6 @@
 #include "morvane/qt/adopt/adopted_view.h"
 
+#include <QAbstractItemView>
 #include <QDynamicPropertyChangeEvent>
 #include <QEvent>
 #include <QMdiSubWindow>
@@ -106,6 +107,7 @@ void AdoptedView::Show(host::Control& c, const AdoptedWidget& a) {
   }
   d.followers = MakeFollowers(w);
   d.parent = w.parentWidget();
+  d.item_view = qobject_cast<QAbstractItemView*>(&w) != nullptr;
   at_[&w] = &d;
   w.installEventFilter(this);
   connect(&w, &QObject::destroyed, this, [this](QObject* o) { WidgetDestroyed(o); });
@@ -222,6 +224,20 @@ void AdoptedView::ApplyDeferred(ControlWidget& record, uint8_t what) {
     PutOnParts(d, font);
   }
   for (const auto& f : d.followers) f->AfterGeometry(w, r);
+  if (d.item_view) LayOutItemsNow(static_cast<QAbstractItemView&>(w));
+}
+
+void AdoptedView::LayOutItemsNow(QAbstractItemView& view) {
+  // A view whose items a pass changed (their font, the icons' size, the spacing) is laid out by
+  // Qt when it is next painted, and its viewport then asks to be painted again: the window would
+  // be painted twice, the second time for every such view. Laid out now, while the window is
+  // being laid out, the view is painted once. A hidden view is left to be laid out when shown,
+  // as Qt would.
+  if (!view.isVisible()) return;
+  struct Access : QAbstractItemView {
+    using QAbstractItemView::executeDelayedItemsLayout;
+  };
+  (view.*&Access::executeDelayedItemsLayout)();
 }
 
 void AdoptedView::set_recorded_size(int32_t width_px, int32_t height_px) {

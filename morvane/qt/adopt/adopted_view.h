@@ -10,6 +10,7 @@
 // resizes and changes of state, whoever made them, go to the model as the form's.
 #pragma once
 
+#include <QAbstractItemView>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -107,6 +108,7 @@ class AdoptedView final : public QObject, public FormView {
     double points = 0;  // the font's size in the model then
     int design = -1;    // among fonts_: the widget's font then, which the record stands for
     const QWidget* parent = nullptr;  // the widget's parent then
+    bool item_view = false;           // a QAbstractItemView, laid out as soon as it is changed
     std::vector<std::unique_ptr<Follower>> followers;
     // Qt's parts of the widget that draw with its font (widget_tree.h's FontParts). Qt passes a
     // widget's font on to them, but not when a style sheet is in force above it: they are given
@@ -118,6 +120,8 @@ class AdoptedView final : public QObject, public FormView {
     std::vector<std::unique_ptr<Follower>> followers;
   };
   static QRect BoxOf(const Adopted& d);
+  // Lays out a visible item view that is waiting for it (adopted_view.cpp says why).
+  static void LayOutItemsNow(QAbstractItemView& view);
   FollowRatios RatiosOf(const Adopted& d) const;
   // The form's client area and font now against when it was adopted.
   FollowRatios FormRatios() const;
