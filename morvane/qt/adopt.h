@@ -223,8 +223,9 @@ class MORVANE_QT_EXPORT AdoptedForm : public QObject {
   void setFontRule(morvane::qt::FontRule rule);
 
  Q_SIGNALS:
-  /// A scaling pass has put the widgets at `ratioX` and `ratioY` times their recorded boxes:
-  /// once per resize of the window, once per restore, once per setZoom().
+  /// A scaling pass has put the widgets at `ratioX` and `ratioY` times their recorded boxes (the
+  /// smaller ratio both ways for a window that keeps its aspect): once per resize of the window,
+  /// once per restore, once per setZoom().
   void scaled(qreal ratioX, qreal ratioY);
   /// restoreOriginalSize() has put the window back, once per restore.
   void restored();

@@ -7,7 +7,7 @@
 #   demo_x11_minimise_test.sh PROGRAM
 set -euo pipefail
 program=$1
-source "$(dirname "${BASH_SOURCE[0]}")/../ui_tool/x11_test_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../x11_test_session.sh"
 
 env -u XDG_RUNTIME_DIR TMPDIR="$tmp" "$program" >"$tmp/out" 2>"$tmp/err" &
 app_pid=$!

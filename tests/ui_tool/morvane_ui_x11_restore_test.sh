@@ -6,7 +6,7 @@
 #   morvane_ui_x11_restore_test.sh PROGRAM
 set -euo pipefail
 program=$1
-source "$(dirname "${BASH_SOURCE[0]}")/x11_test_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../x11_test_session.sh"
 
 # The client area's place and size, as the X server has them.
 place() { xdotool getwindowgeometry "$wid" | awk '/Position:/ { print $2 } /Geometry:/ { print $2 }' | paste -sd ' '; }

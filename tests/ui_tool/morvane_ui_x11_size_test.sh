@@ -6,7 +6,7 @@
 #   morvane_ui_x11_size_test.sh PROGRAM
 set -euo pipefail
 program=$1
-source "$(dirname "${BASH_SOURCE[0]}")/x11_test_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../x11_test_session.sh"
 cat >"$tmp/narrow.ui" <<'UI'
 <?xml version="1.0"?><ui version="4.0">
  <widget class="QWidget" name="Narrow">

@@ -8,7 +8,7 @@
 # SHOTS=DIR keeps the three screenshots there.
 set -euo pipefail
 program=$1 file=$2 title=$3 design=$4
-source "$(dirname "${BASH_SOURCE[0]}")/x11_test_session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../x11_test_session.sh"
 
 env -u XDG_RUNTIME_DIR TMPDIR="$tmp" "$program" "$file" >"$tmp/out" 2>"$tmp/err" &
 app_pid=$!
