@@ -40,9 +40,9 @@ void InitOption(const Widget& w, Option& opt) {
   Access::Init(w, opt);
 }
 
-QSize AroundContents(const QWidget& w, QStyle::ContentsType type, const QStyleOption& opt,
-                     QSize contents) {
-  const QSize s = w.style()->sizeFromContents(type, &opt, contents + QSize(kLarge, kLarge), &w);
+QSize AroundContents(const QStyle& style, const QWidget& w, QStyle::ContentsType type,
+                     const QStyleOption& opt, QSize contents) {
+  const QSize s = style.sizeFromContents(type, &opt, contents + QSize(kLarge, kLarge), &w);
   return s - QSize(kLarge, kLarge);
 }
 
@@ -126,23 +126,22 @@ TextRoom LabelRoom(const QLabel& l, const QFont& font, int box_width) {
 }
 
 template <class Button>
-TextRoom CheckRoom(const Button& b, const QFont& font, QStyle::ContentsType type) {
+TextRoom CheckRoom(const QStyle& st, const Button& b, const QFont& font,
+                   QStyle::ContentsType type) {
   if (b.text().isEmpty()) return {};
   QStyleOptionButton opt;
   InitOption(b, opt);
   opt.fontMetrics = QFontMetrics(font);
   // The text's rectangle as the button measures it, which the style may make larger than the
   // text's own size.
-  QSize s = b.style()
-                ->itemTextRect(opt.fontMetrics, QRect(), Qt::TextShowMnemonic, false, b.text())
-                .size();
+  QSize s = st.itemTextRect(opt.fontMetrics, QRect(), Qt::TextShowMnemonic, false, b.text()).size();
   if (!b.icon().isNull()) {
     s = QSize(s.width() + b.iconSize().width() + 4, std::max(s.height(), b.iconSize().height()));
   }
-  return Room(AroundContents(b, type, opt, s), true, true);
+  return Room(AroundContents(st, b, type, opt, s), true, true);
 }
 
-TextRoom PushRoom(const QPushButton& b, const QFont& font) {
+TextRoom PushRoom(const QStyle& st, const QPushButton& b, const QFont& font) {
   if (b.text().isEmpty()) return {};
   QStyleOptionButton opt;
   InitOption(b, opt);
@@ -154,14 +153,14 @@ TextRoom PushRoom(const QPushButton& b, const QFont& font) {
     w += b.iconSize().width() + 4;
     h = std::max(h, b.iconSize().height());
   }
-  if (b.menu()) w += b.style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, &b);
-  return Room(AroundContents(b, QStyle::CT_PushButton, opt, QSize(w, h)), true, true);
+  if (b.menu()) w += st.pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, &b);
+  return Room(AroundContents(st, b, QStyle::CT_PushButton, opt, QSize(w, h)), true, true);
 }
 
 // What the button draws is the style its option settles on (a button without an icon shows its
 // text whatever its own style says); the text has a space either side, and a split button its
 // arrow beside it.
-TextRoom ToolRoom(const QToolButton& b, const QFont& font) {
+TextRoom ToolRoom(const QStyle& st, const QToolButton& b, const QFont& font) {
   if (b.text().isEmpty()) return {};
   QStyleOptionToolButton opt;
   InitOption(b, opt);
@@ -178,34 +177,34 @@ TextRoom ToolRoom(const QToolButton& b, const QFont& font) {
   }
   if (b.popupMode() == QToolButton::MenuButtonPopup) {
     opt.rect.setSize(s);
-    s.rwidth() += b.style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, &b);
+    s.rwidth() += st.pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, &b);
   }
-  return Room(AroundContents(b, QStyle::CT_ToolButton, opt, s), true, true);
+  return Room(AroundContents(st, b, QStyle::CT_ToolButton, opt, s), true, true);
 }
 
 // A line edit's text scrolls across; down, it needs a line and the edit's margins.
-TextRoom EditRoom(const QLineEdit& e, const QFont& font) {
+TextRoom EditRoom(const QStyle& st, const QLineEdit& e, const QFont& font) {
   QStyleOptionFrame opt;
   InitOption(e, opt);
   opt.fontMetrics = QFontMetrics(font);
   const QMargins tm = e.textMargins();
   const QMargins cm = e.contentsMargins();
   const int h = opt.fontMetrics.height() + 2 + tm.top() + tm.bottom() + cm.top() + cm.bottom();
-  return Room(AroundContents(e, QStyle::CT_LineEdit, opt, QSize(0, h)), false, true);
+  return Room(AroundContents(st, e, QStyle::CT_LineEdit, opt, QSize(0, h)), false, true);
 }
 
-TextRoom SpinRoom(const QAbstractSpinBox& s, const QFont& font) {
+TextRoom SpinRoom(const QStyle& st, const QAbstractSpinBox& s, const QFont& font) {
   QStyleOptionSpinBox opt;
   InitOption(s, opt);
   opt.fontMetrics = QFontMetrics(font);
   // The text as shown, with the edit's margins and the room its cursor takes.
   const int w = s.text().isEmpty() ? -1 : opt.fontMetrics.horizontalAdvance(s.text()) + 2 + 4;
   const int h = opt.fontMetrics.height() + 2;
-  const QSize around = AroundContents(s, QStyle::CT_SpinBox, opt, QSize(std::max(w, 0), h));
+  const QSize around = AroundContents(st, s, QStyle::CT_SpinBox, opt, QSize(std::max(w, 0), h));
   return Room(around, w >= 0, true);
 }
 
-TextRoom ComboRoom(const QComboBox& c, const QFont& font) {
+TextRoom ComboRoom(const QStyle& st, const QComboBox& c, const QFont& font) {
   QStyleOptionComboBox opt;
   InitOption(c, opt);
   opt.fontMetrics = QFontMetrics(font);
@@ -216,7 +215,7 @@ TextRoom ComboRoom(const QComboBox& c, const QFont& font) {
     if (w >= 0) w += c.iconSize().width() + 4;
     h = std::max(h, c.iconSize().height() + 2);
   }
-  const QSize around = AroundContents(c, QStyle::CT_ComboBox, opt, QSize(std::max(w, 0), h));
+  const QSize around = AroundContents(st, c, QStyle::CT_ComboBox, opt, QSize(std::max(w, 0), h));
   return Room(around, w >= 0, true);
 }
 
@@ -224,7 +223,7 @@ TextRoom ComboRoom(const QComboBox& c, const QFont& font) {
 // scroll bars the list has now around its viewport.
 constexpr int kRowsMeasured = 100;
 
-TextRoom ListRoom(const QListView& l, const QFont& font) {
+TextRoom ListRoom(const QStyle& st, const QListView& l, const QFont& font) {
   const QAbstractItemModel* model = l.model();
   if (!model || model->rowCount(l.rootIndex()) == 0 || l.viewMode() == QListView::IconMode) {
     return {};
@@ -236,7 +235,7 @@ TextRoom ListRoom(const QListView& l, const QFont& font) {
     const QString text = model->index(r, l.modelColumn(), l.rootIndex()).data().toString();
     widest = std::max(widest, fm.horizontalAdvance(text));
   }
-  const QStyle* style = l.style();
+  const QStyle* style = &st;
   const int hm = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &l) + 1;
   const int vm = style->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, &l);
   const QWidget* port = l.viewport();
@@ -245,13 +244,13 @@ TextRoom ListRoom(const QListView& l, const QFont& font) {
   return Room(QSize(widest + 2 * hm + around_w, fm.height() + 2 * vm + around_h), true, true);
 }
 
-TextRoom GroupRoom(const QGroupBox& g, const QFont& font) {
+TextRoom GroupRoom(const QStyle& st, const QGroupBox& g, const QFont& font) {
   if (g.title().isEmpty()) return {};
   const QFontMetrics fm(font);
   int w = fm.size(Qt::TextShowMnemonic, g.title()).width() + 2 * fm.horizontalAdvance(u' ');
   if (g.isCheckable()) {
-    w += g.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &g) +
-         g.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &g);
+    w += st.pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &g) +
+         st.pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &g);
   }
   return Room(QSize(w, 0), true, false);
 }
@@ -259,23 +258,33 @@ TextRoom GroupRoom(const QGroupBox& g, const QFont& font) {
 }  // namespace
 
 TextRoom RoomForText(const QWidget& w, const QFont& font, int box_width) {
+  return RoomForText(w, font, box_width, *w.style());
+}
+
+TextRoom RoomForText(const QWidget& w, const QFont& font, int box_width, const QStyle& st) {
   if (const auto* l = qobject_cast<const QLabel*>(&w)) return LabelRoom(*l, font, box_width);
   // A command link lays out a bold title and a wrapped description of its own, with smallest
   // sizes of its own: not measured, rather than measured as the push button it is not.
   if (qobject_cast<const QCommandLinkButton*>(&w)) return {};
-  if (const auto* b = qobject_cast<const QPushButton*>(&w)) return PushRoom(*b, font);
+  if (const auto* b = qobject_cast<const QPushButton*>(&w)) return PushRoom(st, *b, font);
   if (const auto* b = qobject_cast<const QCheckBox*>(&w)) {
-    return CheckRoom(*b, font, QStyle::CT_CheckBox);
+    return CheckRoom(st, *b, font, QStyle::CT_CheckBox);
   }
   if (const auto* b = qobject_cast<const QRadioButton*>(&w)) {
-    return CheckRoom(*b, font, QStyle::CT_RadioButton);
+    return CheckRoom(st, *b, font, QStyle::CT_RadioButton);
   }
-  if (const auto* b = qobject_cast<const QToolButton*>(&w)) return ToolRoom(*b, font);
-  if (const auto* e = qobject_cast<const QLineEdit*>(&w)) return EditRoom(*e, font);
-  if (const auto* s = qobject_cast<const QAbstractSpinBox*>(&w)) return SpinRoom(*s, font);
-  if (const auto* c = qobject_cast<const QComboBox*>(&w)) return ComboRoom(*c, font);
-  if (const auto* l = qobject_cast<const QListView*>(&w)) return ListRoom(*l, font);
-  if (const auto* g = qobject_cast<const QGroupBox*>(&w)) return GroupRoom(*g, font);
+  if (const auto* b = qobject_cast<const QToolButton*>(&w)) return ToolRoom(st, *b, font);
+  if (const auto* e = qobject_cast<const QLineEdit*>(&w)) return EditRoom(st, *e, font);
+  if (const auto* s = qobject_cast<const QAbstractSpinBox*>(&w)) return SpinRoom(st, *s, font);
+  if (const auto* c = qobject_cast<const QComboBox*>(&w)) return ComboRoom(st, *c, font);
+  if (const auto* l = qobject_cast<const QListView*>(&w)) return ListRoom(st, *l, font);
+  if (const auto* g = qobject_cast<const QGroupBox*>(&w)) return GroupRoom(st, *g, font);
+  return {};
+}
+
+QSize MeasuredIconSize(const QWidget& w) {
+  if (const auto* b = qobject_cast<const QAbstractButton*>(&w)) return b->iconSize();
+  if (const auto* c = qobject_cast<const QComboBox*>(&w)) return c->iconSize();
   return {};
 }
 

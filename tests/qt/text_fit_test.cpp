@@ -295,6 +295,66 @@ TEST_F(TextFitTest, TheCheckMeasuresTheTextsOfPagesNotShown) {
   EXPECT_TRUE(dialog->findChild<QLabel*>("hiddenByProgram")->isHidden());
 }
 
+// What a pass gives a widget around its text grows with the pass: a radio button's indicator with
+// its font, a style sheet's padding with its box. The fit rule measures each text with what the
+// pass being decided gives it, not what the pass before gave: on each form, a widget exactly as
+// large as its text needs at the design size fits at every size a drag passes through.
+TEST_F(TextFitTest, UnderFitTheIndicatorsAndPaddingsOfThePassAskedAreMeasured) {
+  const struct {
+    const char* name;
+    std::function<QWidget*(QWidget*)> make;
+  } kForms[] = {
+      {"radio",
+       [](QWidget* d) {
+         auto* b = Make<QRadioButton>(d, "tightRadio", {});
+         b->setText("Use a secure connection");
+         return b;
+       }},
+      {"padded label",
+       [](QWidget* d) {
+         auto* l = Make<QLabel>(d, "paddedLabel", {});
+         l->setText("Remote address:");
+         l->setStyleSheet("padding: 3px 6px;");
+         return l;
+       }},
+      {"padded button",
+       [](QWidget* d) {
+         auto* b = Make<QPushButton>(d, "paddedButton", {});
+         b->setText("Connect to the server");
+         b->setStyleSheet("QPushButton { padding: 4px 10px; }");
+         return b;
+       }},
+  };
+  for (const auto& f : kForms) {
+    SCOPED_TRACE(f.name);
+    modMorvane::ResetRegistry();
+    auto dialog = std::make_unique<QDialog>();
+    dialog->setObjectName("Tight");
+    dialog->resize(260, 60);
+    QWidget* w = f.make(dialog.get());
+    w->ensurePolished();
+    w->setGeometry(QRect({10, 10}, w->sizeHint()));
+    AdoptedForm* adopted = adopt(dialog.get());
+    ShowAndSettle(*dialog);
+    ASSERT_EQ(adopted->status(), AdoptedForm::Status::Following);
+    const QSize design = dialog->size();
+    const FitCheck check(*dialog);
+    for (int step = 1; step <= 30; ++step) {
+      const double r = 1 + step * 0.05;
+      SCOPED_TRACE(r);
+      dialog->resize(design * r);
+      Settle();
+      for (const ClippedText& c : check.Clipped()) {
+        ADD_FAILURE() << c.widget->objectName().toStdString() << " needs " << c.needs.width()
+                      << " x " << c.needs.height() << ", has " << c.has.width() << " x "
+                      << c.has.height();
+      }
+      EXPECT_LE(w->sizeHint().width(), w->width());
+      EXPECT_LE(w->sizeHint().height(), w->height());
+    }
+  }
+}
+
 TEST_F(TextFitTest, AnAdoptedWindowFitsUnlessItsOptionsOrItsPropertySayOtherwise) {
   const struct {
     const char* property;  // null: none

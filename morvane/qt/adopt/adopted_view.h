@@ -86,6 +86,9 @@ class AdoptedView final : public QObject, public FormView {
   void ApplyForm(host::Member m) override;
   void ApplyControl(host::Control& c, host::Member m) override;
   void Unloaded() override;
+  // Measured with what the pass asked about puts around the text: the paddings of its box and
+  // the indicators of its font (followers' BeforeMeasure and StyleAt).
+  double FittingRatio(const host::Control& c, const host::TextFitQuestion& q) override;
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;

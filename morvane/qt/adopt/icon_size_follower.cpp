@@ -29,14 +29,25 @@ class IconSizeFollower final : public Follower {
     const double f = BothWays(r);
     if (f == f_) return;
     f_ = f;
-    const QSize size =
-        f == 1 ? recorded_
-               : QSize(ScaledLength(drawn_.width(), f), ScaledLength(drawn_.height(), f));
+    Put(w, SizeAt(f));
+  }
+  // An icon beside a text takes room from it: the text is measured with the icon of the pass
+  // asked about, and its room at the design with the icon of the design.
+  void BeforeMeasure(QWidget& w, const FollowRatios& r) override { AfterGeometry(w, r); }
+  void AtDesign(QWidget& w, bool on) override {
+    if (f_ != 1) Put(w, on ? recorded_ : SizeAt(f_));
+  }
+
+ private:
+  QSize SizeAt(double f) const {
+    return f == 1 ? recorded_
+                  : QSize(ScaledLength(drawn_.width(), f), ScaledLength(drawn_.height(), f));
+  }
+  static void Put(QWidget& w, QSize size) {
     W& widget = static_cast<W&>(w);
     if (widget.iconSize() != size) widget.setIconSize(size);
   }
 
- private:
   const QSize recorded_, drawn_;
   double f_ = 1;  // the factor last put
 };

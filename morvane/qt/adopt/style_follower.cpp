@@ -56,6 +56,17 @@ class StyleFollower final : public Follower {
     }
   }
 
+  // Only the widget's own metrics (a scroll bar of it draws no text of it).
+  const QStyle* StyleAt(const QWidget& w, double font) override {
+    if (!style_ || widgets_.empty() || widgets_.front().data() != &w) return nullptr;
+    if (!(font > 0) || !std::isfinite(font)) font = ratio_;
+    style_->set_ratio(w, font);
+    return style_.data();
+  }
+  void Measured(const QWidget& w) override {
+    if (style_ && !widgets_.empty() && widgets_.front().data() == &w) style_->set_ratio(w, ratio_);
+  }
+
  private:
   QPointer<AdoptedStyle> style_;
   std::vector<QPointer<QWidget>> widgets_;
