@@ -17,7 +17,6 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPixmap>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -33,6 +32,7 @@
 
 #include "morvane/qt/adopt/follower.h"
 #include "morvane/qt/adopt/follower_kinds.h"
+#include "tests/qt/icon_buttons_style.h"
 
 namespace morvane::qt {
 namespace {
@@ -173,17 +173,6 @@ TEST_F(FollowersTest, MinimumAndMaximumSizesFollowTheBoxSoAGeometryBelowTheDesig
   EXPECT_EQ(fixed->maximumSize(), QSize(120, QWIDGETSIZE_MAX));
   EXPECT_EQ(fixed->size(), QSize(120, 60));
 }
-
-// A style that shows icons on a button box's standard buttons, as some desktops' themes do.
-class IconButtonsStyle : public QProxyStyle {
- public:
-  IconButtonsStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* w,
-                QStyleHintReturn* ret) const override {
-    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
-    return QProxyStyle::styleHint(hint, option, w, ret);
-  }
-};
 
 // Icons beside a text keep their proportion to it, so they follow the font; an item view's icons
 // fit its box both ways. A size the style gives, where the program set none, scales as a size
