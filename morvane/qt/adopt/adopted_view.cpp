@@ -383,8 +383,6 @@ void AdoptedView::WindowEvent(QEvent* e) {
 
 void AdoptedView::FormPropertyChanged(const QByteArray& name) {
   if (name == kResizeAllProperty) resize_all_ = ResizeAllOf(*identity_);
-  // Taken by the next pass, as a program that changes its mind would expect.
-  if (name == kKeepAspectProperty) form().scaling().keep_aspect = KeepAspectOf(*identity_);
   if (name == kTagProperty) {
     UserAction([&] {
       host::SetMember(&form(), host::Member::kTag, host::Value(TagOf(*identity_))).IgnoreError();
