@@ -16,7 +16,9 @@
 //     build/bench/morvane-adopt-cost fixed 4 quiet
 //   callgrind_annotate --inclusive=yes callgrind.out.PID | grep Resize
 //
-// "quiet" counts no events, so that the counting is not in the instructions.
+// "quiet" counts no events, so that the counting is not in the instructions. At the end it checks
+// that the adopted and the hand-written window have every widget in the same box, and exits with
+// status 1 otherwise.
 #include <QApplication>
 #include <QEvent>
 #include <QMetaEnum>
@@ -150,19 +152,17 @@ int main(int argc, char** argv) {
   if (!quiet) {
     for (const Side& s : sides) Print(s, resizes);
   }
-  if (std::getenv("MORVANE_ADOPT_COST_BOXES")) {
-    // Every widget's box in the adopted and the hand-written window, which must be the same
-    // for the comparison to be fair.
-    int differ = 0;
-    for (size_t i = 0; i < built.widgets.size(); ++i) {
-      const QRect a = built.widgets[i]->geometry(), h = hand.built().widgets[i]->geometry();
-      if (a != h) {
-        ++differ;
-        std::printf("box %zu: adopted %d,%d %dx%d, hand-written %d,%d %dx%d\n", i, a.x(), a.y(),
-                    a.width(), a.height(), h.x(), h.y(), h.width(), h.height());
-      }
+  // Every widget's box in the adopted and the hand-written window, which must be the same for
+  // the comparison to be fair: the run fails otherwise.
+  int differ = 0;
+  for (size_t i = 0; i < built.widgets.size(); ++i) {
+    const QRect a = built.widgets[i]->geometry(), h = hand.built().widgets[i]->geometry();
+    if (a != h && ++differ <= 10) {
+      std::printf("box %zu: adopted %d,%d %dx%d, hand-written %d,%d %dx%d\n", i, a.x(), a.y(),
+                  a.width(), a.height(), h.x(), h.y(), h.width(), h.height());
     }
-    std::printf("%d boxes differ\n", differ);
   }
-  return 0;
+  std::printf("%d of %zu boxes differ between the adopted and the hand-written window\n", differ,
+              built.widgets.size());
+  return differ == 0 ? 0 : 1;
 }
