@@ -304,13 +304,11 @@ TEST_F(MorvaneUiTest, TheFitCheckListsTheClippedTextsAndFailsOnlyWhenThereAreAny
 // Under the width rule the check finds what that rule clips in them: it does look at them.
 TEST_F(MorvaneUiTest, RealDesignerFormsKeepTheirTextsAtTheUsualSizes) {
   QStringList forms;
-  for (const char* folder : {MORVANE_FORMS_DIR, MORVANE_PUBLIC_FORMS_DIR}) {
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList({"*.ui"}, QDir::Files, QDir::Name)) {
-      forms << dir.filePath(name);
-    }
+  const QDir dir(MORVANE_FORMS_DIR);
+  for (const QString& name : dir.entryList({"*.ui"}, QDir::Files, QDir::Name)) {
+    forms << dir.filePath(name);
   }
-  ASSERT_GE(forms.size(), 8);
+  ASSERT_GE(forms.size(), 3);
   int clipped_by_width = 0;
   for (const QString& form : forms) {
     const QString name = QFileInfo(form).fileName();

@@ -350,18 +350,18 @@ void AdoptedFormPrivate::Build(QWidget& window, bool subwindow) {
   ++LiveNames()[live_name_];
   view_ = std::make_unique<AdoptedView>(*form_, window, identity, subwindow);
   view_->OnWidgetMoved(&JoinTheWindowItIsIn);
-  view_->ShowForm(window);
+  view_->AttachFormWidget(window);
   QWidget* holder = qobject_cast<QMainWindow*>(&window)
                         ? static_cast<QMainWindow&>(window).centralWidget()
                         : client;
-  if (holder && holder != &window) view_->ShowForm(*holder);
+  if (holder && holder != &window) view_->AttachFormWidget(*holder);
   const auto& controls = form_->controls().items();
   for (size_t i = 0; i < widgets.size() && i < controls.size(); ++i) {
     host::Control& c = *controls[i];
     if (!widgets[i].visible) {
       host::SetMember(&c, host::Member::kVisible, host::Value(false)).IgnoreError();
     }
-    view_->Show(c, widgets[i]);
+    view_->Attach(c, widgets[i]);
   }
   view_->set_on_shown([this](bool first) { Shown(first); });
   view_->set_on_window_gone([this] { WindowGone(); });
@@ -618,7 +618,7 @@ bool AdoptedFormPrivate::AdoptChild(QWidget& child) {
     if (!a.visible) {
       host::SetMember(c->get(), host::Member::kVisible, host::Value(false)).IgnoreError();
     }
-    view_->Show(**c, a);
+    view_->Attach(**c, a);
   }
   return true;
 }

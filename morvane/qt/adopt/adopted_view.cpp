@@ -37,7 +37,7 @@ AdoptedView::AdoptedView(host::Form& form, QWidget& window, QWidget& identity, b
   connect(&window, &QObject::destroyed, this, [this] { WindowDestroyed(); });
 }
 
-void AdoptedView::ShowForm(QWidget& w) {
+void AdoptedView::AttachFormWidget(QWidget& w) {
   form_widgets_.push_back({&w, MakeFollowers(w)});
 }
 
@@ -86,7 +86,7 @@ void AdoptedView::Release() {
   if (QWidget* w = window()) disconnect(w, &QObject::destroyed, this, nullptr);
 }
 
-void AdoptedView::Show(host::Control& c, const AdoptedWidget& a) {
+void AdoptedView::Attach(host::Control& c, const AdoptedWidget& a) {
   QWidget& w = *a.widget;
   Adopted& d = adopted_.emplace_back();
   AddWidget(d, c, w);
