@@ -367,7 +367,8 @@ TEST_F(MorvaneUiTest, TheFontRuleTheAspectAndTheSmallestFontOptionsOverrideTheFi
       if (name == "tabs" || name == "proxyCheck") {
         boxes << name + " " + m.captured(3) + "," + m.captured(4) + " " + m.captured(5);
       }
-      if (name == "proxyCheck") boxes << m.captured(6);
+      // The size of its font, whatever face the machine gives it.
+      if (name == "proxyCheck") boxes << m.captured(6).section(' ', -1);
     }
     return boxes.join("; ");
   };
@@ -377,29 +378,25 @@ TEST_F(MorvaneUiTest, TheFontRuleTheAspectAndTheSmallestFontOptionsOverrideTheFi
     const char* boxes;
   };
   const Dump dumps[] = {
-      {settings,
-       {"--size", "1040x380"},
-       "tabs 20,10 1000x320; proxyCheck 40,20 500x22; \"Sans Serif\" 9pt"},
+      {settings, {"--size", "1040x380"}, "tabs 20,10 1000x320; proxyCheck 40,20 500x22; 9pt"},
       // 260 pixels either side.
       {settings,
        {"--size", "1040x380", "--keep-aspect"},
-       "tabs 270,10 500x320; proxyCheck 20,20 250x22; \"Sans Serif\" 9pt"},
+       "tabs 270,10 500x320; proxyCheck 20,20 250x22; 9pt"},
       {settings,
        {"--size", "520x1140", "--keep-aspect"},
-       "tabs 10,390 500x320; proxyCheck 20,20 250x22; \"Sans Serif\" 9pt"},
+       "tabs 10,390 500x320; proxyCheck 20,20 250x22; 9pt"},
       // Half the size: fit takes the fonts far down, the floor keeps them.
       {settings,
        {"--scale", "0.5,0.5", "--min-font", "9"},
-       "tabs 5,5 250x160; proxyCheck 10,10 125x11; \"Sans Serif\" 9pt"},
-      {width,
-       {"--scale", "0.5,0.5"},
-       "tabs 5,5 250x160; proxyCheck 10,10 125x11; \"Sans Serif\" 9pt"},
+       "tabs 5,5 250x160; proxyCheck 10,10 125x11; 9pt"},
+      {width, {"--scale", "0.5,0.5"}, "tabs 5,5 250x160; proxyCheck 10,10 125x11; 9pt"},
       {width,
        {"--scale", "0.5,0.5", "--min-font", "6"},
-       "tabs 5,5 250x160; proxyCheck 10,10 125x11; \"Sans Serif\" 6pt"},
+       "tabs 5,5 250x160; proxyCheck 10,10 125x11; 6pt"},
       {width,
        {"--scale", "0.5,0.5", "--min-font", "0"},
-       "tabs 5,5 250x160; proxyCheck 10,10 125x11; \"Sans Serif\" 4.5pt"},
+       "tabs 5,5 250x160; proxyCheck 10,10 125x11; 4.5pt"},
   };
   for (const Dump& d : dumps) {
     SCOPED_TRACE((QFileInfo(d.file).fileName() + " " + d.options.join(' ')).toStdString());
