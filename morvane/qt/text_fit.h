@@ -8,6 +8,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
 #include <cstddef>
 #include <vector>
@@ -61,7 +62,7 @@ class TextFitter {
     // The widget's own style sheet, whose paddings, borders and margins a pass scales with its
     // box: a sheet written again is measured afresh.
     QString sheet;
-    QSize icon;  // and the icon beside the text, which a pass scales with the box
+    QSize icon;  // and the size of the icon beside the text, which a pass scales
     // On which sides the text fitted at the design size, once measured for this text.
     bool judged = false;
     bool across = false;

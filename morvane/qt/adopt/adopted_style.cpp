@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace morvane::qt {
 
@@ -35,7 +36,8 @@ double AdoptedStyle::ratio(const QWidget* w) const {
 
 int AdoptedStyle::pixelMetric(PixelMetric m, const QStyleOption* option, const QWidget* w) const {
   // The application's own figures, which the widget had before it was given this style.
-  const int base = QApplication::style()->pixelMetric(m, option, w);
+  std::optional<QStyleOptionSlider> measured;
+  const int base = QApplication::style()->pixelMetric(m, arrows_.Measured(option, measured), w);
   if (plain_) return base;
   switch (m) {
     case PM_IndicatorWidth:
@@ -78,6 +80,10 @@ QSize AdoptedStyle::sizeFromContents(ContentsType ct, const QStyleOption* option
 
 void AdoptedStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex* option,
                                       QPainter* p, const QWidget* w) const {
+  if (cc == CC_ScrollBar) {
+    arrows_.DrawScrollBar(*this, option, p, w, ratio(w));
+    return;
+  }
   arrows_.DrawComplexControl(*this, cc, option, p, w, ratio(w));
 }
 

@@ -37,7 +37,7 @@ AdoptedView::AdoptedView(host::Form& form, QWidget& window, QWidget& identity, b
   connect(&window, &QObject::destroyed, this, [this] { WindowDestroyed(); });
 }
 
-void AdoptedView::ShowForm(QWidget& w) {
+void AdoptedView::AttachFormWidget(QWidget& w) {
   form_widgets_.push_back({&w, MakeFollowers(w)});
 }
 
@@ -86,7 +86,7 @@ void AdoptedView::Release() {
   if (QWidget* w = window()) disconnect(w, &QObject::destroyed, this, nullptr);
 }
 
-void AdoptedView::Show(host::Control& c, const AdoptedWidget& a) {
+void AdoptedView::Attach(host::Control& c, const AdoptedWidget& a) {
   QWidget& w = *a.widget;
   Adopted& d = adopted_.emplace_back();
   AddWidget(d, c, w);
@@ -444,8 +444,6 @@ void AdoptedView::WindowEvent(QEvent* e) {
 
 void AdoptedView::FormPropertyChanged(const QByteArray& name) {
   if (name == kResizeAllProperty) resize_all_ = ResizeAllOf(*identity_);
-  // Taken by the next pass, as a program that changes its mind would expect.
-  if (name == kKeepAspectProperty) form().scaling().keep_aspect = KeepAspectOf(*identity_);
   if (name == kTagProperty) {
     UserAction([&] {
       host::SetMember(&form(), host::Member::kTag, host::Value(TagOf(*identity_))).IgnoreError();

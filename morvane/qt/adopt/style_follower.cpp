@@ -79,7 +79,7 @@ std::unique_ptr<Follower> MakeStyleFollower(QWidget& w) {
   const bool indicators =
       qobject_cast<QCheckBox*>(&w) || qobject_cast<QRadioButton*>(&w) ||
       qobject_cast<QComboBox*>(&w) || qobject_cast<QAbstractSpinBox*>(&w) ||
-      qobject_cast<QSlider*>(&w) ||
+      qobject_cast<QSlider*>(&w) || qobject_cast<QScrollBar*>(&w) ||
       (qobject_cast<QGroupBox*>(&w) && static_cast<QGroupBox&>(w).isCheckable()) ||
       (qobject_cast<QToolButton*>(&w) && static_cast<QToolButton&>(w).menu());
   std::vector<QWidget*> widgets;
