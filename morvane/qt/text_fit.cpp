@@ -107,6 +107,9 @@ double TextFitter::FittingRatio(size_t i, const QWidget& w, const host::Font& mo
   const QString sheet = w.styleSheet();
   const QSize icon = MeasuredIconSize(w);
   if (sheet != k.sheet || icon != k.icon) {
+    // An icon of another size beside the text (a pass's, or one the program set for the design)
+    // may make it fit its design box on fewer sides, or on more.
+    if (icon != k.icon) k.judged = false;
     k.sheet = sheet;
     k.icon = icon;
     k.measured.clear();
