@@ -125,6 +125,17 @@ TextRoom LabelRoom(const QLabel& l, const QFont& font, int box_width) {
   return Room(QSize(s.width() + hextra, s.height() + vextra), true, true);
 }
 
+// The icon beside a widget's text at another font: an adopted widget's icon keeps its proportion
+// to the text, so that at a font as much larger as the fit rule tries it is as much larger too.
+QSize IconAt(QSize icon, const QWidget& w, const QFont& font) {
+  const double now = SizeOf(w.font());
+  const double then = SizeOf(font);
+  if (!(now > 0) || !(then > 0) || now == then) return icon;
+  const double f = then / now;
+  return {static_cast<int>(std::lround(icon.width() * f)),
+          static_cast<int>(std::lround(icon.height() * f))};
+}
+
 template <class Button>
 TextRoom CheckRoom(const Button& b, const QFont& font, QStyle::ContentsType type) {
   if (b.text().isEmpty()) return {};
@@ -137,7 +148,8 @@ TextRoom CheckRoom(const Button& b, const QFont& font, QStyle::ContentsType type
                 ->itemTextRect(opt.fontMetrics, QRect(), Qt::TextShowMnemonic, false, b.text())
                 .size();
   if (!b.icon().isNull()) {
-    s = QSize(s.width() + b.iconSize().width() + 4, std::max(s.height(), b.iconSize().height()));
+    const QSize icon = IconAt(b.iconSize(), b, font);
+    s = QSize(s.width() + icon.width() + 4, std::max(s.height(), icon.height()));
   }
   return Room(AroundContents(b, type, opt, s), true, true);
 }
@@ -151,8 +163,10 @@ TextRoom PushRoom(const QPushButton& b, const QFont& font) {
   int w = t.width();
   int h = t.height();
   if (!b.icon().isNull()) {
-    w += b.iconSize().width() + 4;
-    h = std::max(h, b.iconSize().height());
+    const QSize icon = IconAt(b.iconSize(), b, font);
+    opt.iconSize = icon;
+    w += icon.width() + 4;
+    h = std::max(h, icon.height());
   }
   if (b.menu()) w += b.style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, &b);
   return Room(AroundContents(b, QStyle::CT_PushButton, opt, QSize(w, h)), true, true);
@@ -169,7 +183,8 @@ TextRoom ToolRoom(const QToolButton& b, const QFont& font) {
   opt.fontMetrics = QFontMetrics(font);
   QSize t = opt.fontMetrics.size(Qt::TextShowMnemonic, b.text());
   t.setWidth(t.width() + 2 * opt.fontMetrics.horizontalAdvance(u' '));
-  const QSize icon = opt.iconSize;
+  const QSize icon = IconAt(opt.iconSize, b, font);
+  opt.iconSize = icon;
   QSize s = t;
   if (opt.toolButtonStyle == Qt::ToolButtonTextUnderIcon) {
     s = QSize(std::max(t.width(), icon.width()), icon.height() + 4 + t.height());
@@ -213,8 +228,9 @@ TextRoom ComboRoom(const QComboBox& c, const QFont& font) {
   int w = text.isEmpty() ? -1 : opt.fontMetrics.horizontalAdvance(text);
   int h = opt.fontMetrics.height() + 2;
   if (!c.itemIcon(c.currentIndex()).isNull()) {
-    if (w >= 0) w += c.iconSize().width() + 4;
-    h = std::max(h, c.iconSize().height() + 2);
+    const QSize icon = IconAt(c.iconSize(), c, font);
+    if (w >= 0) w += icon.width() + 4;
+    h = std::max(h, icon.height() + 2);
   }
   const QSize around = AroundContents(c, QStyle::CT_ComboBox, opt, QSize(std::max(w, 0), h));
   return Room(around, w >= 0, true);

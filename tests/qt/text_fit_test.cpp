@@ -1,8 +1,11 @@
 // Adopted windows fit their texts: at any size, a text that fitted its widget at the design size
 // still fits it, as the widget's own style measures it.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QIcon>
 #include <QPixmap>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QToolBox>
 #include <QToolButton>
@@ -45,6 +48,14 @@ std::unique_ptr<QDialog> TightDialog() {
   auto* combo = Make<QComboBox>(d.get(), "protocol", {});
   combo->addItems({"Secure shell", "Telnet"});
   tight(combo, {10, 130});
+  // An icon beside a button's text, which grows with the text.
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::darkCyan);
+  auto* browse = Make<QPushButton>(d.get(), "browse", {});
+  browse->setText("Browse");
+  browse->setIcon(QIcon(pixmap));
+  browse->setIconSize(QSize(16, 16));
+  tight(browse, {150, 130});
   return d;
 }
 
@@ -182,6 +193,60 @@ TEST_F(TextFitTest, AWidgetsTextNeedsWhatTheWidgetAsksFor) {
       EXPECT_EQ(room.width, w->sizeHint().width());
       EXPECT_EQ(room.height, w->sizeHint().height());
     }
+  }
+}
+
+// An adopted widget's icon grows with its font: the room its text needs at a larger font counts
+// the icon as much larger, as the widget has it once it has that font.
+TEST_F(TextFitTest, AtALargerFontTheIconBesideTheTextIsAsMuchLarger) {
+  QDialog dialog;
+  QPixmap pixmap(64, 64);
+  pixmap.fill(Qt::darkCyan);
+  const QIcon icon(pixmap);
+  const struct {
+    const char* what;
+    std::function<QWidget*()> make;
+    std::function<void(QWidget*, QSize)> set_icon_size;
+  } kCases[] = {
+      {"push button", [&] { return new QPushButton(icon, "Close", &dialog); },
+       [](QWidget* w, QSize s) { static_cast<QPushButton*>(w)->setIconSize(s); }},
+      {"check box",
+       [&] {
+         auto* b = new QCheckBox("Keep", &dialog);
+         b->setIcon(icon);
+         return b;
+       },
+       [](QWidget* w, QSize s) { static_cast<QCheckBox*>(w)->setIconSize(s); }},
+      {"tool button, text beside",
+       [&] {
+         auto* b = new QToolButton(&dialog);
+         b->setText("Browse...");
+         b->setIcon(icon);
+         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+         return b;
+       },
+       [](QWidget* w, QSize s) { static_cast<QToolButton*>(w)->setIconSize(s); }},
+      {"combo box",
+       [&] {
+         auto* c = new QComboBox(&dialog);
+         c->addItem(icon, "Secure shell");
+         return c;
+       },
+       [](QWidget* w, QSize s) { static_cast<QComboBox*>(w)->setIconSize(s); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    QWidget* design = c.make();
+    c.set_icon_size(design, QSize(16, 16));
+    QFont twice = design->font();
+    twice.setPointSizeF(twice.pointSizeF() * 2);
+    QWidget* grown = c.make();
+    c.set_icon_size(grown, QSize(32, 32));
+    grown->setFont(twice);
+    const TextRoom asked = RoomForText(*design, twice, 1000);
+    const TextRoom has = RoomForText(*grown, twice, 1000);
+    EXPECT_EQ(asked.width, has.width);
+    EXPECT_EQ(asked.height, has.height);
   }
 }
 

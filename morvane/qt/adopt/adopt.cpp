@@ -814,8 +814,9 @@ void AdoptedForm::setFontRule(FontRule rule) {
 }
 
 void AdoptedForm::setKeepAspect(bool on) {
-  if (QWidget* w = d->view_ ? d->view_->identity() : nullptr)
+  if (QWidget* w = d->view_ ? d->view_->identity() : nullptr) {
     w->setProperty(kKeepAspectProperty, on);
+  }
 }
 
 void AdoptedForm::setMinimumFontSize(qreal points) {
@@ -830,7 +831,9 @@ void AdoptedForm::setMinimumFontSize(qreal points) {
 }
 
 void AdoptedForm::setZoomKeys(bool on) {
-  if (QWidget* w = d->view_ ? d->view_->identity() : nullptr) w->setProperty(kZoomKeysProperty, on);
+  if (QWidget* w = d->view_ ? d->view_->identity() : nullptr) {
+    w->setProperty(kZoomKeysProperty, on);
+  }
 }
 
 AdoptedForm* adopt(QWidget* window, const AdoptOptions& options) {
