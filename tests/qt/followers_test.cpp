@@ -458,7 +458,8 @@ TEST_F(FollowersTest, ATreesIndentationAndAListsGridFollowTheBox) {
 }
 
 // Indicators and scroll bars follow the widget's font through a proxy of the style it uses; frame
-// widths stay, and a widget with a style of its own, or under a style sheet, keeps it.
+// widths stay, and a widget with a style of its own keeps it; a style sheet of colours alone
+// leaves the indicator to the style under it (adopt_sheets_test.cpp has the sheets that size it).
 TEST_F(FollowersTest, IndicatorsAndScrollBarsFollowTheFontThroughTheStyleTheyUse) {
   auto* check = new QCheckBox("Keep", &window_);
   auto* list = new QListWidget(&window_);
@@ -476,7 +477,7 @@ TEST_F(FollowersTest, IndicatorsAndScrollBarsFollowTheFontThroughTheStyleTheyUse
   const Followers followers = MakeFollowers(*check);
   const Followers bars = MakeFollowers(*list);
   EXPECT_TRUE(MakeFollowers(*own).empty());
-  EXPECT_TRUE(MakeFollowers(*sheeted).empty());
+  EXPECT_FALSE(MakeFollowers(*sheeted).empty());
   const QSize hint = check->sizeHint();
 
   Pass(followers, *check, {2, 2, 2});

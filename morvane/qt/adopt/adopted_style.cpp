@@ -9,11 +9,25 @@
 
 namespace morvane::qt {
 
+namespace {
+
+// The name of the style that `style` draws with: under an application's style sheet, the
+// application's style is the sheet's, which holds the style it was set over.
+QString NameOf(const QStyle& style) {
+  if (!style.name().isEmpty() || !style.inherits("QStyleSheetStyle")) return style.name();
+  const auto* under = style.findChild<const QStyle*>(QString(), Qt::FindDirectChildrenOnly);
+  return under ? under->name() : QString();
+}
+
+}  // namespace
+
 AdoptedStyle* AdoptedStyle::Over(const QStyle& base) {
   static std::map<QString, QPointer<AdoptedStyle>> made;
-  QPointer<AdoptedStyle>& style = made[base.name()];
+  const QString name = NameOf(base);
+  if (name.isEmpty()) return nullptr;
+  QPointer<AdoptedStyle>& style = made[name];
   if (!style) {
-    QStyle* fresh = QStyleFactory::create(base.name());
+    QStyle* fresh = QStyleFactory::create(name);
     if (!fresh) return nullptr;
     style = new AdoptedStyle(fresh);
     style->setParent(qApp);
@@ -35,7 +49,9 @@ double AdoptedStyle::ratio(const QWidget* w) const {
 }
 
 int AdoptedStyle::pixelMetric(PixelMetric m, const QStyleOption* option, const QWidget* w) const {
-  // The application's own figures, which the widget had before it was given this style.
+  // The application's own figures, which the widget had before it was given this style (under an
+  // application's style sheet, the sheet's style passes the question to the style it was set
+  // over, since the widget's sheet style is asking already and only one answers at a time).
   std::optional<QStyleOptionSlider> measured;
   const int base = QApplication::style()->pixelMetric(m, arrows_.Measured(option, measured), w);
   if (plain_) return base;
