@@ -84,15 +84,22 @@ class StyleFollower final : public Follower {
     }
   }
 
-  // Only the widget's own metrics (a scroll bar of it draws no text of it).
+  // Only the widget's own metrics (a scroll bar of it draws no text of it). Under a style sheet,
+  // the sheet's style draws the widget over the adopted one once it is given, and is asked so
+  // that the sheet's own sizes count; until then it draws over the application's style, and the
+  // widget is measured as it is.
   const QStyle* StyleAt(const QWidget& w, double font) override {
-    if (!style_ || widgets_.empty() || widgets_.front().data() != &w) return nullptr;
+    if (!style_ || widgets_.empty() || widgets_.front().widget.data() != &w) return nullptr;
+    const bool sheet = w.style()->inherits("QStyleSheetStyle");
+    if (sheet && !widgets_.front().given) return nullptr;
     if (!(font > 0) || !std::isfinite(font)) font = ratio_;
     style_->set_ratio(w, font);
-    return style_.data();
+    return sheet ? w.style() : style_.data();
   }
   void Measured(const QWidget& w) override {
-    if (style_ && !widgets_.empty() && widgets_.front().data() == &w) style_->set_ratio(w, ratio_);
+    if (style_ && !widgets_.empty() && widgets_.front().widget.data() == &w) {
+      style_->set_ratio(w, ratio_);
+    }
   }
 
  private:
