@@ -11,19 +11,21 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/build-dir.sh
+# Optimised, beside the build folder (build-release/, or MORVANE_BUILD_DIR with -release).
+release=$build_dir-release
 
 if [ "${1:-}" = --instructions ]; then
   controls=${2:-10000}
   passes=${3:-10}
   bash scripts/install-deps.sh instructions
-  configure build-release -DCMAKE_BUILD_TYPE=Release
-  cmake --build build-release -j"$(nproc)" --target morvane-bench-instructions
+  configure "$release" -DCMAKE_BUILD_TYPE=Release
+  cmake --build "$release" -j"$(nproc)" --target morvane-bench-instructions
   out=$(mktemp -d)
   trap 'rm -rf "$out"' EXIT
   # The instructions executed inside MeasuredPasses, the passes alone.
   count() {
     valgrind --tool=callgrind --callgrind-out-file="$out/$1.$3" --collect-atstart=no \
-      --toggle-collect=MeasuredPasses build-release/bench/morvane-bench-instructions \
+      --toggle-collect=MeasuredPasses "$release"/bench/morvane-bench-instructions \
       "$1" "$controls" "$passes" "$3" >"$out/log" 2>&1 || { cat "$out/log" >&2; exit 1; }
     sed -n 's/^\(summary\|totals\): *\([0-9]*\).*/\2/p' "$out/$1.$3" | head -n 1
   }
@@ -39,9 +41,9 @@ if [ "${1:-}" = --instructions ]; then
 fi
 
 bash scripts/install-deps.sh build
-configure build-release -DCMAKE_BUILD_TYPE=Release
-cmake --build build-release -j"$(nproc)" --target morvane-bench
-build-release/bench/morvane-bench "$@"
+configure "$release" -DCMAKE_BUILD_TYPE=Release
+cmake --build "$release" -j"$(nproc)" --target morvane-bench
+"$release"/bench/morvane-bench "$@"
 echo
 if command -v Xvfb >/dev/null && command -v openbox >/dev/null; then
   bash scripts/bench-x.sh "$@"

@@ -11,22 +11,23 @@
 # SCREEN=WIDTHxHEIGHT sets the virtual screen (default 1920x1080). SHOTS=DIR first saves, in a
 # run that is not measured, screenshots at the start and at the smallest size of the drag.
 # PROGRAM=build/<folder>/<target> drags another program that reports its paints the same way
-# (its target is built first), started with CONTROLS and then the words of ARGS:
+# (its target is built first, in build/ or the folder that MORVANE_BUILD_DIR names), started
+# with CONTROLS and then the words of ARGS:
 #   PROGRAM=build/bench/morvane-widget-drag ARGS=adopted scripts/bigform-drag.sh 1000
 set -euo pipefail
 cd "$(dirname "$0")/.."
 controls=${1:-1000}
 runs=${2:-9}
 screen=${SCREEN:-1920x1080}
-program=${PROGRAM:-build/app/morvane-bigform}
+source scripts/build-dir.sh
+program=${PROGRAM:-$build_dir/app/morvane-bigform}
 read -r -a args <<<"${ARGS:-}"
 # The screenshots' names: bigform-1000-start.png, widget-drag-1000-adopted-start.png.
 stem=$(basename "$program")
 stem=${stem#morvane-}-$controls${args[*]:+-${args[*]// /-}}
 bash scripts/install-deps.sh drag
-source scripts/build-dir.sh
-configure_once build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --target "$(basename "$program")" >/dev/null
+configure_once "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build_dir" --target "$(basename "$program")" >/dev/null
 
 source scripts/x-session.sh
 tmp=$(mktemp -d)

@@ -4,12 +4,14 @@
 # is set. Runs the README's command (scripts/demo.sh) and the program started directly, in turn,
 # RUNS times each (default 15), and prints the median, the fastest and the slowest of each and the
 # ratio of the medians. Build first (scripts/demo.sh once): this measures a build that is up to
-# date. Without a display it starts a private Xvfb for the measurement.
+# date (in build/, or in the folder that MORVANE_BUILD_DIR names). Without a display it starts a
+# private Xvfb for the measurement.
 #   scripts/startup-time.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
-program=build/app/morvane-demo
+source scripts/build-dir.sh
+program=$build_dir/app/morvane-demo
 if [ ! -x "$program" ]; then
   echo "No $program: run scripts/demo.sh once first." >&2
   exit 1

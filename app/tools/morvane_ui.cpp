@@ -4,6 +4,7 @@
 //
 //   morvane-ui FILE.ui [--zoom Z] [--size WxH | --scale X,Y] [--picture OUT.png] [--dump]
 //   morvane-ui FILE.ui --check-fit [--size WxH | --scale X,Y | --zoom Z | --maximised]...
+//   either with [--font-rule width|smaller|fit] [--keep-aspect] [--min-font PT]
 //
 // The form is loaded with Qt's own QUiLoader, so what it shows is what the program that uses the
 // file would show, and adopted as the view of a model form: the scaler records it at the first
@@ -202,9 +203,11 @@ class UiTool {
     restore_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     restore_->setShortcutContext(Qt::WindowShortcut);
     window_->addAction(restore_.get());
-    adopted_ = qt::adopt(
-        window_.get(),
-        qt::AdoptOptions().setZoom(picture_ ? 1.0 : options_.zoom).setZoomKeys(!picture_));
+    // The command line's font rule, aspect and smallest font size take the place of the file's
+    // window properties. The options' smallest size of 0 leaves it to the window, and
+    // --min-font 0 is none whatever the file says: the property is set for it.
+    if (options_.min_font) window_->setProperty(qt::kMinFontSizeProperty, *options_.min_font);
+    adopted_ = qt::adopt(window_.get(), Adoption());
     if (!adopted_) {
       Say(options_.file + ": the scaler cannot follow this window");
       return 1;
@@ -250,6 +253,17 @@ class UiTool {
   }
 
  private:
+  // How the window is adopted.
+  qt::AdoptOptions Adoption() const {
+    qt::AdoptOptions adopt;
+    adopt.setZoom(picture_ ? 1.0 : options_.zoom).setZoomKeys(!picture_);
+    if (options_.font_rule == "width") adopt.setFontRule(qt::FontRule::Width);
+    if (options_.font_rule == "smaller") adopt.setFontRule(qt::FontRule::Smaller);
+    if (options_.font_rule == "fit") adopt.setFontRule(qt::FontRule::Fit);
+    if (options_.keep_aspect) adopt.setKeepAspect(true);
+    return adopt;
+  }
+
   // The client areas a picture is painted at after its design size, in turn: --zoom's, then
   // --size's or --scale's. A picture has no frame: --zoom and --scale multiply the design's
   // client area. Each is checked before anything is painted, as the design size is; says which

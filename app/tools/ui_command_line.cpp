@@ -52,6 +52,7 @@ QString UiUsage() {
              "                  [--dump]\n"
              "       morvane-ui FILE.ui --check-fit [--size WxH | --scale X,Y | --zoom Z |\n"
              "                                       --maximised]...\n"
+             "       either with [--font-rule width|smaller|fit] [--keep-aspect] [--min-font PT]\n"
              "Opens the form of a Qt Designer file on a window whose widgets and fonts follow its\n"
              "size in proportion. Ctrl++ and Ctrl+- grow and shrink it by a tenth of its design\n"
              "size; Ctrl+0, or \"Restore Original Size\" on the window's context menu, puts it\n"
@@ -76,9 +77,20 @@ QString UiUsage() {
              "                     of a widget are left out\n"
              "  --placeholders     a widget of a class that Qt cannot make (a plugin's) is a\n"
              "                     framed box that names the class, where the widget would be\n"
+             "  --font-rule RULE   the fonts follow the width ratio (width), the smaller of the\n"
+             "                     two ratios (smaller) or the largest at which every text\n"
+             "                     still fits (fit, the default)\n"
+             "  --keep-aspect      the layout keeps its design's aspect, at the smaller of the\n"
+             "                     two ratios, centred in the window\n"
+             "  --min-font PT      no font is made smaller than PT points (0 <= PT <= %3; 0:\n"
+             "                     none) when the window shrinks\n"
+             "                     These three take the place of the file's morvaneFontRule,\n"
+             "                     morvaneKeepAspect and morvaneMinFontSize, for the window, the\n"
+             "                     picture, the list and the fit check alike\n"
              "  -h, --help         this text\n")
       .arg(kUiMaxFactor)
-      .arg(kUiMaxSide);
+      .arg(kUiMaxSide)
+      .arg(kUiMaxFontPoints);
 }
 
 UiCommandLine ParseUiCommandLine(const QStringList& arguments) {
@@ -94,7 +106,11 @@ UiCommandLine ParseUiCommandLine(const QStringList& arguments) {
   const QCommandLineOption maximised({"maximised", "maximized"}, "");
   const QCommandLineOption dump("dump", "");
   const QCommandLineOption placeholders("placeholders", "");
-  parser.addOptions({help, zoom, size, scale, picture, check_fit, maximised, dump, placeholders});
+  const QCommandLineOption font_rule("font-rule", "", "RULE");
+  const QCommandLineOption keep_aspect("keep-aspect", "");
+  const QCommandLineOption min_font("min-font", "", "PT");
+  parser.addOptions({help, zoom, size, scale, picture, check_fit, maximised, dump, placeholders,
+                     font_rule, keep_aspect, min_font});
   if (!parser.parse(arguments)) return Bad(parser.errorText());
   if (parser.isSet(help)) {
     UiCommandLine c;
@@ -107,6 +123,9 @@ UiCommandLine ParseUiCommandLine(const QStringList& arguments) {
       return Bad("--" + o->names().front() + " is given twice");
     }
   }
+  for (const QCommandLineOption* o : {&font_rule, &min_font}) {
+    if (parser.values(*o).size() > 1) return Bad("--" + o->names().front() + " is given twice");
+  }
   if (!checking && parser.isSet(maximised)) return Bad("--maximised goes with --check-fit");
   if (checking && parser.isSet(picture)) return Bad("give --check-fit or --picture, not both");
 
@@ -114,6 +133,27 @@ UiCommandLine ParseUiCommandLine(const QStringList& arguments) {
   c.outcome = UiCommandLine::kRun;
   UiOptions& options = c.options;
   options.placeholders = parser.isSet(placeholders);
+  options.keep_aspect = parser.isSet(keep_aspect);
+  if (parser.isSet(font_rule)) {
+    options.font_rule = parser.value(font_rule);
+    if (options.font_rule != "width" && options.font_rule != "smaller" &&
+        options.font_rule != "fit") {
+      return Bad(
+          QString("--font-rule takes width, smaller or fit, not \"%1\"").arg(options.font_rule));
+    }
+  }
+  if (parser.isSet(min_font)) {
+    static const QRegularExpression decimal("^[0-9]*\\.?[0-9]+$");
+    const QString text = parser.value(min_font);
+    bool ok = false;
+    const double points = decimal.match(text).hasMatch() ? text.toDouble(&ok) : -1;
+    if (!ok || !std::isfinite(points) || points > kUiMaxFontPoints) {
+      return Bad(QString("--min-font takes a size in points from 0 to %1, not \"%2\"")
+                     .arg(kUiMaxFontPoints)
+                     .arg(text));
+    }
+    options.min_font = points;
+  }
   const QStringList files = parser.positionalArguments();
   if (files.isEmpty()) return Bad("no Designer file given");
   if (files.size() > 1) return Bad("one Designer file at a time, not " + files.join(' '));

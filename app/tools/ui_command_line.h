@@ -2,6 +2,7 @@
 //
 //   morvane-ui FILE.ui [--zoom Z] [--size WxH | --scale X,Y] [--picture OUT.png] [--dump]
 //   morvane-ui FILE.ui --check-fit [--size WxH | --scale X,Y | --zoom Z | --maximised]...
+// with either: [--font-rule width|smaller|fit] [--keep-aspect] [--min-font PT]
 #pragma once
 
 #include <QSize>
@@ -15,8 +16,9 @@ namespace morvane::app {
 
 // Bounds of what the options take: a window larger than any screen is not a user's resize, and a
 // picture of it would take gigabytes.
-inline constexpr int kUiMaxSide = 10000;    // pixels of a client area, either side
-inline constexpr double kUiMaxFactor = 10;  // --zoom, and either factor of --scale
+inline constexpr int kUiMaxSide = 10000;         // pixels of a client area, either side
+inline constexpr double kUiMaxFactor = 10;       // --zoom, and either factor of --scale
+inline constexpr double kUiMaxFontPoints = 100;  // --min-font
 
 // One size a fit check looks at the form in.
 struct UiCheckSize {
@@ -47,6 +49,12 @@ struct UiOptions {
   bool dump = false;
   // A widget of a class that Qt cannot make is a framed box naming the class.
   bool placeholders = false;
+  // How the window follows, in place of what the file's window properties say: the font rule
+  // ("width", "smaller" or "fit"; empty: the file's), the design's aspect kept (false: the
+  // file's), the smallest font size in points (0: none; unset: the file's).
+  QString font_rule;
+  bool keep_aspect = false;
+  std::optional<double> min_font;
 
   // Whether the form is only rendered, listed or checked, with no window for the user.
   bool Offscreen() const { return dump || check_fit || !picture.isEmpty(); }

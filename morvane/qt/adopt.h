@@ -19,8 +19,11 @@
 /// (on a child: its control's Tag; on the window: the form's), the form's ResizeAll flag from the
 /// integer property "morvaneResizeAll" on the window (absent: -1, every control follows), the rule
 /// its fonts follow from the string property "morvaneFontRule" on the window ("width", "smaller"
-/// or "fit"; absent: fit, every text that fitted at the design size still fits), and whether it
-/// keeps its design's aspect from the boolean property "morvaneKeepAspect" (absent: it does not).
+/// or "fit"; absent: fit, every text that fitted at the design size still fits), whether it
+/// keeps its design's aspect from the boolean property "morvaneKeepAspect" (absent: it does not),
+/// its smallest font size in points from "morvaneMinFontSize" (absent: none), and whether it has
+/// zoom keys from the boolean property "morvaneZoomKeys" (absent: it has not). A change of any of
+/// these on the window takes effect at once.
 #pragma once
 
 #include <QObject>
@@ -117,7 +120,8 @@ class MORVANE_QT_EXPORT AdoptOptions {
   AdoptOptions& unsetFontRule();
 
   /// The smallest size, in points, that a font of the window is made when the window shrinks (a
-  /// font designed smaller keeps its design size); 0, the default, for none. A size that is not a
+  /// font designed smaller keeps its design size). Above 0, adopt() sets the window's
+  /// "morvaneMinFontSize" to it; 0, the default, leaves it to that property. A size that is not a
   /// finite number of 0 or more is refused by adopt() with a warning.
   qreal minimumFontSize() const;
   /// Sets minimumFontSize().
@@ -133,7 +137,8 @@ class MORVANE_QT_EXPORT AdoptOptions {
   /// Whether the window keeps its design's aspect: both box ratios are the smaller one, and the
   /// layout is centred in the window (the widgets placed on it move; those in a container stay
   /// where it puts them). True sets the window's "morvaneKeepAspect" to true, which a program
-  /// may change later (the next pass takes it); false, the default, leaves it to that property.
+  /// may change later (the window is laid out again at once); false, the default, leaves it to
+  /// that property.
   bool keepAspect() const;
   /// Sets keepAspect().
   AdoptOptions& setKeepAspect(bool on);
@@ -156,6 +161,13 @@ class MORVANE_QT_EXPORT AdoptedForm : public QObject {
   Q_PROPERTY(QString tag READ tag WRITE setTag NOTIFY tagChanged)
   /// The rule the form's fonts follow, the window's "morvaneFontRule" property.
   Q_PROPERTY(morvane::qt::FontRule fontRule READ fontRule WRITE setFontRule NOTIFY fontRuleChanged)
+  /// Whether the form keeps its design's aspect, the window's "morvaneKeepAspect" property.
+  Q_PROPERTY(bool keepAspect READ keepAspect WRITE setKeepAspect NOTIFY keepAspectChanged)
+  /// The smallest font size in points (0: none), the window's "morvaneMinFontSize" property.
+  Q_PROPERTY(qreal minimumFontSize READ minimumFontSize WRITE setMinimumFontSize NOTIFY
+                 minimumFontSizeChanged)
+  /// Whether the window has zoom keys, the window's "morvaneZoomKeys" property.
+  Q_PROPERTY(bool zoomKeys READ zoomKeys WRITE setZoomKeys NOTIFY zoomKeysChanged)
   /// Whether the scaler has recorded the window, so that its resizes scale it.
   Q_PROPERTY(bool recorded READ isRecorded NOTIFY recordedChanged)
   /// The size the window was recorded at: its client area.
@@ -200,6 +212,18 @@ class MORVANE_QT_EXPORT AdoptedForm : public QObject {
   /// or with one that names no rule: FontRule::Fit). A change of the property, by setFontRule()
   /// or otherwise, scales the fonts again at the window's size.
   FontRule fontRule() const;
+  /// Whether the form keeps its design's aspect (both box ratios the smaller one, the layout
+  /// centred in the window), from the window's "morvaneKeepAspect" property. A change of the
+  /// property, by setKeepAspect() or otherwise, lays the window out again at its size.
+  bool keepAspect() const;
+  /// The smallest size in points that the fonts of the window, and of its subwindows' forms, are
+  /// made when it shrinks; 0 for none. From the window's "morvaneMinFontSize" property: a change
+  /// of it, by setMinimumFontSize() or otherwise, scales the fonts again at the window's size.
+  qreal minimumFontSize() const;
+  /// Whether the window has zoom keys (Ctrl++, Ctrl+- and, unless an action of the window has it,
+  /// Ctrl+0), from the window's "morvaneZoomKeys" property: a change of it, by setZoomKeys() or
+  /// otherwise, gives the window the keys or takes them away.
+  bool zoomKeys() const;
 
   /// Adopts a widget added to the window after adoption: it takes the next position in the form's
   /// controls and, like any control added after the form was recorded, keeps its geometry. False
@@ -221,6 +245,15 @@ class MORVANE_QT_EXPORT AdoptedForm : public QObject {
   /// Sets the rule the form's fonts follow: the window's "morvaneFontRule" property, as
   /// morvane::qt::setFontRule() sets it; the fonts are scaled again at the window's size.
   void setFontRule(morvane::qt::FontRule rule);
+  /// Sets whether the form keeps its design's aspect: the window's "morvaneKeepAspect" property;
+  /// the window is laid out again at its size.
+  void setKeepAspect(bool on);
+  /// Sets the smallest font size in points, 0 for none: the window's "morvaneMinFontSize"
+  /// property; the fonts are scaled again at the window's size. A size that is not a finite
+  /// number of 0 or more is refused with a warning.
+  void setMinimumFontSize(qreal points);
+  /// Gives the window zoom keys or takes them away: the window's "morvaneZoomKeys" property.
+  void setZoomKeys(bool on);
 
  Q_SIGNALS:
   /// A scaling pass has put the widgets at `ratioX` and `ratioY` times their recorded boxes (the
@@ -237,6 +270,12 @@ class MORVANE_QT_EXPORT AdoptedForm : public QObject {
   void tagChanged(const QString& tag);
   /// fontRule() changed.
   void fontRuleChanged(morvane::qt::FontRule rule);
+  /// keepAspect() changed.
+  void keepAspectChanged(bool keepAspect);
+  /// minimumFontSize() changed.
+  void minimumFontSizeChanged(qreal points);
+  /// zoomKeys() changed.
+  void zoomKeysChanged(bool zoomKeys);
   /// The window was recorded.
   void recordedChanged(bool recorded);
   /// status() changed.

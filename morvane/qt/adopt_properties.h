@@ -17,7 +17,10 @@ inline constexpr char kFontRuleProperty[] = "morvaneFontRule";
 /// shrink it by a tenth of its design size, Ctrl+0 restores it.
 inline constexpr char kZoomKeysProperty[] = "morvaneZoomKeys";
 /// The dynamic property of a window that asks it to keep its design's aspect (true): both box
-/// ratios are the smaller one, and the layout is centred in the window. Read at every pass.
+/// ratios are the smaller one, and the layout is centred in the window.
 inline constexpr char kKeepAspectProperty[] = "morvaneKeepAspect";
+/// The dynamic property of a window that holds the smallest size, in points, that its fonts are
+/// made when it shrinks (a font designed smaller keeps its design size); none, or 0, for no floor.
+inline constexpr char kMinFontSizeProperty[] = "morvaneMinFontSize";
 
 }  // namespace morvane::qt

@@ -69,6 +69,12 @@ double FormView::FittingRatio(const host::Control& c, const host::TextFitQuestio
   return fitter_.FittingRatio(r->place, *r->widget, *c.font(), q);
 }
 
+double FormView::FitOn(const ControlWidget& r, const host::TextFitQuestion& q,
+                       GrowingIndicators* grown) {
+  if (!r.widget || !r.control || !r.control->font()) return q.limit;
+  return fitter_.FittingRatio(r.place, *r.widget, *r.control->font(), q, grown);
+}
+
 void FormView::Forget(ControlWidget& r) {
   r.widget = nullptr;
   r.pending = 0;

@@ -68,7 +68,7 @@ class MORVANE_QT_EXPORT FormView {
   virtual void Unloaded();
   // The model's question about the text of control `c` (host/text_measure.h), measured on its
   // widget; the ratio asked for when the control has no widget.
-  double FittingRatio(const host::Control& c, const host::TextFitQuestion& q);
+  virtual double FittingRatio(const host::Control& c, const host::TextFitQuestion& q);
 
   // Runs `action`, something the user or the window system did, on the model; what the model
   // changed meanwhile is on the widgets when it returns.
@@ -118,6 +118,9 @@ class MORVANE_QT_EXPORT FormView {
   }
   // Every record, in the order they were added.
   const std::vector<ControlWidget*>& widgets() const { return widgets_; }
+  // The question about the text of `r`'s control measured on its widget, whose indicators
+  // `grown` draws, where not null.
+  double FitOn(const ControlWidget& r, const host::TextFitQuestion& q, GrowingIndicators* grown);
   // The widget of `r` is gone: nothing more is put on it.
   void Forget(ControlWidget& r);
   // Defers `what` (of Change) of `r` to ApplyPending; and what the form itself draws.

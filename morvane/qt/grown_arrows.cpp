@@ -207,4 +207,32 @@ void GrownArrows::DrawPrimitive(const QProxyStyle& proxy, QStyle::PrimitiveEleme
               [&](const QStyleOption& o) { proxy.QProxyStyle::drawPrimitive(e, &o, p, w); });
 }
 
+void GrownArrows::DrawScrollBar(const QProxyStyle& proxy, const QStyleOptionComplex* option,
+                                QPainter* p, const QWidget* w, double factor) const {
+  const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+  if (!bar || drawing_ || factor == 1) {
+    proxy.QProxyStyle::drawComplexControl(QStyle::CC_ScrollBar, option, p, w);
+    return;
+  }
+  const int dpi = ArrowDpi(bar->fontMetrics.fontDpi(), factor);
+  const DpiDevice device(dpi);
+  QStyleOptionSlider larger(*bar);
+  larger.fontMetrics = QFontMetrics(w ? w->font() : QFont(), &device);
+  larger.palette = PaletteAt(bar->palette, dpi);
+  // The arrows a style draws as primitives in the buttons are at these dots per inch already.
+  drawing_ = drawing_bar_ = &bar->fontMetrics;
+  proxy.QProxyStyle::drawComplexControl(QStyle::CC_ScrollBar, &larger, p, w);
+  drawing_ = drawing_bar_ = nullptr;
+}
+
+const QStyleOption* GrownArrows::Measured(const QStyleOption* option,
+                                          std::optional<QStyleOptionSlider>& keep) const {
+  if (!drawing_bar_) return option;
+  const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+  if (!bar) return option;
+  keep.emplace(*bar);
+  keep->fontMetrics = *drawing_bar_;
+  return &*keep;
+}
+
 }  // namespace morvane::qt

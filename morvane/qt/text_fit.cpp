@@ -32,22 +32,33 @@ double ShownOverModel(const QFont& shown, const host::Font& model) {
   return std::isfinite(ratio) && ratio > 0 ? ratio : 1;
 }
 
-}  // namespace
-
-TextRoom TextFitter::Need(Kept& k, const QWidget& w, int px, int box_width) {
-  for (const Measured& m : k.measured) {
-    if (m.px == px && (m.box_width < 0 || m.box_width == box_width)) return m.room;
-  }
+// The room the text of `w` needs at the model's pixel height `px`, at the widget's proportion
+// `shown` to the model's font, with what `style` draws around it.
+TextRoom Measure(const QWidget& w, int px, double shown, int box_width,
+                 const GrowingIndicators::Style& style) {
   QFont font = AtPixelHeight(w.font(), px);
-  if (k.shown != 1) {
+  if (shown != 1) {
     if (font.pixelSize() > 0) {
-      font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * k.shown))));
+      font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * shown))));
     } else {
-      font.setPointSizeF(font.pointSizeF() * k.shown);
+      font.setPointSizeF(font.pointSizeF() * shown);
     }
   }
-  const TextRoom room = RoomForText(w, font, box_width);
-  Measured made{px, room.wraps ? box_width : -1, room};
+  return style.style ? RoomForText(w, font, box_width, *style.style)
+                     : RoomForText(w, font, box_width);
+}
+
+}  // namespace
+
+TextRoom TextFitter::Need(Kept& k, const QWidget& w, int px, int box_width,
+                          const GrowingIndicators::Style& style) {
+  for (const Measured& m : k.measured) {
+    if (m.px == px && m.factor == style.factor && (m.box_width < 0 || m.box_width == box_width)) {
+      return m.room;
+    }
+  }
+  const TextRoom room = Measure(w, px, k.shown, box_width, style);
+  Measured made{px, room.wraps ? box_width : -1, style.factor, room};
   if (k.measured.size() < kKept) {
     k.measured.push_back(made);
   } else {
@@ -57,8 +68,29 @@ TextRoom TextFitter::Need(Kept& k, const QWidget& w, int px, int box_width) {
   return room;
 }
 
+TextRoom TextFitter::NeedAt(Kept& k, const QWidget& w, const host::Font& model, double points,
+                            int box_width, GrowingIndicators* grown) {
+  return Need(k, w, model.PixelHeightFor(points), box_width,
+              grown ? grown->At(points) : GrowingIndicators::Style{});
+}
+
+void TextFitter::Judge(Kept& k, const QWidget& w, const host::Font& model, QSize design,
+                       double design_points, GrowingIndicators* grown) {
+  // Measured as the widget was drawn at its design, with the paddings of its design box and the
+  // indicators of its design font, and not kept among the rooms of the passes.
+  if (grown) grown->AtDesign(true);
+  const GrowingIndicators::Style style =
+      grown ? grown->At(design_points) : GrowingIndicators::Style{};
+  const TextRoom room =
+      Measure(w, model.PixelHeightFor(design_points), k.shown, design.width(), style);
+  if (grown) grown->AtDesign(false);
+  k.across = room.width >= 0 && room.width <= design.width();
+  k.down = room.height >= 0 && room.height <= design.height();
+  k.judged = true;
+}
+
 double TextFitter::FittingRatio(size_t i, const QWidget& w, const host::Font& model,
-                                const host::TextFitQuestion& q) {
+                                const host::TextFitQuestion& q, GrowingIndicators* grown) {
   if (q.design_points <= 0 || q.limit <= 0) return q.limit;
   if (kept_.size() <= i) kept_.resize(i + 1);
   Kept& k = kept_[i];
@@ -68,6 +100,18 @@ double TextFitter::FittingRatio(size_t i, const QWidget& w, const host::Font& mo
   if (text != k.text || std::abs(shown - k.shown) > 1e-3) {
     k.text = text;
     k.shown = shown;
+    k.judged = false;
+    k.measured.clear();
+    k.next = 0;
+  }
+  const QString sheet = w.styleSheet();
+  const QSize icon = MeasuredIconSize(w);
+  if (sheet != k.sheet || icon != k.icon) {
+    // An icon of another size beside the text (a pass's, or one the program set for the design)
+    // may make it fit its design box on fewer sides, or on more.
+    if (icon != k.icon) k.judged = false;
+    k.sheet = sheet;
+    k.icon = icon;
     k.measured.clear();
     k.next = 0;
   }
@@ -77,15 +121,16 @@ double TextFitter::FittingRatio(size_t i, const QWidget& w, const host::Font& mo
   const QSize box(static_cast<int>(screen.ToPixels(q.width)),
                   static_cast<int>(screen.ToPixels(q.height)));
   // Only the sides where the text fitted at the design: what was clipped then is the design's.
-  const TextRoom at_design = Need(k, w, model.PixelHeightFor(q.design_points), design.width());
-  const bool across = at_design.width >= 0 && at_design.width <= design.width();
-  const bool down = at_design.height >= 0 && at_design.height <= design.height();
+  if (!k.judged) Judge(k, w, model, design, q.design_points, grown);
+  const bool across = k.across;
+  const bool down = k.down;
   if (!across && !down) return q.limit;
 
   double ratio = q.limit;
   int px = model.PixelHeightFor(q.design_points * ratio);
   while (true) {
-    const TextRoom need = Need(k, w, px, box.width());
+    // With the indicators of a pass at this font: they grow with it, beside the text.
+    const TextRoom need = NeedAt(k, w, model, q.design_points * ratio, box.width(), grown);
     double short_by = 1;
     if (across && need.width > box.width()) {
       short_by = std::min(short_by, static_cast<double>(box.width()) / need.width);

@@ -40,9 +40,9 @@ void InitOption(const Widget& w, Option& opt) {
   Access::Init(w, opt);
 }
 
-QSize AroundContents(const QWidget& w, QStyle::ContentsType type, const QStyleOption& opt,
-                     QSize contents) {
-  const QSize s = w.style()->sizeFromContents(type, &opt, contents + QSize(kLarge, kLarge), &w);
+QSize AroundContents(const QStyle& style, const QWidget& w, QStyle::ContentsType type,
+                     const QStyleOption& opt, QSize contents) {
+  const QSize s = style.sizeFromContents(type, &opt, contents + QSize(kLarge, kLarge), &w);
   return s - QSize(kLarge, kLarge);
 }
 
@@ -125,24 +125,35 @@ TextRoom LabelRoom(const QLabel& l, const QFont& font, int box_width) {
   return Room(QSize(s.width() + hextra, s.height() + vextra), true, true);
 }
 
+// The icon beside a widget's text at another font: an adopted widget's icon keeps its proportion
+// to the text, so that at a font as much larger as the fit rule tries it is as much larger too.
+QSize IconAt(QSize icon, const QWidget& w, const QFont& font) {
+  const double now = SizeOf(w.font());
+  const double then = SizeOf(font);
+  if (!(now > 0) || !(then > 0) || now == then) return icon;
+  const double f = then / now;
+  return {static_cast<int>(std::lround(icon.width() * f)),
+          static_cast<int>(std::lround(icon.height() * f))};
+}
+
 template <class Button>
-TextRoom CheckRoom(const Button& b, const QFont& font, QStyle::ContentsType type) {
+TextRoom CheckRoom(const QStyle& st, const Button& b, const QFont& font,
+                   QStyle::ContentsType type) {
   if (b.text().isEmpty()) return {};
   QStyleOptionButton opt;
   InitOption(b, opt);
   opt.fontMetrics = QFontMetrics(font);
   // The text's rectangle as the button measures it, which the style may make larger than the
   // text's own size.
-  QSize s = b.style()
-                ->itemTextRect(opt.fontMetrics, QRect(), Qt::TextShowMnemonic, false, b.text())
-                .size();
+  QSize s = st.itemTextRect(opt.fontMetrics, QRect(), Qt::TextShowMnemonic, false, b.text()).size();
   if (!b.icon().isNull()) {
-    s = QSize(s.width() + b.iconSize().width() + 4, std::max(s.height(), b.iconSize().height()));
+    const QSize icon = IconAt(b.iconSize(), b, font);
+    s = QSize(s.width() + icon.width() + 4, std::max(s.height(), icon.height()));
   }
-  return Room(AroundContents(b, type, opt, s), true, true);
+  return Room(AroundContents(st, b, type, opt, s), true, true);
 }
 
-TextRoom PushRoom(const QPushButton& b, const QFont& font) {
+TextRoom PushRoom(const QStyle& st, const QPushButton& b, const QFont& font) {
   if (b.text().isEmpty()) return {};
   QStyleOptionButton opt;
   InitOption(b, opt);
@@ -151,17 +162,19 @@ TextRoom PushRoom(const QPushButton& b, const QFont& font) {
   int w = t.width();
   int h = t.height();
   if (!b.icon().isNull()) {
-    w += b.iconSize().width() + 4;
-    h = std::max(h, b.iconSize().height());
+    const QSize icon = IconAt(b.iconSize(), b, font);
+    opt.iconSize = icon;
+    w += icon.width() + 4;
+    h = std::max(h, icon.height());
   }
-  if (b.menu()) w += b.style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, &b);
-  return Room(AroundContents(b, QStyle::CT_PushButton, opt, QSize(w, h)), true, true);
+  if (b.menu()) w += st.pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, &b);
+  return Room(AroundContents(st, b, QStyle::CT_PushButton, opt, QSize(w, h)), true, true);
 }
 
 // What the button draws is the style its option settles on (a button without an icon shows its
 // text whatever its own style says); the text has a space either side, and a split button its
 // arrow beside it.
-TextRoom ToolRoom(const QToolButton& b, const QFont& font) {
+TextRoom ToolRoom(const QStyle& st, const QToolButton& b, const QFont& font) {
   if (b.text().isEmpty()) return {};
   QStyleOptionToolButton opt;
   InitOption(b, opt);
@@ -169,7 +182,8 @@ TextRoom ToolRoom(const QToolButton& b, const QFont& font) {
   opt.fontMetrics = QFontMetrics(font);
   QSize t = opt.fontMetrics.size(Qt::TextShowMnemonic, b.text());
   t.setWidth(t.width() + 2 * opt.fontMetrics.horizontalAdvance(u' '));
-  const QSize icon = opt.iconSize;
+  const QSize icon = IconAt(opt.iconSize, b, font);
+  opt.iconSize = icon;
   QSize s = t;
   if (opt.toolButtonStyle == Qt::ToolButtonTextUnderIcon) {
     s = QSize(std::max(t.width(), icon.width()), icon.height() + 4 + t.height());
@@ -178,34 +192,34 @@ TextRoom ToolRoom(const QToolButton& b, const QFont& font) {
   }
   if (b.popupMode() == QToolButton::MenuButtonPopup) {
     opt.rect.setSize(s);
-    s.rwidth() += b.style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, &b);
+    s.rwidth() += st.pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, &b);
   }
-  return Room(AroundContents(b, QStyle::CT_ToolButton, opt, s), true, true);
+  return Room(AroundContents(st, b, QStyle::CT_ToolButton, opt, s), true, true);
 }
 
 // A line edit's text scrolls across; down, it needs a line and the edit's margins.
-TextRoom EditRoom(const QLineEdit& e, const QFont& font) {
+TextRoom EditRoom(const QStyle& st, const QLineEdit& e, const QFont& font) {
   QStyleOptionFrame opt;
   InitOption(e, opt);
   opt.fontMetrics = QFontMetrics(font);
   const QMargins tm = e.textMargins();
   const QMargins cm = e.contentsMargins();
   const int h = opt.fontMetrics.height() + 2 + tm.top() + tm.bottom() + cm.top() + cm.bottom();
-  return Room(AroundContents(e, QStyle::CT_LineEdit, opt, QSize(0, h)), false, true);
+  return Room(AroundContents(st, e, QStyle::CT_LineEdit, opt, QSize(0, h)), false, true);
 }
 
-TextRoom SpinRoom(const QAbstractSpinBox& s, const QFont& font) {
+TextRoom SpinRoom(const QStyle& st, const QAbstractSpinBox& s, const QFont& font) {
   QStyleOptionSpinBox opt;
   InitOption(s, opt);
   opt.fontMetrics = QFontMetrics(font);
   // The text as shown, with the edit's margins and the room its cursor takes.
   const int w = s.text().isEmpty() ? -1 : opt.fontMetrics.horizontalAdvance(s.text()) + 2 + 4;
   const int h = opt.fontMetrics.height() + 2;
-  const QSize around = AroundContents(s, QStyle::CT_SpinBox, opt, QSize(std::max(w, 0), h));
+  const QSize around = AroundContents(st, s, QStyle::CT_SpinBox, opt, QSize(std::max(w, 0), h));
   return Room(around, w >= 0, true);
 }
 
-TextRoom ComboRoom(const QComboBox& c, const QFont& font) {
+TextRoom ComboRoom(const QStyle& st, const QComboBox& c, const QFont& font) {
   QStyleOptionComboBox opt;
   InitOption(c, opt);
   opt.fontMetrics = QFontMetrics(font);
@@ -213,10 +227,11 @@ TextRoom ComboRoom(const QComboBox& c, const QFont& font) {
   int w = text.isEmpty() ? -1 : opt.fontMetrics.horizontalAdvance(text);
   int h = opt.fontMetrics.height() + 2;
   if (!c.itemIcon(c.currentIndex()).isNull()) {
-    if (w >= 0) w += c.iconSize().width() + 4;
-    h = std::max(h, c.iconSize().height() + 2);
+    const QSize icon = IconAt(c.iconSize(), c, font);
+    if (w >= 0) w += icon.width() + 4;
+    h = std::max(h, icon.height() + 2);
   }
-  const QSize around = AroundContents(c, QStyle::CT_ComboBox, opt, QSize(std::max(w, 0), h));
+  const QSize around = AroundContents(st, c, QStyle::CT_ComboBox, opt, QSize(std::max(w, 0), h));
   return Room(around, w >= 0, true);
 }
 
@@ -224,7 +239,7 @@ TextRoom ComboRoom(const QComboBox& c, const QFont& font) {
 // scroll bars the list has now around its viewport.
 constexpr int kRowsMeasured = 100;
 
-TextRoom ListRoom(const QListView& l, const QFont& font) {
+TextRoom ListRoom(const QStyle& st, const QListView& l, const QFont& font) {
   const QAbstractItemModel* model = l.model();
   if (!model || model->rowCount(l.rootIndex()) == 0 || l.viewMode() == QListView::IconMode) {
     return {};
@@ -236,7 +251,7 @@ TextRoom ListRoom(const QListView& l, const QFont& font) {
     const QString text = model->index(r, l.modelColumn(), l.rootIndex()).data().toString();
     widest = std::max(widest, fm.horizontalAdvance(text));
   }
-  const QStyle* style = l.style();
+  const QStyle* style = &st;
   const int hm = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &l) + 1;
   const int vm = style->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, &l);
   const QWidget* port = l.viewport();
@@ -245,13 +260,13 @@ TextRoom ListRoom(const QListView& l, const QFont& font) {
   return Room(QSize(widest + 2 * hm + around_w, fm.height() + 2 * vm + around_h), true, true);
 }
 
-TextRoom GroupRoom(const QGroupBox& g, const QFont& font) {
+TextRoom GroupRoom(const QStyle& st, const QGroupBox& g, const QFont& font) {
   if (g.title().isEmpty()) return {};
   const QFontMetrics fm(font);
   int w = fm.size(Qt::TextShowMnemonic, g.title()).width() + 2 * fm.horizontalAdvance(u' ');
   if (g.isCheckable()) {
-    w += g.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &g) +
-         g.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &g);
+    w += st.pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &g) +
+         st.pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &g);
   }
   return Room(QSize(w, 0), true, false);
 }
@@ -259,23 +274,33 @@ TextRoom GroupRoom(const QGroupBox& g, const QFont& font) {
 }  // namespace
 
 TextRoom RoomForText(const QWidget& w, const QFont& font, int box_width) {
+  return RoomForText(w, font, box_width, *w.style());
+}
+
+TextRoom RoomForText(const QWidget& w, const QFont& font, int box_width, const QStyle& st) {
   if (const auto* l = qobject_cast<const QLabel*>(&w)) return LabelRoom(*l, font, box_width);
   // A command link lays out a bold title and a wrapped description of its own, with smallest
   // sizes of its own: not measured, rather than measured as the push button it is not.
   if (qobject_cast<const QCommandLinkButton*>(&w)) return {};
-  if (const auto* b = qobject_cast<const QPushButton*>(&w)) return PushRoom(*b, font);
+  if (const auto* b = qobject_cast<const QPushButton*>(&w)) return PushRoom(st, *b, font);
   if (const auto* b = qobject_cast<const QCheckBox*>(&w)) {
-    return CheckRoom(*b, font, QStyle::CT_CheckBox);
+    return CheckRoom(st, *b, font, QStyle::CT_CheckBox);
   }
   if (const auto* b = qobject_cast<const QRadioButton*>(&w)) {
-    return CheckRoom(*b, font, QStyle::CT_RadioButton);
+    return CheckRoom(st, *b, font, QStyle::CT_RadioButton);
   }
-  if (const auto* b = qobject_cast<const QToolButton*>(&w)) return ToolRoom(*b, font);
-  if (const auto* e = qobject_cast<const QLineEdit*>(&w)) return EditRoom(*e, font);
-  if (const auto* s = qobject_cast<const QAbstractSpinBox*>(&w)) return SpinRoom(*s, font);
-  if (const auto* c = qobject_cast<const QComboBox*>(&w)) return ComboRoom(*c, font);
-  if (const auto* l = qobject_cast<const QListView*>(&w)) return ListRoom(*l, font);
-  if (const auto* g = qobject_cast<const QGroupBox*>(&w)) return GroupRoom(*g, font);
+  if (const auto* b = qobject_cast<const QToolButton*>(&w)) return ToolRoom(st, *b, font);
+  if (const auto* e = qobject_cast<const QLineEdit*>(&w)) return EditRoom(st, *e, font);
+  if (const auto* s = qobject_cast<const QAbstractSpinBox*>(&w)) return SpinRoom(st, *s, font);
+  if (const auto* c = qobject_cast<const QComboBox*>(&w)) return ComboRoom(st, *c, font);
+  if (const auto* l = qobject_cast<const QListView*>(&w)) return ListRoom(st, *l, font);
+  if (const auto* g = qobject_cast<const QGroupBox*>(&w)) return GroupRoom(st, *g, font);
+  return {};
+}
+
+QSize MeasuredIconSize(const QWidget& w) {
+  if (const auto* b = qobject_cast<const QAbstractButton*>(&w)) return b->iconSize();
+  if (const auto* c = qobject_cast<const QComboBox*>(&w)) return c->iconSize();
   return {};
 }
 

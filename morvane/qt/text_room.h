@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QSize>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
 
 #include "morvane/qt_export.h"
@@ -28,9 +29,17 @@ struct TextRoom {
 // The room the text of `w` needs when drawn with `font` in a box `box_width` wide; nothing
 // measured for a widget without text, or of a kind whose text the front end does not measure.
 MORVANE_QT_EXPORT TextRoom RoomForText(const QWidget& w, const QFont& font, int box_width);
+// The same, with what `style` draws around the text (its indicators, arrows, margins) in place of
+// what the widget's own style draws: the room a text will need once a style that grows them with
+// the font draws the widget.
+MORVANE_QT_EXPORT TextRoom RoomForText(const QWidget& w, const QFont& font, int box_width,
+                                       const QStyle& style);
 
 // What the measure of `w` depends on beside the font and the box: its text, as a key that
 // changes when the text does.
 MORVANE_QT_EXPORT QString MeasuredText(const QWidget& w);
+// The size of the icon that `w` draws beside its text, which the measure depends on too; empty for
+// a widget of a kind whose icon is not measured.
+MORVANE_QT_EXPORT QSize MeasuredIconSize(const QWidget& w);
 
 }  // namespace morvane::qt

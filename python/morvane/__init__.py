@@ -9,7 +9,8 @@ and resizes its widgets and rescales their fonts in proportion to the size recor
 first shown; restoreOriginalSize() puts it back. The names are those of the C++ API
 (morvane::qt): AdoptedForm with its slots, signals and properties, FontRule, setTag(),
 setResizeAll() and setFontRule(), or the dynamic properties "morvaneTag", "morvaneResizeAll" and
-"morvaneFontRule" that those set, and "morvaneKeepAspect".
+"morvaneFontRule" that those set, and "morvaneKeepAspect", "morvaneMinFontSize" and
+"morvaneZoomKeys", which AdoptedForm's keepAspect, minimumFontSize and zoomKeys set.
 
 python3 -m morvane FILE.ui runs morvane-ui, the Designer file tool (python3 -m morvane --help
 says how).
@@ -43,13 +44,15 @@ installFontSubstitutes = _qt.InstallFontSubstitutes
 
 __all__ = ["AdoptedForm", "FontRule", "adopt", "setTag", "setResizeAll", "setFontRule",
            "installFontSubstitutes", "TAG_PROPERTY", "RESIZE_ALL_PROPERTY", "FONT_RULE_PROPERTY",
-           "KEEP_ASPECT_PROPERTY"]
+           "KEEP_ASPECT_PROPERTY", "MIN_FONT_SIZE_PROPERTY", "ZOOM_KEYS_PROPERTY"]
 __version__ = _build.VERSION
 
 TAG_PROPERTY = "morvaneTag"
 RESIZE_ALL_PROPERTY = "morvaneResizeAll"
 FONT_RULE_PROPERTY = "morvaneFontRule"
 KEEP_ASPECT_PROPERTY = "morvaneKeepAspect"
+MIN_FONT_SIZE_PROPERTY = "morvaneMinFontSize"
+ZOOM_KEYS_PROPERTY = "morvaneZoomKeys"
 
 # The font rules by the names the window's property takes.
 _FONT_RULES = {"width": FontRule.Width, "smaller": FontRule.Smaller, "fit": FontRule.Fit}

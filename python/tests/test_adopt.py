@@ -202,6 +202,56 @@ def test_the_font_rule_reads_and_writes_as_the_windows_property_and_scales_again
     settle(app)
 
 
+@pytest.mark.parametrize("name, window_property, on, size", [
+    ("keepAspect", morvane.KEEP_ASPECT_PROPERTY, True, (600, 200)),
+    ("minimumFontSize", morvane.MIN_FONT_SIZE_PROPERTY, 9.0, (150, 100)),
+    ("zoomKeys", morvane.ZOOM_KEYS_PROPERTY, True, (300, 200)),
+])
+def test_the_other_options_read_and_write_as_the_windows_properties(app, name, window_property,
+                                                                     on, size):
+    window = QtWidgets.QWidget()
+    window.setObjectName("Options" + name)
+    window.resize(300, 200)
+    label = QtWidgets.QLabel("Name:", window)
+    label.setGeometry(100, 10, 100, 20)
+    form = shown(app, window)
+    window.resize(*size)
+    settle(app)
+    getter = getattr(form, name)
+    setter = getattr(form, "set" + name[0].upper() + name[1:])
+    changed = getattr(form, name + "Changed")
+    off = type(on)()
+    assert getter() == form.property(name) == off
+    before = (label.geometry(), label.font().pointSizeF())
+    told, scaled = [], []
+    changed.connect(told.append)
+    form.scaled.connect(lambda x, y: scaled.append((x, y)))
+    setter(on)
+    setter(on)  # the same: not told again
+    settle(app)
+    assert getter() == form.property(name) == window.property(window_property) == on
+    assert told == [on]
+    assert window.size() == QtCore.QSize(*size)
+    if name == "keepAspect":  # twice as wide: at its design size, centred
+        assert scaled == [(1.0, 1.0)]
+        assert label.geometry() == QtCore.QRect(250, 10, 100, 20)
+    elif name == "minimumFontSize":  # half the size: the floor
+        assert len(scaled) == 1
+        assert before[1] < 8 and label.font().pointSizeF() == pytest.approx(9, abs=0.5)
+    else:
+        assert scaled == []
+    window.setProperty(window_property, off)
+    settle(app)
+    assert told == [on, off]
+    assert getter() == off
+    assert (label.geometry(), label.font().pointSizeF()) == before
+    assert form.setProperty(name, on)
+    settle(app)
+    assert told == [on, off, on]
+    window.deleteLater()
+    settle(app)
+
+
 def test_the_window_owns_its_form_and_deleting_it_leaves_nothing_dangling(app):
     # The form lives as long as its window, whatever Python holds of it.
     window = QtWidgets.QWidget()

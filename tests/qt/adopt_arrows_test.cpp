@@ -1,9 +1,11 @@
-// The arrows of an adopted window's spin and combo boxes: their buttons grow with the widget's
-// font, in the style the widget uses, and the style's own arrow is drawn in them larger.
+// The arrows of an adopted window's spin and combo boxes and scroll bars: their buttons grow with
+// the widget's font, in the style the widget uses, and the style's own arrow is drawn in them
+// larger.
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QImage>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -140,6 +142,113 @@ TEST_F(AdoptTest, SpinAndComboBoxArrowsGrowWithTheFontAndAreAsTheStylesOwnAtTheD
   }
   for (QWidget* w : std::vector<QWidget*>{spin, pick})
     EXPECT_EQ(InkWidth(*w, design[w].arrow), ink[w]);
+}
+
+// The box of what is drawn dark in `r` of an image of the widget: the arrow, on a light button.
+QRect InkIn(const QImage& image, QRect r) {
+  QRect ink;
+  for (int y = std::max(0, r.top()); y <= std::min(r.bottom(), image.height() - 1); ++y) {
+    for (int x = std::max(0, r.left()); x <= std::min(r.right(), image.width() - 1); ++x) {
+      if (qGray(image.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink;
+}
+
+// The bar's name, or its view's, and which way it runs.
+std::string NameOf(const QScrollBar& bar) {
+  const QWidget* w = &bar;
+  while (w->objectName().isEmpty() || w->objectName().startsWith("qt_")) w = w->parentWidget();
+  return (w->objectName() + (bar.orientation() == Qt::Vertical ? " vertical" : " horizontal"))
+      .toStdString();
+}
+
+// A scroll bar's buttons as its style measures them, and the arrows drawn in them.
+struct BarButtons {
+  QRect add, sub, add_ink, sub_ink;
+};
+BarButtons ButtonsOf(QScrollBar& bar) {
+  const auto o = OptionOf<QScrollBar, QStyleOptionSlider>(bar);
+  BarButtons b;
+  b.add = bar.style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarAddLine, &bar);
+  b.sub = bar.style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSubLine, &bar);
+  const QImage image = bar.grab().toImage();
+  b.add_ink = InkIn(image, b.add);
+  b.sub_ink = InkIn(image, b.sub);
+  return b;
+}
+
+// The scroll bars of views and a plain one: their buttons grow with the extent, the style's arrow
+// is drawn in them as much larger, and the bar is drawn with the extent it is measured with (the
+// style reads both at the same dots per inch). Back at the design size, what the style draws.
+TEST_F(AdoptTest, ScrollBarArrowsGrowWithTheirButtonsAndAreAsTheStylesOwnAtTheDesignSize) {
+  QDialog dialog;
+  dialog.setObjectName("Bars");
+  dialog.setProperty(kFontRuleProperty, "width");
+  dialog.resize(300, 200);
+  auto* list = Make<QListWidget>(&dialog, "list", {10, 10, 120, 80});
+  auto* text = Make<QTextEdit>(&dialog, "text", {140, 10, 120, 80});
+  text->setLineWrapMode(QTextEdit::NoWrap);
+  auto* plain = Make<QScrollBar>(&dialog, "plain", {10, 170, 200, 16});
+  plain->setOrientation(Qt::Horizontal);
+  // Left alone: a view under a style sheet that styles its bars, and a bar of its own style.
+  auto* sheeted = Make<QListWidget>(&dialog, "sheeted", {10, 95, 120, 70});
+  sheeted->setStyleSheet("QScrollBar:vertical { width: 12px; }");
+  auto* own = Make<QListWidget>(&dialog, "own", {140, 95, 120, 70});
+  QStyle* fusion = QStyleFactory::create("Fusion");
+  fusion->setParent(own);
+  own->verticalScrollBar()->setStyle(fusion);
+  QStringList lines;
+  for (int i = 0; i < 40; ++i) lines << QString("line %1 of a text too long for its box").arg(i);
+  for (QListWidget* l : {list, sheeted, own}) l->addItems(lines);
+  text->setPlainText(lines.join('\n'));
+  const std::vector<QScrollBar*> grow = {list->verticalScrollBar(), text->verticalScrollBar(),
+                                         text->horizontalScrollBar(), plain};
+  const std::vector<QScrollBar*> kept = {sheeted->verticalScrollBar(), own->verticalScrollBar()};
+  AdoptedForm* adopted = adopt(&dialog);
+  ShowAndSettle(dialog);
+  std::map<QScrollBar*, BarButtons> design;
+  std::map<QScrollBar*, QImage> drawn;
+  for (QScrollBar* bar : grow) {
+    design[bar] = ButtonsOf(*bar);
+    drawn[bar] = bar->grab().toImage();
+    ASSERT_FALSE(design[bar].add_ink.isEmpty());
+    ASSERT_FALSE(design[bar].sub_ink.isEmpty());
+  }
+  for (QScrollBar* bar : kept) design[bar] = ButtonsOf(*bar);
+  const int extent = list->verticalScrollBar()->width();
+
+  dialog.resize(600, 400);
+  Settle();
+  EXPECT_EQ(list->verticalScrollBar()->width(), 2 * extent);
+  for (QScrollBar* bar : grow) {
+    SCOPED_TRACE(NameOf(*bar));
+    const BarButtons now = ButtonsOf(*bar);
+    for (const auto& [rect, was] :
+         {std::pair{now.add, design[bar].add}, {now.sub, design[bar].sub}})
+      EXPECT_NEAR(rect.width() * rect.height(), 4 * was.width() * was.height(), 4 * rect.width());
+    for (const auto& [ink, rect, was] : {std::tuple{now.add_ink, now.add, design[bar].add_ink},
+                                         {now.sub_ink, now.sub, design[bar].sub_ink}}) {
+      EXPECT_NEAR(ink.width(), 2 * was.width(), 2);
+      EXPECT_NEAR(ink.height(), 2 * was.height(), 2);
+      // In the middle of the button the bar is measured with, not of one longer still.
+      EXPECT_NEAR(ink.center().x(), rect.center().x(), 2);
+      EXPECT_NEAR(ink.center().y(), rect.center().y(), 2);
+    }
+  }
+  for (QScrollBar* bar : kept) {
+    EXPECT_EQ(dynamic_cast<const AdoptedStyle*>(bar->style()), nullptr);
+    EXPECT_EQ(ButtonsOf(*bar).add_ink.size(), design[bar].add_ink.size());
+  }
+  EXPECT_EQ(ButtonsOf(*own->verticalScrollBar()).add.size(),
+            design[own->verticalScrollBar()].add.size());
+
+  adopted->restoreOriginalSize();
+  Settle();
+  for (QScrollBar* bar : grow) {
+    EXPECT_EQ(bar->style(), QApplication::style());
+    EXPECT_EQ(bar->grab().toImage(), drawn[bar]) << NameOf(*bar);
+  }
 }
 
 }  // namespace

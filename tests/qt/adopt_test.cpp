@@ -1,7 +1,9 @@
 // A program's own window adopted as a form: what each widget becomes, how the widgets follow the
 // window through the same scaler as a form built from design data, and what restores them.
+#include <functional>
 #include <map>
 
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMainWindow>
@@ -21,6 +23,7 @@
 #include "morvane/host/member_access.h"
 #include "morvane/scaler/modMorvane.h"
 #include "tests/qt/adopt_fixture.h"
+#include "tests/qt/icon_buttons_style.h"
 
 namespace morvane::qt::testing {
 namespace {
@@ -550,6 +553,72 @@ TEST_F(AdoptTest, QtsPartsOfAWidgetDrawWithItsFontUnderAStyleSheetAsWithout) {
     Settle();
     EXPECT_TRUE(table->horizontalHeader()->font().bold());
     EXPECT_EQ(Pixels(combo->lineEdit()->font()), Pixels(combo->font()));
+  }
+}
+
+// The icons beside texts keep their proportion to the texts, which grow with the window's font: a
+// button box's standard icon as much as a program's own. At the design size they are untouched,
+// and a restore gives back exactly the design's, or a size the program set since.
+TEST_F(AdoptTest, IconsBesideTextsFollowTheWindowsFontAndComeBackOnRestore) {
+  IconButtonsStyle style;
+  auto dialog = std::make_unique<QDialog>();
+  dialog->setObjectName("IconDialog");
+  dialog->resize(400, 300);
+  QPixmap pixmap(64, 64);
+  pixmap.fill(Qt::darkCyan);
+  const QIcon icon(pixmap);
+  auto* browse = Make<QPushButton>(dialog.get(), "browse", {10, 10, 120, 30});
+  browse->setText("Browse");
+  browse->setIcon(icon);  // at the style's size
+  auto* box = Make<QDialogButtonBox>(dialog.get(), "buttons", {200, 250, 190, 40});
+  box->setStyle(&style);
+  box->setStandardButtons(QDialogButtonBox::Close);
+  QPushButton* close = box->button(QDialogButtonBox::Close);
+  ASSERT_FALSE(close->icon().isNull());
+  auto* tools = Make<QToolBar>(dialog.get(), "tools", {10, 50, 200, 30});
+  tools->setIconSize({16, 16});
+  auto* open = qobject_cast<QToolButton*>(tools->widgetForAction(tools->addAction(icon, "Open")));
+  auto* tabs = Make<QTabBar>(dialog.get(), "pages", {10, 90, 200, 30});
+  tabs->addTab(icon, "General");
+  auto* combo = Make<QComboBox>(dialog.get(), "kind", {10, 130, 150, 26});
+  combo->addItem(icon, "Secure shell");
+  const struct {
+    const char* what;
+    std::function<QSize()> icon;
+    QSize design;
+  } kinds[] = {
+      {"push button", [=] { return browse->iconSize(); }, browse->iconSize()},
+      {"button box", [=] { return close->iconSize(); }, close->iconSize()},
+      {"tool bar", [=] { return open->iconSize(); }, open->iconSize()},
+      {"tab bar", [=] { return tabs->iconSize(); }, tabs->iconSize()},
+      {"combo box", [=] { return combo->iconSize(); }, combo->iconSize()},
+  };
+  const double design_points = Points(browse->font());
+  AdoptedForm* adopted = adopt(dialog.get());
+  ShowAndSettle(*dialog);
+  ASSERT_EQ(adopted->status(), AdoptedForm::Status::Following);
+  for (const auto& k : kinds) EXPECT_EQ(k.icon(), k.design) << k.what << " at the design size";
+
+  dialog->resize(800, 600);
+  Settle();
+  const double font = Points(browse->font()) / design_points;
+  ASSERT_GT(font, 1.6);
+  for (const auto& k : kinds) {
+    EXPECT_NEAR(k.icon().width(), k.design.width() * font, 1) << k.what;
+    EXPECT_EQ(k.icon().height(), k.icon().width()) << k.what;
+  }
+
+  // The program sets a size while the window is large: it is for the design.
+  combo->setIconSize({20, 20});
+  dialog->resize(810, 610);
+  Settle();
+  EXPECT_NEAR(combo->iconSize().width(), 20 * Points(combo->font()) / design_points, 1);
+
+  adopted->restoreOriginalSize();
+  Settle();
+  for (const auto& k : kinds) {
+    EXPECT_EQ(k.icon(), std::string_view(k.what) == "combo box" ? QSize(20, 20) : k.design)
+        << k.what;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QMetaProperty>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTest>
 #include <functional>
 
 #include "tests/qt/adopt_fixture.h"
@@ -68,14 +69,15 @@ TEST_F(AdoptTest, PropertiesReadAndWriteByNameAndTellTheirChanges) {
   auto dialog = SampleDialog();
   AdoptedForm* adopted = adopt(dialog.get(), AdoptOptions().setZoom(1.25).setResizeAll(0));
   const QMetaObject& meta = *adopted->metaObject();
-  for (const char* name :
-       {"zoom", "resizeAll", "tag", "fontRule", "recorded", "recordedSize", "status"}) {
+  const std::string_view writable[] = {"zoom",       "resizeAll",       "tag",     "fontRule",
+                                       "keepAspect", "minimumFontSize", "zoomKeys"};
+  for (const char* name : {"zoom", "resizeAll", "tag", "fontRule", "keepAspect", "minimumFontSize",
+                           "zoomKeys", "recorded", "recordedSize", "status"}) {
     const QMetaProperty p = meta.property(meta.indexOfProperty(name));
     ASSERT_TRUE(p.isValid()) << name;
     EXPECT_TRUE(p.hasNotifySignal()) << name;
     EXPECT_EQ(p.isWritable(),
-              std::string_view(name) == "zoom" || std::string_view(name) == "resizeAll" ||
-                  std::string_view(name) == "tag" || std::string_view(name) == "fontRule")
+              std::find(std::begin(writable), std::end(writable), name) != std::end(writable))
         << name;
   }
   EXPECT_STREQ(QMetaEnum::fromType<Status>().valueToKey(static_cast<int>(Status::RegistryFull)),
@@ -150,6 +152,144 @@ TEST_F(AdoptTest, AFontRuleSetOnTheHandleOrTheWindowScalesTheFontsAgainAtTheWind
     EXPECT_EQ(dialog->size(), QSize(800, 300));
     ExpectWidgetsShowModel(*adopted);
   }
+}
+
+// The other options of a window, each through the handle's setter, the handle's property by name
+// and the window's own property: read back at once, told once per change (the same value again
+// does nothing), and in effect at the window's size now. A change of what the scaler scales by
+// lays the window out again in one pass; zoom keys are put on the window or taken off.
+TEST_F(AdoptTest, TheWindowsOptionsReadAndWriteAsItsPropertiesAndActAtItsSizeNow) {
+  struct Case {
+    const char* name;    // the handle's property
+    const char* window;  // the window's
+    QVariant off, on;
+    std::function<void(AdoptedForm&, const QVariant&)> set;  // the handle's setter
+    QSize size;                                              // the window stands at
+    std::function<int(QDialog&)> effect;
+    std::optional<int> effect_off;  // none: as it is before, which is not effect_on
+    int effect_on;
+    bool passes;  // a change lays the window out again
+  };
+  auto edit_left = [](QDialog& d) { return d.findChild<QWidget*>("nameEdit")->x(); };
+  auto label_pixels = [](QDialog& d) { return Pixels(d.findChild<QLabel*>("nameLabel")->font()); };
+  // The width Ctrl++ gives the window, which is then put back.
+  auto zoomed_width = [](QDialog& d) {
+    const QSize before = d.size();
+    QTest::keyClick(&d, Qt::Key_Plus, Qt::ControlModifier);
+    Settle();
+    const int width = d.width();
+    d.resize(before);
+    Settle();
+    return width;
+  };
+  // 9 points or more: the floor below is not above the design.
+  ASSERT_GE(Pixels(SampleDialog()->findChild<QLabel*>("nameLabel")->font()), 12);
+  const Case kCases[] = {
+      // Twice as wide: centred, the layout has 200 pixels either side.
+      {.name = "keepAspect",
+       .window = kKeepAspectProperty,
+       .off = false,
+       .on = true,
+       .set = [](AdoptedForm& a, const QVariant& v) { a.setKeepAspect(v.toBool()); },
+       .size = {800, 300},
+       .effect = edit_left,
+       .effect_off = 200,
+       .effect_on = 300,
+       .passes = true},
+      // Half the size: the fonts shrink, as far as fit takes them, down to the floor.
+      {.name = "minimumFontSize",
+       .window = kMinFontSizeProperty,
+       .off = 0.0,
+       .on = 9.0,
+       .set = [](AdoptedForm& a, const QVariant& v) { a.setMinimumFontSize(v.toDouble()); },
+       .size = {200, 150},
+       .effect = label_pixels,
+       .effect_off = std::nullopt,
+       .effect_on = 12,
+       .passes = true},
+      {.name = "zoomKeys",
+       .window = kZoomKeysProperty,
+       .off = false,
+       .on = true,
+       .set = [](AdoptedForm& a, const QVariant& v) { a.setZoomKeys(v.toBool()); },
+       .size = {400, 300},
+       .effect = zoomed_width,
+       .effect_off = 400,
+       .effect_on = 440,
+       .passes = false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    modMorvane::ResetRegistry();
+    auto dialog = SampleDialog(c.name);
+    AdoptedForm* adopted = adopt(dialog.get());
+    ShowAndSettle(*dialog);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    dialog->resize(c.size);
+    Settle();
+    const QMetaProperty p =
+        adopted->metaObject()->property(adopted->metaObject()->indexOfProperty(c.name));
+    QSignalSpy told(adopted, p.notifySignal());
+    QSignalSpy scaled(adopted, &AdoptedForm::scaled);
+    EXPECT_EQ(adopted->property(c.name), c.off);
+    const int off = c.effect(*dialog);
+    if (c.effect_off) {
+      EXPECT_NEAR(off, *c.effect_off, 1);
+    }
+    EXPECT_GT(std::abs(off - c.effect_on), 1);
+    const struct {
+      std::function<void()> set;
+      const QVariant& now;
+      int told;
+    } kSteps[] = {
+        {[&] { c.set(*adopted, c.on); }, c.on, 1},
+        {[&] { adopted->setProperty(c.name, c.on); }, c.on, 1},  // the same: nothing
+        {[&] { c.set(*adopted, c.on); }, c.on, 1},
+        {[&] { dialog->setProperty(c.window, c.off); }, c.off, 2},
+        {[&] { adopted->setProperty(c.name, c.on); }, c.on, 3},
+    };
+    int step = 0;
+    for (const auto& k : kSteps) {
+      SCOPED_TRACE(step++);
+      const qsizetype passes = scaled.count();
+      const bool change = k.told > told.count();
+      k.set();
+      Settle();
+      EXPECT_EQ(adopted->property(c.name), k.now);
+      EXPECT_EQ(dialog->property(c.window), k.now);
+      ASSERT_EQ(told.count(), k.told);
+      EXPECT_EQ(told.last().at(0), k.now);
+      // One pass for a change, at the size the window has.
+      EXPECT_EQ(scaled.count() - passes, c.passes && change ? 1 : 0);
+      EXPECT_EQ(dialog->size(), c.size);
+      EXPECT_NEAR(c.effect(*dialog), k.now == c.on ? c.effect_on : off, 1);
+      ExpectWidgetsShowModel(*adopted);
+    }
+  }
+}
+
+// A smallest font size that is no size is refused with a warning, by the handle and on the
+// window (where it counts as none); one given by the options is the window's property, which a
+// Designer file may hold too.
+TEST_F(AdoptTest, ASmallestFontSizeThatIsNoSizeIsRefusedWithAWarning) {
+  auto dialog = SampleDialog();
+  dialog->setProperty(kMinFontSizeProperty, 7);
+  AdoptedForm* adopted = adopt(dialog.get());
+  EXPECT_DOUBLE_EQ(adopted->minimumFontSize(), 7);
+  EXPECT_DOUBLE_EQ(FormOf(*adopted).scaling().min_font_points, 7);
+  Warnings warnings;
+  for (const qreal bad : {-1.0, qQNaN(), qInf()}) adopted->setMinimumFontSize(bad);
+  EXPECT_EQ(warnings.all().size(), 3);
+  EXPECT_DOUBLE_EQ(adopted->minimumFontSize(), 7);
+  dialog->setProperty(kMinFontSizeProperty, "large");
+  EXPECT_EQ(warnings.all().size(), 4);
+  EXPECT_DOUBLE_EQ(adopted->minimumFontSize(), 0);
+  auto other = SampleDialog("OtherDialog");
+  other->setProperty(kMinFontSizeProperty, 7);
+  AdoptedForm* opted = adopt(other.get(), AdoptOptions().setMinimumFontSize(8.5));
+  EXPECT_DOUBLE_EQ(other->property(kMinFontSizeProperty).toDouble(), 8.5);
+  EXPECT_DOUBLE_EQ(opted->minimumFontSize(), 8.5);
 }
 
 TEST_F(AdoptTest, ZoomSetAfterShowGivesTheWindowThatMultipleThroughOnePass) {

@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -14,11 +15,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -29,6 +32,7 @@
 
 #include "morvane/qt/adopt/follower.h"
 #include "morvane/qt/adopt/follower_kinds.h"
+#include "tests/qt/icon_buttons_style.h"
 
 namespace morvane::qt {
 namespace {
@@ -103,6 +107,15 @@ TEST_F(FollowersTest, AWidgetGetsTheFollowersOfWhatItHasAndNoOthers) {
        [](QWidget* p) { return new QTreeWidget(p); }, 4},
       {"list: icons, scroll bars", [](QWidget* p) { return new QListWidget(p); }, 2},
       {"check box: indicator", [](QWidget* p) { return new QCheckBox("Keep", p); }, 1},
+      {"button box: its layout, its buttons' icons",
+       [](QWidget* p) { return new QDialogButtonBox(p); }, 2},
+      {"button with an icon under a sheet that sizes icons",
+       [](QWidget* p) {
+         auto* holder = new QWidget(p);
+         holder->setStyleSheet("QPushButton { qproperty-iconSize: 24px 24px }");
+         return new QPushButton(SomeIcon(), "OK", holder);
+       },
+       0},
       {"tool button of a tool bar",
        [](QWidget* p) {
          auto* bar = new QToolBar(p);
@@ -161,22 +174,31 @@ TEST_F(FollowersTest, MinimumAndMaximumSizesFollowTheBoxSoAGeometryBelowTheDesig
   EXPECT_EQ(fixed->size(), QSize(120, 60));
 }
 
-TEST_F(FollowersTest, IconSizesFollowTheSmallerBoxRatio) {
-  auto* button = new QPushButton(SomeIcon(), "OK", &window_);
-  button->setIconSize(QSize(16, 16));
-  auto* list = new QListWidget(&window_);
-  list->setIconSize(QSize(24, 20));
+// Icons beside a text keep their proportion to it, so they follow the font; an item view's icons
+// fit its box both ways. A size the style gives, where the program set none, scales as a size
+// the program set.
+TEST_F(FollowersTest, IconsBesideTextFollowTheFontAndItemViewsTheirBox) {
+  auto* button = new QPushButton(SomeIcon(), "OK", &window_);  // the style's size
+  IconButtonsStyle style;
+  auto* box = new QDialogButtonBox(&window_);
+  box->setStyle(&style);
+  box->setStandardButtons(QDialogButtonBox::Close);
+  QPushButton* close = box->button(QDialogButtonBox::Close);
+  ASSERT_FALSE(close->icon().isNull());
   auto* tabs = new QTabWidget(&window_);
   tabs->addTab(new QWidget, SomeIcon(), "Page");
   tabs->setIconSize(QSize(16, 16));
-  auto* combo = new QComboBox(&window_);
+  auto* bar = new QTabBar(&window_);
+  bar->addTab(SomeIcon(), "Tab");
+  auto* combo = new QComboBox(&window_);  // the style's size
   combo->addItem(SomeIcon(), "Item");
-  combo->setIconSize(QSize(16, 16));
-  auto* tools = new QToolBar(&window_);
-  tools->setIconSize(QSize(24, 24));
+  QMainWindow main;
+  QToolBar* tools = main.addToolBar("Tools");  // the main window's size
   QAction* action = tools->addAction(SomeIcon(), "Act");
   auto* tool_button = qobject_cast<QToolButton*>(tools->widgetForAction(action));
   ASSERT_NE(tool_button, nullptr);
+  auto* list = new QListWidget(&window_);
+  list->setIconSize(QSize(24, 20));
   // A view without an icon size of its own draws at its style's, and gets that back at 1.
   auto* icons = new QListWidget(&window_);
   icons->setViewMode(QListView::IconMode);
@@ -186,33 +208,65 @@ TEST_F(FollowersTest, IconSizesFollowTheSmallerBoxRatio) {
   const struct {
     QWidget* w;
     std::function<QSize()> icon;
-    QSize recorded;
+    bool by_font;
   } widgets[] = {
-      {button, [=] { return button->iconSize(); }, {16, 16}},
-      {list, [=] { return list->iconSize(); }, {24, 20}},
-      {tabs, [=] { return tabs->tabBar()->iconSize(); }, {16, 16}},
-      {combo, [=] { return combo->iconSize(); }, {16, 16}},
-      {tools, [=] { return tool_button->iconSize(); }, {24, 24}},
-      {icons,
-       [=] { return icons->iconSize().isValid() ? icons->iconSize() : QSize(-5, -5); },
-       {style_icon, style_icon}},
+      {button, [=] { return button->iconSize(); }, true},
+      {box, [=] { return close->iconSize(); }, true},
+      {tabs, [=] { return tabs->tabBar()->iconSize(); }, true},
+      {bar, [=] { return bar->iconSize(); }, true},
+      {combo, [=] { return combo->iconSize(); }, true},
+      {tools, [=] { return tool_button->iconSize(); }, true},
+      {list, [=] { return list->iconSize(); }, false},
+      {icons, [=] { return icons->iconSize().isValid() ? icons->iconSize() : QSize(-5, -5); },
+       false},
   };
-  const struct {
-    FollowRatios r;
-    double factor;
-  } cases[] = {{{2, 1, 2}, 1}, {{2, 3, 2}, 2}, {{0.5, 0.75, 0.5}, 0.5}, {{1, 1, 1}, 1}};
+  const FollowRatios cases[] = {{3, 2.5, 2}, {2, 3, 1}, {0.5, 0.75, 0.6}, {1, 1, 1}};
   for (const auto& w : widgets) {
+    const char* what = w.w->metaObject()->className();
+    const QSize recorded = w.w == icons ? QSize(style_icon, style_icon) : w.icon();
+    ASSERT_GT(recorded.width(), 0) << what;
     // The icon size's follower alone: a list and a combo box have their style's too.
     Followers followers;
     followers.push_back(MakeIconSizeFollower(*w.w));
-    ASSERT_TRUE(followers.back()) << w.w->metaObject()->className();
-    for (const auto& c : cases) {
-      Pass(followers, *w.w, c.r);
-      const bool as_recorded = c.factor == 1 && w.w == icons;
-      EXPECT_EQ(w.icon(), as_recorded ? QSize(-5, -5) : w.recorded * c.factor)
-          << w.w->metaObject()->className() << c.r.y;
+    ASSERT_TRUE(followers.back()) << what;
+    for (const FollowRatios& r : cases) {
+      Pass(followers, *w.w, r);
+      const double f = w.by_font ? r.font : std::min(r.x, r.y);
+      const QSize want = f == 1 && w.w == icons ? QSize(-5, -5) : recorded * f;
+      EXPECT_EQ(w.icon(), want) << what << " at " << r.x << ", " << r.y << ", " << r.font;
     }
   }
+  // Back at 1, the tool bar has no size of its own again: it follows its main window.
+  main.setIconSize(QSize(40, 40));
+  EXPECT_EQ(tool_button->iconSize(), QSize(40, 40));
+}
+
+// A size the program sets later is written for the design, as the first was: the record from the
+// next pass on. A button box's buttons made again later are followed too.
+TEST_F(FollowersTest, AnIconSizeSetLaterIsTheNewRecord) {
+  auto* button = new QPushButton(SomeIcon(), "OK", &window_);
+  button->setIconSize(QSize(16, 16));
+  const Followers followers = MakeFollowers(*button);
+  Pass(followers, *button, {2, 2, 2});
+  EXPECT_EQ(button->iconSize(), QSize(32, 32));
+  button->setIconSize(QSize(20, 20));
+  Pass(followers, *button, {2, 2, 2});
+  EXPECT_EQ(button->iconSize(), QSize(40, 40));
+  Pass(followers, *button, {1, 1, 1});
+  EXPECT_EQ(button->iconSize(), QSize(20, 20));
+
+  IconButtonsStyle style;
+  auto* box = new QDialogButtonBox(&window_);
+  box->setStyle(&style);
+  box->setStandardButtons(QDialogButtonBox::Close);
+  const int side = box->button(QDialogButtonBox::Close)->iconSize().width();
+  const Followers box_followers = MakeFollowers(*box);
+  Pass(box_followers, *box, {2, 2, 2});
+  box->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  Pass(box_followers, *box, {2.5, 2.5, 2.5});
+  for (QAbstractButton* b : box->buttons()) EXPECT_EQ(b->iconSize().width(), qRound(side * 2.5));
+  Pass(box_followers, *box, {1, 1, 1});
+  for (QAbstractButton* b : box->buttons()) EXPECT_EQ(b->iconSize().width(), side);
 }
 
 TEST_F(FollowersTest, AStyleSheetIsScaledFromItsRecordAndGivenBackAsItWas) {
@@ -404,7 +458,8 @@ TEST_F(FollowersTest, ATreesIndentationAndAListsGridFollowTheBox) {
 }
 
 // Indicators and scroll bars follow the widget's font through a proxy of the style it uses; frame
-// widths stay, and a widget with a style of its own, or under a style sheet, keeps it.
+// widths stay, and a widget with a style of its own keeps it; a style sheet of colours alone
+// leaves the indicator to the style under it (adopt_sheets_test.cpp has the sheets that size it).
 TEST_F(FollowersTest, IndicatorsAndScrollBarsFollowTheFontThroughTheStyleTheyUse) {
   auto* check = new QCheckBox("Keep", &window_);
   auto* list = new QListWidget(&window_);
@@ -422,7 +477,7 @@ TEST_F(FollowersTest, IndicatorsAndScrollBarsFollowTheFontThroughTheStyleTheyUse
   const Followers followers = MakeFollowers(*check);
   const Followers bars = MakeFollowers(*list);
   EXPECT_TRUE(MakeFollowers(*own).empty());
-  EXPECT_TRUE(MakeFollowers(*sheeted).empty());
+  EXPECT_FALSE(MakeFollowers(*sheeted).empty());
   const QSize hint = check->sizeHint();
 
   Pass(followers, *check, {2, 2, 2});

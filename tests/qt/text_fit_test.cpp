@@ -1,8 +1,11 @@
 // Adopted windows fit their texts: at any size, a text that fitted its widget at the design size
 // still fits it, as the widget's own style measures it.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QIcon>
 #include <QPixmap>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QToolBox>
 #include <QToolButton>
@@ -45,6 +48,14 @@ std::unique_ptr<QDialog> TightDialog() {
   auto* combo = Make<QComboBox>(d.get(), "protocol", {});
   combo->addItems({"Secure shell", "Telnet"});
   tight(combo, {10, 130});
+  // An icon beside a button's text, which grows with the text.
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::darkCyan);
+  auto* browse = Make<QPushButton>(d.get(), "browse", {});
+  browse->setText("Browse");
+  browse->setIcon(QIcon(pixmap));
+  browse->setIconSize(QSize(16, 16));
+  tight(browse, {150, 130});
   return d;
 }
 
@@ -185,6 +196,60 @@ TEST_F(TextFitTest, AWidgetsTextNeedsWhatTheWidgetAsksFor) {
   }
 }
 
+// An adopted widget's icon grows with its font: the room its text needs at a larger font counts
+// the icon as much larger, as the widget has it once it has that font.
+TEST_F(TextFitTest, AtALargerFontTheIconBesideTheTextIsAsMuchLarger) {
+  QDialog dialog;
+  QPixmap pixmap(64, 64);
+  pixmap.fill(Qt::darkCyan);
+  const QIcon icon(pixmap);
+  const struct {
+    const char* what;
+    std::function<QWidget*()> make;
+    std::function<void(QWidget*, QSize)> set_icon_size;
+  } kCases[] = {
+      {"push button", [&] { return new QPushButton(icon, "Close", &dialog); },
+       [](QWidget* w, QSize s) { static_cast<QPushButton*>(w)->setIconSize(s); }},
+      {"check box",
+       [&] {
+         auto* b = new QCheckBox("Keep", &dialog);
+         b->setIcon(icon);
+         return b;
+       },
+       [](QWidget* w, QSize s) { static_cast<QCheckBox*>(w)->setIconSize(s); }},
+      {"tool button, text beside",
+       [&] {
+         auto* b = new QToolButton(&dialog);
+         b->setText("Browse...");
+         b->setIcon(icon);
+         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+         return b;
+       },
+       [](QWidget* w, QSize s) { static_cast<QToolButton*>(w)->setIconSize(s); }},
+      {"combo box",
+       [&] {
+         auto* c = new QComboBox(&dialog);
+         c->addItem(icon, "Secure shell");
+         return c;
+       },
+       [](QWidget* w, QSize s) { static_cast<QComboBox*>(w)->setIconSize(s); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    QWidget* design = c.make();
+    c.set_icon_size(design, QSize(16, 16));
+    QFont twice = design->font();
+    twice.setPointSizeF(twice.pointSizeF() * 2);
+    QWidget* grown = c.make();
+    c.set_icon_size(grown, QSize(32, 32));
+    grown->setFont(twice);
+    const TextRoom asked = RoomForText(*design, twice, 1000);
+    const TextRoom has = RoomForText(*grown, twice, 1000);
+    EXPECT_EQ(asked.width, has.width);
+    EXPECT_EQ(asked.height, has.height);
+  }
+}
+
 // A rich label as wide as its text at the design size keeps its text whole when the window
 // grows alike both ways, where glyphs grow in steps past the window.
 TEST_F(TextFitTest, UnderFitARichLabelThatFittedKeepsItsText) {
@@ -293,6 +358,66 @@ TEST_F(TextFitTest, TheCheckMeasuresTheTextsOfPagesNotShown) {
   EXPECT_EQ(stack->currentIndex(), 0);
   EXPECT_EQ(box->currentIndex(), 0);
   EXPECT_TRUE(dialog->findChild<QLabel*>("hiddenByProgram")->isHidden());
+}
+
+// What a pass gives a widget around its text grows with the pass: a radio button's indicator with
+// its font, a style sheet's padding with its box. The fit rule measures each text with what the
+// pass being decided gives it, not what the pass before gave: on each form, a widget exactly as
+// large as its text needs at the design size fits at every size a drag passes through.
+TEST_F(TextFitTest, UnderFitTheIndicatorsAndPaddingsOfThePassAskedAreMeasured) {
+  const struct {
+    const char* name;
+    std::function<QWidget*(QWidget*)> make;
+  } kForms[] = {
+      {"radio",
+       [](QWidget* d) {
+         auto* b = Make<QRadioButton>(d, "tightRadio", {});
+         b->setText("Use a secure connection");
+         return b;
+       }},
+      {"padded label",
+       [](QWidget* d) {
+         auto* l = Make<QLabel>(d, "paddedLabel", {});
+         l->setText("Remote address:");
+         l->setStyleSheet("padding: 3px 6px;");
+         return l;
+       }},
+      {"padded button",
+       [](QWidget* d) {
+         auto* b = Make<QPushButton>(d, "paddedButton", {});
+         b->setText("Connect to the server");
+         b->setStyleSheet("QPushButton { padding: 4px 10px; }");
+         return b;
+       }},
+  };
+  for (const auto& f : kForms) {
+    SCOPED_TRACE(f.name);
+    modMorvane::ResetRegistry();
+    auto dialog = std::make_unique<QDialog>();
+    dialog->setObjectName("Tight");
+    dialog->resize(260, 60);
+    QWidget* w = f.make(dialog.get());
+    w->ensurePolished();
+    w->setGeometry(QRect({10, 10}, w->sizeHint()));
+    AdoptedForm* adopted = adopt(dialog.get());
+    ShowAndSettle(*dialog);
+    ASSERT_EQ(adopted->status(), AdoptedForm::Status::Following);
+    const QSize design = dialog->size();
+    const FitCheck check(*dialog);
+    for (int step = 1; step <= 30; ++step) {
+      const double r = 1 + step * 0.05;
+      SCOPED_TRACE(r);
+      dialog->resize(design * r);
+      Settle();
+      for (const ClippedText& c : check.Clipped()) {
+        ADD_FAILURE() << c.widget->objectName().toStdString() << " needs " << c.needs.width()
+                      << " x " << c.needs.height() << ", has " << c.has.width() << " x "
+                      << c.has.height();
+      }
+      EXPECT_LE(w->sizeHint().width(), w->width());
+      EXPECT_LE(w->sizeHint().height(), w->height());
+    }
+  }
 }
 
 TEST_F(TextFitTest, AnAdoptedWindowFitsUnlessItsOptionsOrItsPropertySayOtherwise) {

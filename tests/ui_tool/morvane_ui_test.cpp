@@ -140,6 +140,8 @@ TEST_F(MorvaneUiTest, BadInputGetsOneClearMessageAndAFailingStatus) {
       {{form, "--scale", "1.5"}, 2, "--scale takes X,Y"},
       {{form, "--zoom", "-1"}, 2, "--zoom takes a number"},
       {{form, "--bogus"}, 2, "Unknown option 'bogus'"},
+      {{form, "--font-rule", "tall", "--check-fit"}, 2, "--font-rule takes width, smaller or fit"},
+      {{form, "--min-font", "-2", "--dump"}, 2, "--min-font takes a size in points"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -295,6 +297,110 @@ TEST_F(MorvaneUiTest, TheFitCheckListsTheClippedTextsAndFailsOnlyWhenThereAreAny
     const UiRun fits = RunUi(QStringList{fit, "--check-fit"} + sizes);
     EXPECT_EQ(fits.status, 0) << fits.out.join('\n').toStdString();
     EXPECT_TRUE(fits.out.isEmpty());
+  }
+}
+
+// --font-rule, --keep-aspect and --min-font take the place of the file's window properties, in the
+// fit check and the list alike: under the width rule the settings dialog twice as wide clips its
+// texts, under the file's own rule (fit) or the option's nothing is; kept to its aspect, the
+// layout stands at its design size in the middle of a wide window; the smallest font size holds
+// the fonts of a window made smaller.
+TEST_F(MorvaneUiTest, TheFontRuleTheAspectAndTheSmallestFontOptionsOverrideTheFile) {
+  const QString settings = Sample("settings_dialog.ui");
+  QFile file(settings);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QByteArray text = file.readAll();
+  // The file asks for the width rule, keeps no aspect and has a floor of 20 points.
+  const qsizetype top = text.indexOf('>', text.indexOf("<widget "));
+  ASSERT_GT(top, 0);
+  text.insert(top + 1, R"(<property name="morvaneFontRule"><string>width</string></property>
+    <property name="morvaneMinFontSize"><double>20</double></property>)");
+  const QString width = Write("settings_width.ui", text);
+
+  // The fit check's status, and how many widgets it lists.
+  struct Check {
+    QString file;
+    QStringList options;
+    int status;
+  };
+  const Check checks[] = {
+      {settings, {"--font-rule", "width"}, 1},
+      {settings, {}, 0},
+      {settings, {"--font-rule", "fit"}, 0},
+      {width, {}, 1},
+      {width, {"--font-rule", "fit"}, 0},
+      {width, {"--font-rule", "smaller"}, 0},
+      // Both ratios the smaller one: the fonts follow that, and fit.
+      {settings, {"--font-rule", "width", "--keep-aspect"}, 0},
+  };
+  for (const Check& c : checks) {
+    SCOPED_TRACE((QFileInfo(c.file).fileName() + " " + c.options.join(' ')).toStdString());
+    const UiRun r = RunUi(QStringList{c.file, "--check-fit", "--scale", "2,1"} + c.options);
+    EXPECT_EQ(r.status, c.status) << r.out.join('\n').toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.join('\n').toStdString();
+    if (c.status == 0) {
+      EXPECT_TRUE(r.out.isEmpty()) << r.out.join('\n').toStdString();
+      continue;
+    }
+    EXPECT_GE(r.out.size(), 10);
+    EXPECT_EQ(
+        r.out
+            .filter(QRegularExpression("^settings_(dialog|width)\\.ui --scale 2,1 \\(1040x380\\): "
+                                       "hostEdit \\(QLineEdit\\) needs [0-9]+ px down, "
+                                       "has 24$"))
+            .size(),
+        1)
+        << r.out.join('\n').toStdString();
+  }
+
+  // The window's box, the tabs' and a check box's in them, and its font, as --dump lists them.
+  static const QRegularExpression line("^ *(\\S+) (\\S+) (-?\\d+),(-?\\d+) (\\d+x\\d+) (.*)$");
+  auto dumped = [&](const QString& file, const QStringList& options) {
+    const UiRun r = RunUi(QStringList{file, "--dump"} + options);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.join('\n').toStdString();
+    QStringList boxes;
+    for (const QString& l : r.out) {
+      const QRegularExpressionMatch m = line.match(l);
+      if (!m.hasMatch()) continue;
+      const QString name = m.captured(2);
+      if (name == "tabs" || name == "proxyCheck") {
+        boxes << name + " " + m.captured(3) + "," + m.captured(4) + " " + m.captured(5);
+      }
+      // The size of its font, whatever face the machine gives it.
+      if (name == "proxyCheck") boxes << m.captured(6).section(' ', -1);
+    }
+    return boxes.join("; ");
+  };
+  struct Dump {
+    QString file;
+    QStringList options;
+    const char* boxes;
+  };
+  const Dump dumps[] = {
+      {settings, {"--size", "1040x380"}, "tabs 20,10 1000x320; proxyCheck 40,20 500x22; 9pt"},
+      // 260 pixels either side.
+      {settings,
+       {"--size", "1040x380", "--keep-aspect"},
+       "tabs 270,10 500x320; proxyCheck 20,20 250x22; 9pt"},
+      {settings,
+       {"--size", "520x1140", "--keep-aspect"},
+       "tabs 10,390 500x320; proxyCheck 20,20 250x22; 9pt"},
+      // Half the size: fit takes the fonts far down, the floor keeps them.
+      {settings,
+       {"--scale", "0.5,0.5", "--min-font", "9"},
+       "tabs 5,5 250x160; proxyCheck 10,10 125x11; 9pt"},
+      {width, {"--scale", "0.5,0.5"}, "tabs 5,5 250x160; proxyCheck 10,10 125x11; 9pt"},
+      {width,
+       {"--scale", "0.5,0.5", "--min-font", "6"},
+       "tabs 5,5 250x160; proxyCheck 10,10 125x11; 6pt"},
+      {width,
+       {"--scale", "0.5,0.5", "--min-font", "0"},
+       "tabs 5,5 250x160; proxyCheck 10,10 125x11; 4.5pt"},
+  };
+  for (const Dump& d : dumps) {
+    SCOPED_TRACE((QFileInfo(d.file).fileName() + " " + d.options.join(' ')).toStdString());
+    EXPECT_EQ(dumped(d.file, d.options).toStdString(), d.boxes);
   }
 }
 

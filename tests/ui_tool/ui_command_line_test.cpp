@@ -44,6 +44,31 @@ TEST(UiCommandLine, TakesTheFileAndEveryOptionInEitherSpelling) {
   EXPECT_EQ(Parse({"form.ui", "-h"}).outcome, UiCommandLine::kHelp);
 }
 
+// How the window follows, in place of the file's window properties: in every mode, the file's
+// when not given.
+TEST(UiCommandLine, TakesTheFontRuleTheAspectAndTheSmallestFontInEveryMode) {
+  const UiCommandLine none = Parse({"form.ui"});
+  ASSERT_EQ(none.outcome, UiCommandLine::kRun);
+  EXPECT_TRUE(none.options.font_rule.isEmpty());
+  EXPECT_FALSE(none.options.keep_aspect);
+  EXPECT_FALSE(none.options.min_font);
+  for (const QStringList& mode :
+       {QStringList{}, QStringList{"--check-fit"}, QStringList{"--dump", "--size", "800x300"}}) {
+    SCOPED_TRACE(mode.join(' ').toStdString());
+    const UiCommandLine c = Parse(
+        QStringList{"form.ui", "--font-rule", "width", "--keep-aspect", "--min-font=7.5"} + mode);
+    ASSERT_EQ(c.outcome, UiCommandLine::kRun) << c.error.toStdString();
+    EXPECT_EQ(c.options.font_rule, "width");
+    EXPECT_TRUE(c.options.keep_aspect);
+    EXPECT_EQ(c.options.min_font, 7.5);
+  }
+  EXPECT_EQ(Parse({"form.ui", "--font-rule", "smaller"}).options.font_rule, "smaller");
+  EXPECT_EQ(Parse({"form.ui", "--font-rule", "fit"}).options.font_rule, "fit");
+  // None, whatever the file says; and the largest.
+  EXPECT_EQ(Parse({"form.ui", "--min-font", "0"}).options.min_font, 0.0);
+  EXPECT_EQ(Parse({"form.ui", "--min-font", "100"}).options.min_font, 100.0);
+}
+
 TEST(UiCommandLine, AFitCheckTakesEverySizeGivenOrTheUsualOnes) {
   const UiCommandLine c =
       Parse({"form.ui", "--check-fit", "--size", "800x600", "--scale", "2,1", "--size=640x480",
@@ -114,6 +139,20 @@ TEST(UiCommandLine, RefusesBadCommandLinesSayingWhy) {
       {{"a.ui", "--check-fit", "--size", "800x600", "--size", "800"}, "--size takes WIDTHxHEIGHT"},
       {{"a.ui", "--check-fit", "--scale", "0,1"}, "--scale takes X,Y"},
       {{"a.ui", "--check-fit", "--zoom", "11"}, "--zoom takes a number"},
+      // How the window follows: a rule by its name, a size in points, each once.
+      {{"a.ui", "--font-rule", "tall"}, "--font-rule takes width, smaller or fit, not \"tall\""},
+      {{"a.ui", "--font-rule", "Width"}, "--font-rule takes width, smaller or fit"},
+      {{"a.ui", "--font-rule", ""}, "--font-rule takes width, smaller or fit"},
+      {{"a.ui", "--font-rule"}, "Missing value after '--font-rule'"},
+      {{"a.ui", "--check-fit", "--font-rule", "width", "--font-rule", "fit"},
+       "--font-rule is given twice"},
+      {{"a.ui", "--min-font", "-1"}, "--min-font takes a size in points from 0 to 100"},
+      {{"a.ui", "--min-font", "100.5"}, "--min-font takes a size in points"},
+      {{"a.ui", "--min-font", "nan"}, "--min-font takes a size in points"},
+      {{"a.ui", "--min-font", "9pt"}, "--min-font takes a size in points"},
+      {{"a.ui", "--min-font", ""}, "--min-font takes a size in points"},
+      {{"a.ui", "--min-font", "8", "--min-font", "9"}, "--min-font is given twice"},
+      {{"a.ui", "--keep-aspect=yes"}, "Unexpected value after '--keep-aspect'"},
   };
   for (const Case& c : cases) {
     const UiCommandLine r = Parse(c.args);

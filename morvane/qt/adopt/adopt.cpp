@@ -161,6 +161,8 @@ class AdoptedFormPrivate : public QObject {
   void AdoptSubwindow(QMdiSubWindow& sub);
   // The smallest font size of the form and of its subwindows' forms, now and later.
   void SetMinFontPoints(qreal points);
+  // Gives the window zoom keys, or takes them away; whether that changed anything.
+  bool SetZoomKeys(bool on);
   void WindowGone();
   bool eventFilter(QObject* o, QEvent* e) override;
   void Restore();
@@ -184,7 +186,7 @@ class AdoptedFormPrivate : public QObject {
   void Orphan();
   bool busy() const;
 
-  static AdoptedForm* Adopt(QWidget& window, qreal zoom, qreal min_font_points);
+  static AdoptedForm* Adopt(QWidget& window, qreal zoom);
   static AdoptedFormPrivate& Of(const AdoptedForm& a) { return *a.d; }
   // Null once the handle is being deleted.
   static const AdoptedFormPrivate* Find(const AdoptedForm& a) { return a.d; }
@@ -225,6 +227,8 @@ class AdoptedFormPrivate : public QObject {
   qreal zoom_ = 1.0;
   // No font of the form or of its subwindows' forms is made smaller (0: no floor).
   qreal min_font_points_ = 0;
+  QPointer<ZoomKeys> zoom_keys_;  // a top-level window's, while it has them
+  const bool subwindow_;
   Status status_ = Status::Waiting;
   QPointer<QMdiArea> area_;  // an MDI parent's
   std::vector<std::unique_ptr<AdoptedFormPrivate>> children_;
@@ -240,7 +244,7 @@ class AdoptedFormPrivate : public QObject {
 
 AdoptedFormPrivate::AdoptedFormPrivate(QWidget& window, qreal zoom, bool subwindow,
                                        AdoptedForm* owner)
-    : owner_(owner), window_(&window), key_(&window), zoom_(zoom) {
+    : owner_(owner), window_(&window), key_(&window), zoom_(zoom), subwindow_(subwindow) {
   AdoptedWindows().insert(&window);
   Build(window, subwindow);
 }
@@ -323,6 +327,8 @@ void AdoptedFormPrivate::Build(QWidget& window, bool subwindow) {
   // size, and text that outgrows a box there is clipped.
   form_->scaling().font_rule = FontRuleOf(identity, host::FontRule::kFit);
   form_->scaling().keep_aspect = KeepAspectOf(identity);
+  // A subwindow's floor is its MDI parent's.
+  if (!subwindow) SetMinFontPoints(MinFontSizeOf(identity));
   front_end.set_own_view(*form_, true);
   form_->set_on_resize([this](host::Form& f) {
     if (stopped_) return;
@@ -344,18 +350,18 @@ void AdoptedFormPrivate::Build(QWidget& window, bool subwindow) {
   ++LiveNames()[live_name_];
   view_ = std::make_unique<AdoptedView>(*form_, window, identity, subwindow);
   view_->OnWidgetMoved(&JoinTheWindowItIsIn);
-  view_->ShowForm(window);
+  view_->AttachFormWidget(window);
   QWidget* holder = qobject_cast<QMainWindow*>(&window)
                         ? static_cast<QMainWindow&>(window).centralWidget()
                         : client;
-  if (holder && holder != &window) view_->ShowForm(*holder);
+  if (holder && holder != &window) view_->AttachFormWidget(*holder);
   const auto& controls = form_->controls().items();
   for (size_t i = 0; i < widgets.size() && i < controls.size(); ++i) {
     host::Control& c = *controls[i];
     if (!widgets[i].visible) {
       host::SetMember(&c, host::Member::kVisible, host::Value(false)).IgnoreError();
     }
-    view_->Show(c, widgets[i]);
+    view_->Attach(c, widgets[i]);
   }
   view_->set_on_shown([this](bool first) { Shown(first); });
   view_->set_on_window_gone([this] { WindowGone(); });
@@ -534,17 +540,41 @@ void AdoptedFormPrivate::SayIdleNoResize() {
 void AdoptedFormPrivate::FormPropertyChanged(const QByteArray& name) {
   if (name == kResizeAllProperty && status_ == Status::Following) SayIdleNoResize();
   Pass pass(*this);
-  bool rule_changed = false;
-  if (name == kFontRuleProperty && form_ && view_ && view_->identity()) {
-    const host::FontRule rule = FontRuleOf(*view_->identity(), host::FontRule::kFit);
-    if (rule != form_->scaling().font_rule) {
-      form_->scaling().font_rule = rule;
-      rule_changed = true;
-      Rescale();
+  // What the scaler scales by: a change lays the window out again at its size now, in one pass.
+  bool rule_changed = false, aspect_changed = false, floor_changed = false, keys_changed = false;
+  if (QWidget* identity = form_ && view_ ? view_->identity() : nullptr) {
+    if (name == kFontRuleProperty) {
+      const host::FontRule rule = FontRuleOf(*identity, host::FontRule::kFit);
+      if (rule != form_->scaling().font_rule) {
+        form_->scaling().font_rule = rule;
+        rule_changed = true;
+        Rescale();
+      }
+    } else if (name == kKeepAspectProperty) {
+      const bool keep = KeepAspectOf(*identity);
+      if (keep != form_->scaling().keep_aspect) {
+        form_->scaling().keep_aspect = keep;
+        aspect_changed = true;
+        Rescale();
+      }
+    } else if (name == kMinFontSizeProperty && !subwindow_) {
+      const qreal points = MinFontSizeOf(*identity);
+      if (points != min_font_points_) {
+        SetMinFontPoints(points);
+        floor_changed = true;
+        Rescale();
+        // An MDI parent's pass at its own size leaves its subwindows as they stand.
+        for (const auto& c : children_) c->Rescale();
+      }
+    } else if (name == kZoomKeysProperty) {
+      keys_changed = SetZoomKeys(ZoomKeysAsked(*identity));
     }
   }
   if (!owner_) return;
   if (rule_changed) emit owner_->fontRuleChanged(owner_->fontRule());
+  if (owner_ && aspect_changed) emit owner_->keepAspectChanged(owner_->keepAspect());
+  if (owner_ && floor_changed) emit owner_->minimumFontSizeChanged(owner_->minimumFontSize());
+  if (owner_ && keys_changed) emit owner_->zoomKeysChanged(owner_->zoomKeys());
   if (!owner_) return;
   if (name == kTagProperty) emit owner_->tagChanged(owner_->tag());
   if (owner_ && name == kResizeAllProperty) emit owner_->resizeAllChanged(owner_->resizeAll());
@@ -588,7 +618,7 @@ bool AdoptedFormPrivate::AdoptChild(QWidget& child) {
     if (!a.visible) {
       host::SetMember(c->get(), host::Member::kVisible, host::Value(false)).IgnoreError();
     }
-    view_->Show(**c, a);
+    view_->Attach(**c, a);
   }
   return true;
 }
@@ -597,6 +627,17 @@ void AdoptedFormPrivate::SetMinFontPoints(qreal points) {
   min_font_points_ = points;
   if (form_) form_->scaling().min_font_points = points;
   for (const auto& c : children_) c->SetMinFontPoints(points);
+}
+
+bool AdoptedFormPrivate::SetZoomKeys(bool on) {
+  // The keys are the handle's: a subwindow, or a window whose handle is gone, has none.
+  if (!owner_ || !window_ || on == !zoom_keys_.isNull()) return false;
+  if (on) {
+    zoom_keys_ = new ZoomKeys(*window_, *owner_);
+  } else {
+    delete zoom_keys_.data();
+  }
+  return true;
 }
 
 void AdoptedFormPrivate::AdoptSubwindow(QMdiSubWindow& sub) {
@@ -724,6 +765,18 @@ QString AdoptedForm::tag() const {
   return d->form_ ? ToQString(d->form_->tag()) : QString();
 }
 
+bool AdoptedForm::keepAspect() const {
+  return d->form_ && d->form_->scaling().keep_aspect;
+}
+
+qreal AdoptedForm::minimumFontSize() const {
+  return d->min_font_points_;
+}
+
+bool AdoptedForm::zoomKeys() const {
+  return !d->zoom_keys_.isNull();
+}
+
 FontRule AdoptedForm::fontRule() const {
   if (!d->form_) return FontRule::Fit;
   switch (d->form_->scaling().font_rule) {
@@ -758,6 +811,29 @@ void AdoptedForm::setTag(const QString& tag) {
 
 void AdoptedForm::setFontRule(FontRule rule) {
   if (QWidget* w = d->view_ ? d->view_->identity() : nullptr) qt::setFontRule(w, rule);
+}
+
+void AdoptedForm::setKeepAspect(bool on) {
+  if (QWidget* w = d->view_ ? d->view_->identity() : nullptr) {
+    w->setProperty(kKeepAspectProperty, on);
+  }
+}
+
+void AdoptedForm::setMinimumFontSize(qreal points) {
+  QWidget* w = d->view_ ? d->view_->identity() : nullptr;
+  if (!w) return;
+  if (!std::isfinite(points) || points < 0) {
+    qCWarning(lcMorvaneQt, "%g points is no smallest font size: the window \"%s\" keeps %g", points,
+              d->form_->name().str().c_str(), d->min_font_points_);
+    return;
+  }
+  w->setProperty(kMinFontSizeProperty, points);
+}
+
+void AdoptedForm::setZoomKeys(bool on) {
+  if (QWidget* w = d->view_ ? d->view_->identity() : nullptr) {
+    w->setProperty(kZoomKeysProperty, on);
+  }
 }
 
 AdoptedForm* adopt(QWidget* window, const AdoptOptions& options) {
@@ -797,23 +873,22 @@ AdoptedForm* adopt(QWidget* window, const AdoptOptions& options) {
   if (options.hasFontRule()) setFontRule(window, options.fontRule());
   if (options.zoomKeys()) window->setProperty(kZoomKeysProperty, true);
   if (options.keepAspect()) window->setProperty(kKeepAspectProperty, true);
+  if (const qreal floor = options.minimumFontSize(); std::isfinite(floor) && floor > 0) {
+    window->setProperty(kMinFontSizeProperty, floor);
+  }
   // Before the window's widgets are looked at: a menu polished meanwhile is followed too.
   FollowMenusMadeOnTheFly(&FontRatioOfWindowAt);
-  const qreal floor = options.minimumFontSize();
-  AdoptedForm* adopted =
-      AdoptedFormPrivate::Adopt(*window, zoom, std::isfinite(floor) && floor > 0 ? floor : 0);
-  if (adopted && ZoomKeysAsked(*window)) new ZoomKeys(*window, *adopted);
-  return adopted;
+  return AdoptedFormPrivate::Adopt(*window, zoom);
 }
 
-AdoptedForm* AdoptedFormPrivate::Adopt(QWidget& window, qreal zoom, qreal min_font_points) {
+AdoptedForm* AdoptedFormPrivate::Adopt(QWidget& window, qreal zoom) {
   auto* adopted = new AdoptedForm(&window);
   adopted->d = new AdoptedFormPrivate(window, zoom, /*subwindow=*/false, adopted);
   if (!adopted->d->view_) {
     delete adopted;
     return nullptr;
   }
-  if (min_font_points > 0) adopted->d->SetMinFontPoints(min_font_points);
+  adopted->d->SetZoomKeys(ZoomKeysAsked(window));
   return adopted;
 }
 

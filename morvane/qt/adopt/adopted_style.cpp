@@ -5,14 +5,29 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace morvane::qt {
 
+namespace {
+
+// The name of the style that `style` draws with: under an application's style sheet, the
+// application's style is the sheet's, which holds the style it was set over.
+QString NameOf(const QStyle& style) {
+  if (!style.name().isEmpty() || !style.inherits("QStyleSheetStyle")) return style.name();
+  const auto* under = style.findChild<const QStyle*>(QString(), Qt::FindDirectChildrenOnly);
+  return under ? under->name() : QString();
+}
+
+}  // namespace
+
 AdoptedStyle* AdoptedStyle::Over(const QStyle& base) {
   static std::map<QString, QPointer<AdoptedStyle>> made;
-  QPointer<AdoptedStyle>& style = made[base.name()];
+  const QString name = NameOf(base);
+  if (name.isEmpty()) return nullptr;
+  QPointer<AdoptedStyle>& style = made[name];
   if (!style) {
-    QStyle* fresh = QStyleFactory::create(base.name());
+    QStyle* fresh = QStyleFactory::create(name);
     if (!fresh) return nullptr;
     style = new AdoptedStyle(fresh);
     style->setParent(qApp);
@@ -34,8 +49,11 @@ double AdoptedStyle::ratio(const QWidget* w) const {
 }
 
 int AdoptedStyle::pixelMetric(PixelMetric m, const QStyleOption* option, const QWidget* w) const {
-  // The application's own figures, which the widget had before it was given this style.
-  const int base = QApplication::style()->pixelMetric(m, option, w);
+  // The application's own figures, which the widget had before it was given this style (under an
+  // application's style sheet, the sheet's style passes the question to the style it was set
+  // over, since the widget's sheet style is asking already and only one answers at a time).
+  std::optional<QStyleOptionSlider> measured;
+  const int base = QApplication::style()->pixelMetric(m, arrows_.Measured(option, measured), w);
   if (plain_) return base;
   switch (m) {
     case PM_IndicatorWidth:
@@ -78,6 +96,10 @@ QSize AdoptedStyle::sizeFromContents(ContentsType ct, const QStyleOption* option
 
 void AdoptedStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex* option,
                                       QPainter* p, const QWidget* w) const {
+  if (cc == CC_ScrollBar) {
+    arrows_.DrawScrollBar(*this, option, p, w, ratio(w));
+    return;
+  }
   arrows_.DrawComplexControl(*this, cc, option, p, w, ratio(w));
 }
 

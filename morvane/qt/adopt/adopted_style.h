@@ -29,7 +29,8 @@ class AdoptedStyle final : public QProxyStyle {
                        const QWidget* w) const override;
   QSize sizeFromContents(ContentsType ct, const QStyleOption* option, const QSize& size,
                          const QWidget* w) const override;
-  // Their arrows, and a tool button's menu arrow, are drawn larger by the factor.
+  // Their arrows, a tool button's menu arrow, and the arrows in a scroll bar's buttons (longer
+  // by the factor with its extent) are drawn larger by the factor.
   void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* option, QPainter* p,
                           const QWidget* w) const override;
   void drawPrimitive(PrimitiveElement e, const QStyleOption* option, QPainter* p,

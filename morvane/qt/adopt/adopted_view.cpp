@@ -37,7 +37,7 @@ AdoptedView::AdoptedView(host::Form& form, QWidget& window, QWidget& identity, b
   connect(&window, &QObject::destroyed, this, [this] { WindowDestroyed(); });
 }
 
-void AdoptedView::ShowForm(QWidget& w) {
+void AdoptedView::AttachFormWidget(QWidget& w) {
   form_widgets_.push_back({&w, MakeFollowers(w)});
 }
 
@@ -86,7 +86,7 @@ void AdoptedView::Release() {
   if (QWidget* w = window()) disconnect(w, &QObject::destroyed, this, nullptr);
 }
 
-void AdoptedView::Show(host::Control& c, const AdoptedWidget& a) {
+void AdoptedView::Attach(host::Control& c, const AdoptedWidget& a) {
   QWidget& w = *a.widget;
   Adopted& d = adopted_.emplace_back();
   AddWidget(d, c, w);
@@ -175,6 +175,67 @@ FollowRatios AdoptedView::RatiosOf(const Adopted& d) const {
   r.y = d.height > 0 ? static_cast<double>(box.height()) / d.height : form_y;
   if (c.font() && d.points > 0) r.font = c.font()->size_points() / d.points;
   return r;
+}
+
+namespace {
+
+// The indicators of a widget as its followers' style draws them at a pass's font: the model's
+// size as the pass sets it (the nearest the face has) against the size at adoption.
+class FollowersIndicators final : public GrowingIndicators {
+ public:
+  FollowersIndicators(const std::vector<std::unique_ptr<Follower>>& followers, QWidget& w,
+                      double adopted_points, bool bitmap)
+      : followers_(followers), w_(w), adopted_points_(adopted_points), bitmap_(bitmap) {}
+  ~FollowersIndicators() {
+    if (asked_) {
+      for (const auto& f : followers_) f->Measured(w_);
+    }
+  }
+  FollowersIndicators(const FollowersIndicators&) = delete;
+  FollowersIndicators& operator=(const FollowersIndicators&) = delete;
+
+  void AtDesign(bool on) override {
+    for (const auto& f : followers_) f->AtDesign(w_, on);
+  }
+
+  Style At(double points) override {
+    const host::Result<host::Currency> size = host::Font::NearestSize(points, bitmap_);
+    if (!size || adopted_points_ <= 0) return {};
+    const double font = size->ToDouble() / adopted_points_;
+    for (const auto& f : followers_) {
+      if (const QStyle* style = f->StyleAt(w_, font)) {
+        asked_ = true;
+        return {style, font};
+      }
+    }
+    return {};
+  }
+
+ private:
+  const std::vector<std::unique_ptr<Follower>>& followers_;
+  QWidget& w_;
+  double adopted_points_;
+  bool bitmap_;
+  bool asked_ = false;
+};
+
+}  // namespace
+
+double AdoptedView::FittingRatio(const host::Control& c, const host::TextFitQuestion& q) {
+  Adopted* d = RecordOf<Adopted>(c);
+  if (!d || !d->widget || !c.font() || d->followers.empty()) return FormView::FittingRatio(c, q);
+  QWidget& w = *d->widget;
+  // The ratios the pass asked about gives the widget's box, as RatiosOf will once it is set: the
+  // box in whole pixels, as the model holds a Width and Height set in twips.
+  FollowRatios r = RatiosOf(*d);
+  const host::Screen& screen = host::TheScreen();
+  if (d->width > 0) r.x = screen.ToPixels(static_cast<float>(q.width)) / d->width;
+  if (d->height > 0) r.y = screen.ToPixels(static_cast<float>(q.height)) / d->height;
+  // What the followers put on the widget now is the model's doing, not the program's.
+  ApplyingModel applying(*this);
+  for (const auto& f : d->followers) f->BeforeMeasure(w, r);
+  FollowersIndicators grown(d->followers, w, d->points, c.font()->is_bitmap_face());
+  return FitOn(*d, q, &grown);
 }
 
 void AdoptedView::ApplyControl(host::Control& c, host::Member m) {
@@ -383,8 +444,6 @@ void AdoptedView::WindowEvent(QEvent* e) {
 
 void AdoptedView::FormPropertyChanged(const QByteArray& name) {
   if (name == kResizeAllProperty) resize_all_ = ResizeAllOf(*identity_);
-  // Taken by the next pass, as a program that changes its mind would expect.
-  if (name == kKeepAspectProperty) form().scaling().keep_aspect = KeepAspectOf(*identity_);
   if (name == kTagProperty) {
     UserAction([&] {
       host::SetMember(&form(), host::Member::kTag, host::Value(TagOf(*identity_))).IgnoreError();

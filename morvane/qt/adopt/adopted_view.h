@@ -39,11 +39,11 @@ class AdoptedView final : public QObject, public FormView {
   ~AdoptedView() override;
 
   // From now on `c` is shown on `a.widget`, whose font is pinned and whose followers are made.
-  void Show(host::Control& c, const AdoptedWidget& a);
+  void Attach(host::Control& c, const AdoptedWidget& a);
   // `w` is one of the form's own widgets, which no control shows: the window, or the widget that
   // holds the form's controls (a main window's central widget, a subwindow's widget). What else
   // follows of it follows the form.
-  void ShowForm(QWidget& w);
+  void AttachFormWidget(QWidget& w);
   // What is done, once the program has done with it, with a widget of this form that the program
   // moved into another window: the adoption joins it to that window's form where that window is
   // adopted. A plain function, since the call comes later, when this view may be gone.
@@ -86,6 +86,9 @@ class AdoptedView final : public QObject, public FormView {
   void ApplyForm(host::Member m) override;
   void ApplyControl(host::Control& c, host::Member m) override;
   void Unloaded() override;
+  // Measured with what the pass asked about puts around the text: the paddings of its box and
+  // the indicators of its font (followers' BeforeMeasure and StyleAt).
+  double FittingRatio(const host::Control& c, const host::TextFitQuestion& q) override;
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;

@@ -13,6 +13,7 @@ namespace morvane::qt {
 namespace {
 
 constexpr char kFollowedProperty[] = "_morvane_followed_menu";
+constexpr char kHookedProperty[] = "_morvane_hooked_menu";
 
 // What the font of one menu was when it was first shown, and what it was last given: a font the
 // program sets in between is the design from then on.
@@ -27,6 +28,16 @@ struct MenuFont {
 class MenusOnTheFly final : public QObject {
  public:
   explicit MenusOnTheFly(FontRatioAt ratio_at) : QObject(qApp), ratio_at_(ratio_at) {}
+
+  // The menus polished before the filter heard anything (a window's context menu shown once
+  // before the first adoption, a menu the program keeps without a parent) never send another
+  // Polish: they are hooked now, once for the whole application.
+  void FollowPolishedMenus() {
+    for (QWidget* w : QApplication::allWidgets()) {
+      auto* menu = qobject_cast<QMenu*>(w);
+      if (menu && menu->testAttribute(Qt::WA_WState_Polished)) Follow(*menu);
+    }
+  }
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
@@ -62,6 +73,8 @@ class MenusOnTheFly final : public QObject {
   }
 
   void Follow(QMenu& menu) {
+    if (menu.property(kHookedProperty).toBool()) return;
+    menu.setProperty(kHookedProperty, true);
     // Each time it is shown, after the program's own aboutToShow (connected earlier), before the
     // menu measures its items.
     auto font = std::make_shared<MenuFont>();
@@ -95,6 +108,7 @@ void FollowMenusMadeOnTheFly(FontRatioAt ratio_at) {
   if (filter || !qApp) return;
   filter = new MenusOnTheFly(ratio_at);
   qApp->installEventFilter(filter);
+  filter->FollowPolishedMenus();
 }
 
 void MarkFollowedMenu(QMenu& menu) {

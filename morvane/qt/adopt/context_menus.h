@@ -19,7 +19,8 @@ using FontRatioAt = double (*)(const QWidget& w);
 // From now on, for the whole application: a menu that has no follower of its own takes the
 // ratio of the window it belongs to whenever it is about to be shown. A menu belongs to the
 // window of its parent widget; one without a parent, to the window of the widget that a context
-// menu event is being delivered to, or else to the active window. Later calls do nothing.
+// menu event is being delivered to, or else to the active window. Menus that exist already and
+// were polished before the first call follow as well. Later calls do nothing.
 void FollowMenusMadeOnTheFly(FontRatioAt ratio_at);
 
 // `menu`'s fonts are a follower's (a menu bar's or a button's menu): left to it.

@@ -2,6 +2,7 @@
 
 #include <QVariant>
 #include <QWidget>
+#include <cmath>
 
 #include "morvane/qt/adopt.h"
 #include "morvane/qt/logging.h"
@@ -40,6 +41,19 @@ host::FontRule FontRuleOf(const QObject& o, host::FontRule fallback) {
 
 bool KeepAspectOf(const QObject& o) {
   return o.property(kKeepAspectProperty).toBool();
+}
+
+double MinFontSizeOf(const QObject& o) {
+  const QVariant v = o.property(kMinFontSizeProperty);
+  if (!v.isValid()) return 0;
+  bool ok = false;
+  const double points = v.toDouble(&ok);
+  if (ok && std::isfinite(points) && points >= 0) return points;
+  qCWarning(lcMorvaneQt,
+            "the %s property of \"%s\" is \"%s\", not a size in points of 0 or more: the "
+            "fonts have no floor",
+            kMinFontSizeProperty, qPrintable(o.objectName()), qPrintable(v.toString()));
+  return 0;
 }
 
 void setTag(QWidget* widget, const QString& tag) {

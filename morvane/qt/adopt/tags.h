@@ -26,4 +26,8 @@ host::FontRule FontRuleOf(const QObject& o, host::FontRule fallback);
 // without one.
 bool KeepAspectOf(const QObject& o);
 
+// A window's smallest font size in points: its property "morvaneMinFontSize", or 0 (no floor)
+// without one. A value that is no finite number of 0 or more counts as none, with a warning.
+double MinFontSizeOf(const QObject& o);
+
 }  // namespace morvane::qt

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QKeySequence>
-#include <QShortcut>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
@@ -19,7 +18,7 @@ ZoomKeys::ZoomKeys(QWidget& window, AdoptedForm& adopted)
     auto* s = new QShortcut(keys, &window);
     s->setContext(Qt::WindowShortcut);
     connect(s, &QShortcut::activated, this, slot);
-    connect(this, &QObject::destroyed, s, &QObject::deleteLater);
+    keys_.emplace_back(s);
   };
   // Ctrl++ is Ctrl+= on most keyboards, where + is shifted.
   for (const QKeySequence& in :
@@ -34,6 +33,14 @@ ZoomKeys::ZoomKeys(QWidget& window, AdoptedForm& adopted)
     return a->shortcuts().contains(restore);
   });
   if (!taken) key(restore, [this] { adopted_.restoreOriginalSize(); });
+}
+
+ZoomKeys::~ZoomKeys() {
+  for (const QPointer<QShortcut>& s : keys_) {
+    if (!s) continue;
+    s->setEnabled(false);
+    s->deleteLater();
+  }
 }
 
 void ZoomKeys::Step(int steps) {
