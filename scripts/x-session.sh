@@ -33,6 +33,8 @@ start_x_session() {
 stop_x_session() {
   local i
   for ((i = ${#x_session_pids[@]} - 1; i >= 0; i--)); do
+    # A test may have stopped the window manager to make it slow; stopped, it would not end.
+    kill -CONT "${x_session_pids[i]}" 2>/dev/null || true
     if kill "${x_session_pids[i]}" 2>/dev/null; then wait "${x_session_pids[i]}" 2>/dev/null || true; fi
   done
   x_session_pids=()

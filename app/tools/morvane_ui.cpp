@@ -27,6 +27,7 @@
 #include <QStyleFactory>
 #include <QTemporaryFile>
 #include <QThread>
+#include <QWindow>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -78,10 +79,13 @@ bool WaitUntil(const std::function<bool()>& done) {
   }
 }
 
-// Whether the window system has answered a resize asked for since this was made. Qt's
-// offscreen platform answers within the call; an X window manager answers a configure request
-// with a ConfigureNotify event even when it refuses it (a synthetic one, of the size the window
-// keeps), a bare X server with the real one. On other window systems the answer is taken to be
+// Whether the window system has answered a resize asked for since this was made, and the window
+// has the size it was given. Qt's offscreen platform answers within the call. On X, Qt takes the
+// size it asked for at once, before anything is answered, so only the X server's word counts
+// there: a window manager answers a configure request with a ConfigureNotify event even when it
+// refuses it (a synthetic one, of the size the window keeps), a bare X server with the real one,
+// and Qt may ask again in reply (for the least width it keeps a window at), so the answer is the
+// last notice, once Qt's size agrees with it. On other window systems the answer is taken to be
 // in once the window system has been synchronised with.
 class SizeAnswer : public QAbstractNativeEventFilter {
  public:
@@ -95,27 +99,45 @@ class SizeAnswer : public QAbstractNativeEventFilter {
   SizeAnswer(const SizeAnswer&) = delete;
   SizeAnswer& operator=(const SizeAnswer&) = delete;
 
-  // Asked once per turn of the event loop: whether the answer is in and the turns after it that
-  // put it on the widget have run.
-  bool Given() {
-    if (!xcb_ && !synced_) {
-      QGuiApplication::sync();
-      synced_ = true;
+  // Asked once per turn of the event loop: whether the window has `allowed`, the size it may
+  // take of the one asked for, or the answer is in and the turns after it that put it on the
+  // widget have run.
+  bool Given(QSize allowed) {
+    if (!xcb_) {
+      if (window_.size() == allowed) return true;
+      if (!synced_) {
+        QGuiApplication::sync();
+        synced_ = true;
+        return false;
+      }
+      return ++turns_after_ > 2;
+    }
+    const qreal ratio = window_.devicePixelRatio();
+    const QSize native(qRound(window_.width() * ratio), qRound(window_.height() * ratio));
+    if (!notified_ || native != notified_size_) {
+      turns_after_ = 0;
       return false;
     }
-    return (!xcb_ || notified_) && ++turns_after_ > 2;
+    return ++turns_after_ > 2;
   }
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
     // An xcb_configure_notify_event_t: its type, 22, in the first byte (whose top bit marks an
-    // event a client sent), the window configured in the four bytes from the eighth.
+    // event a client sent), the window configured in the four bytes from the eighth, its width
+    // and height in the two bytes from the twentieth and from the twenty-second.
     const auto* bytes = static_cast<const unsigned char*>(message);
     constexpr unsigned char kConfigureNotify = 22;
     if ((bytes[0] & 0x7f) != kConfigureNotify) return false;
     std::uint32_t configured = 0;
     std::memcpy(&configured, bytes + 8, sizeof configured);
-    if (configured == static_cast<std::uint32_t>(window_.winId())) notified_ = true;
+    if (configured != static_cast<std::uint32_t>(window_.winId())) return false;
+    std::uint16_t width = 0, height = 0;
+    std::memcpy(&width, bytes + 20, sizeof width);
+    std::memcpy(&height, bytes + 22, sizeof height);
+    notified_ = true;
+    notified_size_ = QSize(width, height);
+    turns_after_ = 0;
     return false;
   }
 
@@ -124,6 +146,7 @@ class SizeAnswer : public QAbstractNativeEventFilter {
   const bool xcb_;
   bool synced_ = false;
   bool notified_ = false;
+  QSize notified_size_;
   int turns_after_ = 0;
 };
 
@@ -310,10 +333,18 @@ class UiTool {
   // window system may give another for reasons of its own: the window keeps what it was given,
   // and the program says so.
   void ResizeTo(QSize client) {
+    // A window manager that has not yet placed the window answers its mapping with a configure
+    // notice of the size it was shown at; a resize asked for before that would take that notice
+    // for its answer, so it waits until the window is on the screen.
+    if (QGuiApplication::platformName() == "xcb") {
+      WaitUntil([&] { return window_->windowHandle()->isExposed(); });
+    }
+    // Nothing is asked of the window system, so nothing is answered.
+    if (window_->size() == client) return;
     const QSize allowed = Allowed(client);
     SizeAnswer answer(*window_);
     window_->resize(client);
-    WaitUntil([&] { return window_->size() == allowed || answer.Given(); });
+    WaitUntil([&] { return answer.Given(allowed); });
     if (window_->size() != client) {
       Say(QString("the window takes a client area of %1x%2 pixels, not %3x%4")
               .arg(window_->width())
@@ -383,7 +414,7 @@ class UiTool {
         if (!WithinBounds(asked.option, client)) return false;
         SizeAnswer answer(*window_);
         adopted_->setZoom(asked.factors.width());
-        WaitUntil([&] { return window_->size() == Allowed(client) || answer.Given(); });
+        WaitUntil([&] { return answer.Given(Allowed(client)); });
         return true;
       }
       case app::UiCheckSize::kMaximised:
