@@ -87,6 +87,8 @@ void TextFitter::Judge(Kept& k, const QWidget& w, const host::Font& model, QSize
   k.across = room.width >= 0 && room.width <= design.width();
   k.down = room.height >= 0 && room.height <= design.height();
   k.judged = true;
+  k.judged_box = design;
+  k.judged_points = design_points;
 }
 
 double TextFitter::FittingRatio(size_t i, const QWidget& w, const host::Font& model,
@@ -121,7 +123,9 @@ double TextFitter::FittingRatio(size_t i, const QWidget& w, const host::Font& mo
   const QSize box(static_cast<int>(screen.ToPixels(q.width)),
                   static_cast<int>(screen.ToPixels(q.height)));
   // Only the sides where the text fitted at the design: what was clipped then is the design's.
-  if (!k.judged) Judge(k, w, model, design, q.design_points, grown);
+  if (!k.judged || k.judged_box != design || k.judged_points != q.design_points) {
+    Judge(k, w, model, design, q.design_points, grown);
+  }
   const bool across = k.across;
   const bool down = k.down;
   if (!across && !down) return q.limit;

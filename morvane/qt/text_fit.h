@@ -63,8 +63,11 @@ class TextFitter {
     // box: a sheet written again is measured afresh.
     QString sheet;
     QSize icon;  // and the size of the icon beside the text, which a pass scales
-    // On which sides the text fitted at the design size, once measured for this text.
+    // On which sides the text fitted at the design size, once measured for this text, this
+    // design box and this design font.
     bool judged = false;
+    QSize judged_box;
+    double judged_points = 0;
     bool across = false;
     bool down = false;
     double shown = 1;  // the widget's font over the model's, which what is measured is taken at

@@ -375,6 +375,13 @@ TEST_F(TextFitTest, UnderFitTheIndicatorsAndPaddingsOfThePassAskedAreMeasured) {
          b->setText("Use a secure connection");
          return b;
        }},
+      {"radio under a sheet of colours",
+       [](QWidget* d) {
+         d->setStyleSheet("QDialog { background: white; }");
+         auto* b = Make<QRadioButton>(d, "tightRadio", {});
+         b->setText("Use a secure connection");
+         return b;
+       }},
       {"padded label",
        [](QWidget* d) {
          auto* l = Make<QLabel>(d, "paddedLabel", {});

@@ -9,19 +9,19 @@ class StyleSheetFollower final : public Follower {
  public:
   explicit StyleSheetFollower(const QString& sheet) : lengths_(sheet), put_(sheet) {}
 
-  // Before the geometry: the sheet's widths and heights become the widget's minimum and maximum
-  // sizes when Qt puts the sheet on it, and they must allow the new box.
   // The paddings, borders and margins of the pass being decided, which the sheet scales by the
   // box ratios: the pass itself then has nothing to write but for a length that follows the font.
   void BeforeMeasure(QWidget& w, const FollowRatios& r) override { BeforeGeometry(w, r); }
 
-  // The sheet as recorded, and back to the one put. Only for a widget's first measure and when
-  // its text changes: putting a sheet has Qt polish the widget again.
+  // The sheet as recorded, and back to the one put. Only when the fit rule judges the text at the
+  // design anew (its first measure, a new text): putting a sheet has Qt polish the widget again.
   void AtDesign(QWidget& w, bool on) override {
     if (put_ == lengths_.sheet() || w.styleSheet() != (on ? put_ : lengths_.sheet())) return;
     w.setStyleSheet(on ? lengths_.sheet() : put_);
   }
 
+  // Before the geometry: the sheet's widths and heights become the widget's minimum and maximum
+  // sizes when Qt puts the sheet on it, and they must allow the new box.
   void BeforeGeometry(QWidget& w, const FollowRatios& r) override {
     if (!Usable(r) || Same(r, ratios_)) return;
     ratios_ = r;
