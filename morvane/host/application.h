@@ -72,6 +72,8 @@ class MORVANE_HOST_EXPORT Application final : public Runtime, public Notices {
   void RaiseEvent(const std::function<void()>& handler) override;
   /// Where uncaught errors are reported; standard error unless a test or a front end says else.
   void set_error_sink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
+  /// Whether someone said where they go: a front end leaves the choice of a test or a program be.
+  bool has_error_sink() const { return static_cast<bool>(sink_); }
   /// How many errors no procedure handled, so far.
   int32_t uncaught_errors() const { return uncaught_; }
 

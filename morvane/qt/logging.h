@@ -9,4 +9,9 @@ namespace morvane::qt {
 
 Q_DECLARE_LOGGING_CATEGORY(lcMorvaneQt)
 
+// Sends the model's uncaught errors ("Run-time error 'N': text") to the category as warnings,
+// unless a program or a test already said where they go. Without it the model writes them
+// straight to standard error, where no logging rule or message handler reaches them.
+void LogUncaughtErrors();
+
 }  // namespace morvane::qt

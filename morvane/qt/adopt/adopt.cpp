@@ -279,6 +279,8 @@ void AdoptedFormPrivate::Build(QWidget& window, bool subwindow) {
   // The model measures with the real screen from here on.
   FrontEnd& front_end = FrontEnd::Get();
   front_end.Install();
+  // An error of a pass over the program's own window is the library's message, in its category.
+  LogUncaughtErrors();
   // Widgets as they will be shown: polished (a style sheet may give a font) and laid out.
   window.ensurePolished();
   QWidget* client = subwindow ? static_cast<QMdiSubWindow&>(window).widget() : &window;
