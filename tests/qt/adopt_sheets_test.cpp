@@ -149,6 +149,47 @@ TEST_F(AdoptTest, PartsThatNoStyleSheetSizesGrowUnderSheetsOfColoursFontsAndPadd
   qApp->setStyleSheet(QString());
 }
 
+// A sheet the program sets once the window is adopted decides as one set before: the part it
+// sizes is drawn at the sheet's size through the sheet's style alone, and grows again with the
+// window once that sheet is gone.
+TEST_F(AdoptTest, ASheetSetLaterThatSizesAPartLeavesThatPartToTheSheet) {
+  QDialog dialog;
+  dialog.setObjectName("LateSheet");
+  dialog.setProperty(kFontRuleProperty, "width");
+  dialog.resize(300, 200);
+  const Widgets w = MakeWidgets(dialog);
+  ShowAndSettle(dialog);
+  const int design = PartSize(w.check);
+  const int spin = PartSize(w.spin);
+  adopt(&dialog);
+  dialog.resize(600, 400);
+  Settle();
+  ASSERT_NEAR(PartSize(w.check), 2 * design, 2);
+  const auto spacing = [](QWidget* x) {
+    return x->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, x);
+  };
+  const int plain = QApplication::style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+  ASSERT_NE(spacing(w.check), plain) << "the check box draws through the adopted style";
+
+  dialog.setStyleSheet("QCheckBox::indicator { width: 20px; height: 20px; }");
+  Settle();
+  // The sheet was written after the window was adopted, at its size then: as written.
+  EXPECT_EQ(PartSize(w.check), 20);
+  EXPECT_EQ(spacing(w.check), plain) << "no adopted style behind the sheet's";
+  // What the sheet does not size keeps growing through the adopted style under the sheet's.
+  EXPECT_NEAR(PartSize(w.spin), 2 * spin, 2);
+  EXPECT_NE(spacing(w.spin), plain);
+
+  dialog.setStyleSheet(QString());
+  Settle();
+  EXPECT_NEAR(PartSize(w.check), 2 * design, 2);
+  EXPECT_NE(spacing(w.check), plain);
+  dialog.resize(900, 600);
+  Settle();
+  EXPECT_NEAR(PartSize(w.check), 3 * design, 2);
+  dialog.close();
+}
+
 // What a sheet sizes, read as Qt matches its rules to a widget, cautiously where it cannot tell.
 TEST(SheetSizedParts, ARuleSizesAPartOfTheWidgetsItsSubjectNames) {
   struct Row {
