@@ -22,6 +22,23 @@ Module g_module;
 constinit Module g_module;
 #endif
 
+// Calls `f` with each entry of a list that holds names between blanks, in order, until `f`
+// returns true; whether one did. Each character of the list is looked at about once.
+template <typename F>
+bool AnyEntry(std::string_view list, F f) {
+  size_t at = 0;
+  while (at < list.size()) {
+    if (list[at] == ' ') {
+      ++at;
+      continue;
+    }
+    const size_t end = std::min(list.find(' ', at), list.size());
+    if (f(list.substr(at, end - at))) return true;
+    at = end;
+  }
+  return false;
+}
+
 }  // namespace
 
 Module& TheModule() {
@@ -120,22 +137,14 @@ bool Module::ForgetForm(std::string_view name) {
   // Off the list: every entry of that name, each between its blanks.
   std::string kept;
   kept.reserve(RegisteredForms.size());
-  const std::string_view list = RegisteredForms;
-  size_t at = 0;
-  while (at < list.size()) {
-    if (list[at] == ' ') {
-      ++at;
-      continue;
-    }
-    const size_t end = std::min(list.find(' ', at), list.size());
-    const std::string_view entry = list.substr(at, end - at);
+  AnyEntry(RegisteredForms, [&](std::string_view entry) {
     if (!host::TextEqualsIgnoringCase(entry, name)) {
       kept += ' ';
       kept += entry;
       kept += ' ';
     }
-    at = end;
-  }
+    return false;
+  });
   RegisteredForms = std::move(kept);
   int32_t slot = 1;
   while (slot <= FormCount && !host::TextEqualsIgnoringCase(FormNames[slot], name)) ++slot;
@@ -198,20 +207,9 @@ bool Module::IsRegistered(std::string_view name) const {
   // whose name is not an identifier): looking for a blank, the name and a blank is comparing the
   // name with each entry, case ignored. Entry by entry, each character of the list is looked at
   // about once, however long the name; a name with a blank, or none at all, is no entry.
-  const std::string_view list = RegisteredForms;
-  size_t at = 0;
-  while (at < list.size()) {
-    if (list[at] == ' ') {
-      ++at;
-      continue;
-    }
-    const size_t end = std::min(list.find(' ', at), list.size());
-    if (end - at == name.size() && host::TextEqualsIgnoringCase(list.substr(at, end - at), name)) {
-      return true;
-    }
-    at = end;
-  }
-  return false;
+  return AnyEntry(RegisteredForms, [&](std::string_view entry) {
+    return entry.size() == name.size() && host::TextEqualsIgnoringCase(entry, name);
+  });
 }
 
 void Module::Reset() {
